@@ -1,0 +1,30 @@
+#include "mainwindow/CalcWindow.h"
+
+CalcWindow* CalcWindow::current = nullptr;
+
+CalcWindow& CalcWindow::instance()
+{
+    if (!current) {
+        current = new CalcWindow();
+        current->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *current;
+}
+
+CalcWindow* CalcWindow::existing()
+{
+    return current;
+}
+
+CalcWindow::CalcWindow()
+{
+    setObjectName("CalcWindow");
+    if (!current)
+        current = this;
+}
+
+CalcWindow::~CalcWindow()
+{
+    if (current == this)
+        current = nullptr;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+class QTextDocument;
+
+// Everything the program needs from the desktop that a test must be able to
+// observe or control goes through this one interface. The program installs
+// QtPlatform; tests install a recording fake.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Sound and speech
+    virtual void playSound(const QString& filePath) = 0;
+    virtual void speak(const QString& text) = 0;
+    virtual void beep() = 0;
+
+    // Simple modal message box with an OK button.
+    virtual void messageBox(const QString& text) = 0;
+
+    virtual void openUrl(const QString& url) = 0;
+
+    // Printing: the page-setup text is ours to keep between calls (empty = default).
+    // Returns false when the user cancels.
+    virtual bool pageSetup(QString& pageSetupText) = 0;
+    virtual bool printDocument(const QTextDocument& document, const QString& pageSetupText) = 0;
+
+    virtual QString clipboardText() = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+
+    // Modifier keys held right now, independent of any event.
+    virtual Qt::KeyboardModifiers keyModifiers() = 0;
+    // Ticks of a 60-per-second counter.
+    virtual qint64 ticks() = 0;
+    // Lets pending events run during a busy wait.
+    virtual void backgroundTasks() = 0;
+
+    // Folder that holds the preferences file.
+    virtual QString preferencesFolder() = 0;
+    virtual QRect availableScreenGeometry() = 0;
+    virtual QDateTime now() = 0;
+};
+
+Platform& platform();
+// Installs the platform used from now on; the caller keeps ownership.
+void setPlatform(Platform* p);

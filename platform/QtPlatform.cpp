@@ -1,0 +1,176 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QTextToSpeech>
+#include <QUrl>
+
+QtPlatform::QtPlatform()
+{
+    clock.start();
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::playSound(const QString& filePath)
+{
+    // Effects are created on first use so that start-up never waits for the
+    // audio system; each file is decoded once and replayed from memory.
+    QSoundEffect*& effect = effects[filePath];
+    if (!effect) {
+        effect = new QSoundEffect(qApp);
+        effect->setSource(QUrl::fromLocalFile(filePath));
+    }
+    if (effect->status() == QSoundEffect::Error)
+        return;
+    effect->play();
+}
+
+void QtPlatform::speak(const QString& text)
+{
+    if (!speech) {
+        speech = new QTextToSpeech(qApp);
+        QObject::connect(speech, &QTextToSpeech::stateChanged, speech, [this](QTextToSpeech::State state) {
+            if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
+                speakNext();
+        });
+    }
+    // A new text waits for the one being spoken instead of cutting it off.
+    speechQueue.append(text);
+    if (speech->state() == QTextToSpeech::Ready)
+        speakNext();
+    else if (speech->state() == QTextToSpeech::Error)
+        speechQueue.clear();
+}
+
+void QtPlatform::speakNext()
+{
+    if (speechQueue.isEmpty() || !speech)
+        return;
+    if (speech->state() == QTextToSpeech::Error) {
+        speechQueue.clear();
+        return;
+    }
+    speech->say(speechQueue.takeFirst());
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+void QtPlatform::messageBox(const QString& text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void QtPlatform::openUrl(const QString& url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+namespace {
+// The page-setup text holds the page layout as "orientation;paperId;left;top;right;bottom".
+void applyPageSetup(QPrinter& printer, const QString& text)
+{
+    const QStringList parts = text.split(';');
+    if (parts.size() != 6)
+        return;
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(parts[0] == "1" ? QPageLayout::Landscape : QPageLayout::Portrait);
+    layout.setPageSize(QPageSize(QPageSize::PageSizeId(parts[1].toInt())));
+    layout.setMargins(QMarginsF(parts[2].toDouble(), parts[3].toDouble(), parts[4].toDouble(), parts[5].toDouble()));
+    printer.setPageLayout(layout);
+}
+
+QString pageSetupText(const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QMarginsF m = layout.margins();
+    return QStringList{QString::number(layout.orientation() == QPageLayout::Landscape ? 1 : 0),
+                       QString::number(int(layout.pageSize().id())), QString::number(m.left()),
+                       QString::number(m.top()), QString::number(m.right()), QString::number(m.bottom())}
+        .join(';');
+}
+}
+
+bool QtPlatform::pageSetup(QString& text)
+{
+    QPrinter printer;
+    applyPageSetup(printer, text);
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = pageSetupText(printer);
+    return true;
+}
+
+bool QtPlatform::printDocument(const QTextDocument& document, const QString& text)
+{
+    QPrinter printer;
+    applyPageSetup(printer, text);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    document.print(&printer);
+    return true;
+}
+
+QString QtPlatform::clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtPlatform::setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+Qt::KeyboardModifiers QtPlatform::keyModifiers()
+{
+    return QGuiApplication::queryKeyboardModifiers();
+}
+
+qint64 QtPlatform::ticks()
+{
+    return clock.elapsed() * 60 / 1000;
+}
+
+void QtPlatform::backgroundTasks()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString QtPlatform::preferencesFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QRect QtPlatform::availableScreenGeometry()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return QRect(0, 0, 1024, 768);
+}
+
+QDateTime QtPlatform::now()
+{
+    return QDateTime::currentDateTime();
+}

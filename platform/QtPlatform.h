@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QStringList>
+#include <memory>
+
+class QSoundEffect;
+class QTextToSpeech;
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void playSound(const QString& filePath) override;
+    void speak(const QString& text) override;
+    void beep() override;
+    void messageBox(const QString& text) override;
+    void openUrl(const QString& url) override;
+    bool pageSetup(QString& pageSetupText) override;
+    bool printDocument(const QTextDocument& document, const QString& pageSetupText) override;
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    Qt::KeyboardModifiers keyModifiers() override;
+    qint64 ticks() override;
+    void backgroundTasks() override;
+    QString preferencesFolder() override;
+    QRect availableScreenGeometry() override;
+    QDateTime now() override;
+
+private:
+    void speakNext();
+
+    QElapsedTimer clock;
+    QHash<QString, QSoundEffect*> effects;
+    QTextToSpeech* speech = nullptr;
+    QStringList speechQueue;
+};
