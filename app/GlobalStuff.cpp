@@ -2,6 +2,14 @@
 
 #include "app/Resources.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
 namespace GlobalStuff {
 
 const Sound* ChooseSoundFromNumber(int n)
@@ -23,6 +31,106 @@ void RebuildDisplayFormats()
     const QString zeros(n > 0 ? n - 1 : 0, '0');
     SmallPositiveNumber = "0." + zeros + "1";
     SmallNegativeNumber = "-0." + zeros + "1";
+}
+
+}
+
+namespace {
+
+// Sets a window's content geometry. A window of fixed size gets the new size
+// as its fixed size, since the user cannot resize it but the program can.
+void applyGeometry(QWidget* window, const QRect& geometry)
+{
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(geometry.size());
+    window->setGeometry(geometry);
+}
+
+// A few frames from the present geometry to the target, within about 100 ms.
+// Skipped where nothing is drawn on a screen.
+void animate(QWidget* window, const QRect& target)
+{
+    const QString platformName = QGuiApplication::platformName();
+    const QRect start = window->geometry();
+    if (!window->isVisible() || target == start || platformName == QLatin1String("offscreen")
+        || platformName == QLatin1String("minimal"))
+        return;
+    constexpr int frames = 6;
+    constexpr int frameMs = 16;
+    QElapsedTimer clock;
+    clock.start();
+    for (int frame = 1; frame < frames; ++frame) {
+        const double t = double(frame) / frames;
+        const auto mid = [t](int a, int b) { return a + int(std::lround((b - a) * t)); };
+        applyGeometry(window, QRect(QPoint(mid(start.left(), target.left()), mid(start.top(), target.top())),
+                                    QSize(std::max(1, mid(start.width(), target.width())),
+                                          std::max(1, mid(start.height(), target.height())))));
+        // Input waits until the window has its final size.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const qint64 due = qint64(frame) * frameMs;
+        if (clock.elapsed() < due)
+            QThread::msleep(ulong(due - clock.elapsed()));
+    }
+}
+
+}
+
+namespace GlobalStuff {
+
+void SmoothResize(QWidget* window, int newWidth, int newHeight, int anchor)
+{
+    if (!window)
+        return;
+    // Top, Left, Width and Height are those of the window's content, as the
+    // callers' sizes are; the frame around it moves with it.
+    const QRect content = window->geometry();
+    const QRect frame = window->frameGeometry();
+    int top = content.top();
+    int left = content.left();
+    const int dW = newWidth - content.width();
+    const int dH = newHeight - content.height();
+
+    int frameTop = frame.top();
+    int frameLeft = frame.left();
+    int frameBottom = frame.top() + frame.height();
+    int frameRight = frame.left() + frame.width();
+    switch (anchor) {
+    case 0:  // top-left held
+        frameBottom += dH;
+        frameRight += dW;
+        break;
+    case 1:  // top-right held
+        frameLeft -= dW;
+        frameBottom += dH;
+        left -= dW;
+        break;
+    case 2:  // bottom-left held
+        frameTop -= dH;
+        frameRight += dW;
+        top -= dH;
+        break;
+    case 3:  // bottom-right held
+        frameTop -= dH;
+        frameLeft -= dW;
+        top -= dH;
+        left -= dW;
+        break;
+    default:
+        break;
+    }
+
+    // The animation goes to the unclamped frame; only the final place is kept
+    // below the menu bar's strip and off the left edge.
+    const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
+                           frame.right() - content.right(), frame.bottom() - content.bottom());
+    animate(window, QRect(QPoint(frameLeft, frameTop), QPoint(frameRight - 1, frameBottom - 1)) - margins);
+
+    if (top < 44)
+        top = 44;
+    if (left < 0)
+        left = 0;
+    applyGeometry(window, QRect(left, top, newWidth, newHeight));
+    window->update();
 }
 
 }

@@ -1,13 +1,155 @@
 #include "app/PrefsModule.h"
 
-// Placeholder until the store is built: answers defaults and stores nothing.
+#include "app/PrefsFile.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
 namespace PrefsModule {
-void SetName(const QString&, const QString&) {}
-bool GetBooleanValue(const QString&, bool d, bool) { return d; }
-double GetNumberValue(const QString&, double d, bool) { return d; }
-QString GetStringValue(const QString&, const QString& d, bool) { return d; }
-void SetBooleanValue(const QString&, bool, bool) {}
-void SetNumberValue(const QString&, double, bool) {}
-void SetStringValue(const QString&, const QString&, bool) {}
-bool WriteOut() { return true; }
+namespace {
+
+bool set = false;
+QString PrefsName;
+// Kept for the file's creator code; this platform's files have none to set.
+QString CreatorType;
+PrefsLists lists;
+
+template <typename T>
+PrefsEntry<T>* Lookup(QList<PrefsEntry<T>>& list, const QString& key)
+{
+    for (PrefsEntry<T>& entry : list) {
+        if (entry.key == key)
+            return &entry;
+    }
+    return nullptr;
+}
+
+template <typename T>
+void SetValue(QList<PrefsEntry<T>>& list, const QString& key, const T& value, bool scrambled)
+{
+    if (!set)
+        return;
+    if (PrefsEntry<T>* entry = Lookup(list, key)) {
+        entry->value = value;
+        entry->scrambled = scrambled;
+    } else {
+        list.append({key, value, scrambled});
+    }
+}
+
+template <typename T>
+T GetValue(QList<PrefsEntry<T>>& list, const QString& key, const T& defaultValue, bool scrambled)
+{
+    if (!set)
+        return defaultValue;
+    if (const PrefsEntry<T>* entry = Lookup(list, key))
+        return entry->value;
+    // Recording the default makes the next save write every setting ever asked for.
+    list.append({key, defaultValue, scrambled});
+    return defaultValue;
+}
+
+QString FilePath()
+{
+    const QString folder = platform().preferencesFolder();
+    if (folder.isEmpty() || PrefsName.isEmpty())
+        return {};
+    return QDir(folder).filePath(PrefsName);
+}
+
+}  // namespace
+
+void SetName(const QString& fileName, const QString& creatorCode)
+{
+    if (!set) {
+        PrefsName = fileName;
+        CreatorType = creatorCode;
+        set = true;
+        lists = {};
+    }
+    ReadIn();
+}
+
+bool GetBooleanValue(const QString& key, bool defaultValue, bool scrambled)
+{
+    return GetValue(lists.Booleans, key, defaultValue, scrambled);
+}
+
+double GetNumberValue(const QString& key, double defaultValue, bool scrambled)
+{
+    return GetValue(lists.Numbers, key, defaultValue, scrambled);
+}
+
+QString GetStringValue(const QString& key, const QString& defaultValue, bool scrambled)
+{
+    return GetValue(lists.Strings, key, defaultValue, scrambled);
+}
+
+void SetBooleanValue(const QString& key, bool value, bool scrambled)
+{
+    SetValue(lists.Booleans, key, value, scrambled);
+}
+
+void SetNumberValue(const QString& key, double value, bool scrambled)
+{
+    SetValue(lists.Numbers, key, value, scrambled);
+}
+
+void SetStringValue(const QString& key, const QString& value, bool scrambled)
+{
+    SetValue(lists.Strings, key, value, scrambled);
+}
+
+void ReadIn()
+{
+    if (!set)
+        return;
+    lists = {};
+    const QString path = FilePath();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    lists = PrefsFile::Parse(file.readAll());
+}
+
+bool WriteOut()
+{
+    if (!set)
+        return false;
+    const QString path = FilePath();
+    if (path.isEmpty())
+        return false;
+    const std::optional<QByteArray> content = PrefsFile::Serialize(lists);
+    if (!content)
+        return false;
+
+    // The new content goes to a temporary file in the same folder, which only
+    // replaces the old file once it is complete; a failure or a crash midway
+    // leaves the old file whole. The file holds the proxy password, so only its
+    // owner may read it; the permissions are set before any byte is written.
+    QSaveFile file(path);
+    // Unbuffered, so that a failed write shows in write()'s result rather than
+    // in a flush that commit() does not check.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(*content) != content->size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void ResetForTesting()
+{
+    set = false;
+    PrefsName.clear();
+    CreatorType.clear();
+    lists = {};
+}
+
 }

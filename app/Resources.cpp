@@ -48,21 +48,27 @@ const Picture* loadPicture(std::unique_ptr<Picture>& pic, const char* fileName, 
         if (image.isNull())
             return nullptr;
         pic = std::make_unique<Picture>();
-        if (transparent) {
-            // Transparency mode 1: white pixels are not drawn, so the key face shows through.
-            image = image.convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < image.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < image.width(); ++x)
-                    if ((line[x] & 0x00ffffff) == 0x00ffffff)
-                        line[x] = 0;
-            }
-            pic->transparencyMode = 1;
-        }
         pic->image = image;
+        // The key face shows through the icon's white.
+        if (transparent)
+            MakeWhiteTransparent(*pic);
     }
     return pic.get();
 }
+}
+
+void MakeWhiteTransparent(Picture& picture)
+{
+    // Done on the pixels themselves, so every painter that draws the image honours it.
+    QImage image = picture.image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0x00ffffff) == 0x00ffffff)
+                line[x] = 0;
+    }
+    picture.image = image;
+    picture.transparencyMode = 1;
 }
 
 void Sound::Play() const

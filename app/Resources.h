@@ -21,6 +21,9 @@ struct Picture {
     int transparencyMode = 0;
 };
 
+// Sets transparency mode 1: the picture's white pixels are not drawn.
+void MakeWhiteTransparent(Picture& picture);
+
 // Folder holding the sound and picture files, found from the executable; empty
 // when there is none. Looked up on every load attempt.
 QString ResourcesFolder();

@@ -1,15 +1,33 @@
 #include "app/TallymoorApp.h"
 
+#include "app/FileTypes.h"
 #include "mainwindow/CalcWindow.h"
 
 #include <QApplication>
 
 namespace {
 TallymoorApp* theApp = nullptr;
+// An application object that App() made on first use; released with the
+// QApplication, while widgets can still be deleted.
+TallymoorApp* madeOnFirstUse = nullptr;
+
+void releaseMadeOnFirstUse()
+{
+    delete madeOnFirstUse;
+    madeOnFirstUse = nullptr;
+}
 }
 
 TallymoorApp& App()
 {
+    if (!theApp && madeOnFirstUse)
+        theApp = madeOnFirstUse;
+    if (!theApp) {
+        madeOnFirstUse = new TallymoorApp;
+        madeOnFirstUse->_NewAppInstance();
+        madeOnFirstUse->_ApplicationAddMenuHandlers();
+        qAddPostRoutine(releaseMadeOnFirstUse);
+    }
     return *theApp;
 }
 
@@ -20,6 +38,7 @@ TallymoorApp::TallymoorApp()
 
 TallymoorApp::~TallymoorApp()
 {
+    delete MenuBar.data();
     if (theApp == this)
         theApp = nullptr;
 }
@@ -38,6 +57,52 @@ int TallymoorApp::run(int argc, char* argv[])
 
 void TallymoorApp::Startup()
 {
-    CalcWindow::instance().show();
+    _InitFileTypes();
+    _NewAppInstance();
+    _ApplicationAddMenuHandlers();
+    _MakeDefaultView();
 }
 
+void TallymoorApp::_InitFileTypes()
+{
+    FileTypes::_Initialize();
+}
+
+void TallymoorApp::_NewAppInstance()
+{
+    if (!MenuBar)
+        MenuBar = new Menu;
+    theApp = this;
+}
+
+void TallymoorApp::_ApplicationAddMenuHandlers()
+{
+    struct Row {
+        const char* itemName;
+        bool (TallymoorApp::*handler)();
+    };
+    static constexpr Row rows[] = {
+        {"VisitOurWebSiteMenu", &TallymoorApp::_VisitOurWebSiteMenu_Action},
+        {"AppleAbout", &TallymoorApp::_AppleAbout_Action},
+        {"EditPreferences", &TallymoorApp::_EditPreferences_Action},
+        {"SpeechSpeakButtonMenu", &TallymoorApp::_SpeechSpeakButtonMenu_Action},
+        {"SpeechSpeakTotalMenu", &TallymoorApp::_SpeechSpeakTotalMenu_Action},
+        {"FileTapeControlMenu", &TallymoorApp::_FileTapeControlMenu_Action},
+        {"FileSaveTape", &TallymoorApp::_FileSaveTape_Action},
+        {"MenuCustomize", &TallymoorApp::_MenuCustomize_Action},
+        {"DonateMenu", &TallymoorApp::_DonateMenu_Action},
+        {"CheckForUpdatesMenu", &TallymoorApp::_CheckForUpdatesMenu_Action},
+        {"FilePageSetup", &TallymoorApp::_FilePageSetup_Action},
+        {"FilePrintTape", &TallymoorApp::_FilePrintTape_Action},
+    };
+    for (const Row& row : rows) {
+        const auto handler = row.handler;
+        MenuBar->AddMenuHandler(this, QString::fromLatin1(row.itemName), [this, handler] { return (this->*handler)(); });
+    }
+    MenuBar->AddEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
+}
+
+void TallymoorApp::_MakeDefaultView()
+{
+    CalcWindow::instance().show();
+}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "app/Menu.h"
 
-class Menu;
-class QApplication;
+#include <QObject>
+#include <QPointer>
 
 // The application object: receiver of the application-level menu items.
 class TallymoorApp : public QObject {
@@ -14,10 +14,17 @@ public:
 
     // Start-up and event loop; returns the exit code.
     static int run(int argc, char* argv[]);
-    // Start-up steps after the QApplication exists: menu bar, handlers, main window.
+    // Start-up after the QApplication exists, in this order.
     void Startup();
+    void _InitFileTypes();
+    // Gives the application its menu bar; from here on App() is this object.
+    void _NewAppInstance();
+    void _ApplicationAddMenuHandlers();
+    // Creates and opens the main window.
+    void _MakeDefaultView();
 
-    Menu* MenuBar = nullptr;
+    // The one menu bar, owned here; the main window shows it.
+    QPointer<Menu> MenuBar;
 
     // Application menu handlers; each returns false.
     bool _VisitOurWebSiteMenu_Action();
@@ -38,4 +45,6 @@ public:
 };
 
 // The one application object; valid from start-up to the end of the process.
+// Code that runs without the start-up routine (a test building a window) gets
+// one made on first use, with its menu bar and handlers, as start-up makes it.
 TallymoorApp& App();

@@ -1,16 +1,169 @@
 #include "app/TallymoorApp.h"
 
-// Application menu handlers.
-bool TallymoorApp::_VisitOurWebSiteMenu_Action() { return false; }
-bool TallymoorApp::_AppleAbout_Action() { return false; }
-bool TallymoorApp::_EditPreferences_Action() { return false; }
-bool TallymoorApp::_SpeechSpeakButtonMenu_Action() { return false; }
-bool TallymoorApp::_SpeechSpeakTotalMenu_Action() { return false; }
-bool TallymoorApp::_FileTapeControlMenu_Action() { return false; }
-bool TallymoorApp::_FileSaveTape_Action() { return false; }
-bool TallymoorApp::_MenuCustomize_Action() { return false; }
-bool TallymoorApp::_DonateMenu_Action() { return false; }
-bool TallymoorApp::_CheckForUpdatesMenu_Action() { return false; }
-bool TallymoorApp::_FilePageSetup_Action() { return false; }
-bool TallymoorApp::_FilePrintTape_Action() { return false; }
-void TallymoorApp::Event_EnableMenuItems() {}
+#include "app/AboutWindow.h"
+#include "app/GlobalStuff.h"
+#include "app/MenuConstant.h"
+#include "app/PrefsModule.h"
+#include "app/WebAddresses.h"
+#include "app/WindowHooks.h"
+#include "engine/TapePrintout.h"
+#include "engine/TapeWindow.h"
+#include "mainwindow/CalcWindow.h"
+#include "platform/Platform.h"
+
+#include <QSaveFile>
+
+namespace {
+
+// Writes the tape as UTF-8 text, each line ended by "\n"; on failure `error`
+// tells why.
+bool WriteTapeFile(const QString& path, QString text, QString& error)
+{
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    // The old file stays as it was unless the new one is written completely.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = text.toUtf8();
+        if (file.write(bytes) == bytes.size() && file.commit())
+            return true;
+    }
+    error = file.errorString();
+    return false;
+}
+
+}
+
+bool TallymoorApp::_VisitOurWebSiteMenu_Action()
+{
+    platform().openUrl(WebAddresses::HomePage);
+    return false;
+}
+
+bool TallymoorApp::_AppleAbout_Action()
+{
+    AboutWindow& about = AboutWindow::instance();
+    about.show();
+    about.raise();
+    about.activateWindow();
+    return false;
+}
+
+bool TallymoorApp::_EditPreferences_Action()
+{
+    if (WindowHooks::ShowPreferences)
+        WindowHooks::ShowPreferences(0, 355, 240);
+    return false;
+}
+
+bool TallymoorApp::_SpeechSpeakButtonMenu_Action()
+{
+    CalcWindow::instance().SpeakButtonsClicked();
+    return false;
+}
+
+bool TallymoorApp::_SpeechSpeakTotalMenu_Action()
+{
+    CalcWindow::instance().SpeakTotalClicked();
+    return false;
+}
+
+bool TallymoorApp::_FileTapeControlMenu_Action()
+{
+    QAction* item = MenuBar->Item("FileTapeControlMenu");
+    if (item->text().compare("Show Tape", Qt::CaseInsensitive) == 0) {
+        CalcWindow::instance().ShowTape();
+        PrefsModule::SetBooleanValue("TapeVisible", true, true);
+        // Placed again once shown, in case the window system moved it on showing.
+        TapeWindow::instance().Place(GlobalStuff::TapeWindowLeftPosition, GlobalStuff::TapeWindowTopPosition,
+                                     GlobalStuff::TapeWindowHeight);
+    } else {
+        TapeWindow& tape = TapeWindow::instance();
+        GlobalStuff::TapeWindowLeftPosition = tape.Left();
+        GlobalStuff::TapeWindowTopPosition = tape.Top();
+        GlobalStuff::TapeWindowHeight = tape.Height();
+        tape.hide();
+        PrefsModule::SetBooleanValue("TapeVisible", false, true);
+        item->setText("Show Tape");
+    }
+    return false;
+}
+
+bool TallymoorApp::_FileSaveTape_Action()
+{
+    const QString path = platform().saveFileName("Save Tape", QString());
+    if (path.isEmpty())
+        return false;
+    GlobalStuff::Document = path;
+    QString error;
+    if (WriteTapeFile(path, TapeWindow::instance().TapeEditField->toPlainText(), error))
+        GlobalStuff::TapeHasChanged = false;
+    else
+        platform().messageBox("The tape could not be saved: " + error);
+    return false;
+}
+
+bool TallymoorApp::_MenuCustomize_Action()
+{
+    if (WindowHooks::ShowPreferences)
+        WindowHooks::ShowPreferences(2, 365, 405);
+    return false;
+}
+
+bool TallymoorApp::_DonateMenu_Action()
+{
+    platform().openUrl(WebAddresses::DonationFormPage);
+    return false;
+}
+
+bool TallymoorApp::_CheckForUpdatesMenu_Action()
+{
+    if (WindowHooks::ShowVersionUpdate)
+        WindowHooks::ShowVersionUpdate();
+    return false;
+}
+
+bool TallymoorApp::_FilePageSetup_Action()
+{
+    TapeWindow& tape = TapeWindow::instance();
+    QString setup = tape.PageSetup;
+    if (platform().pageSetup(setup))
+        tape.PageSetup = setup;
+    return false;
+}
+
+bool TallymoorApp::_FilePrintTape_Action()
+{
+    TapeWindow& tape = TapeWindow::instance();
+    // Page size in points, without and with a stored page setup.
+    QSizeF page(540, 648);
+    if (!tape.PageSetup.isEmpty())
+        page = platform().pageSetupSize(tape.PageSetup) - QSizeF(36, 36);
+    const TapePrintout printout(tape.TapeEditField->toPlainText(), tape.TapeEditField->font(), page.width() - 48,
+                               page.height() - 48);
+    platform().printPages(tape.PageSetup, printout.PageCount(), [&printout](QPainter& painter, int pageIndex) {
+        printout.DrawPage(painter, pageIndex, QPointF(36, 36));
+        platform().backgroundTasks();
+    });
+    return false;
+}
+
+void TallymoorApp::Event_EnableMenuItems()
+{
+    for (const char* name : {"AppleAbout", "VisitOurWebSiteMenu", "FilePageSetup", "FilePrintTape",
+                             "FileTapeControlMenu", "EditPreferences", "DonateMenu", "CheckForUpdatesMenu"})
+        MenuBar->Item(name)->setEnabled(true);
+
+    // The constants can be chosen only while the display shows no error.
+    const CalcWindow& calc = CalcWindow::instance();
+    const bool constantsUsable = calc.ButtonClearEntry && calc.ButtonClearEntry->isEnabled();
+    for (int i = 0; i < GlobalStuff::NumberOfConstants; ++i) {
+        if (::MenuConstant* member = MenuBar->MenuConstant(i))
+            member->setEnabled(constantsUsable);
+        platform().backgroundTasks();
+    }
+
+    for (const char* name : {"MenuCustomize", "SpeechSpeakButtonMenu", "SpeechSpeakTotalMenu"})
+        MenuBar->Item(name)->setEnabled(true);
+    MenuBar->Item("FileSaveTape")->setEnabled(GlobalStuff::TapeHasChanged);
+}

@@ -1,30 +1,114 @@
 #include "mainwindow/CalcWindow.h"
 
+#include "app/GlobalStuff.h"
+#include "engine/MemoryBanks.h"
+#include "platform/Platform.h"
+
+#include <QCursor>
+#include <QPointer>
+
+namespace {
+
+// Puts the bank list under the pointer so that the pointer rests on its last
+// row. The list may reach beyond the window's edges; it is then cut off.
+void PlaceStorageMenu(CalcWindow& w)
+{
+    QWidget* parent = w.StorageMenu->parentWidget();
+    const QPoint pointer = parent ? parent->mapFromGlobal(QCursor::pos()) : w.mapFromGlobal(QCursor::pos());
+    w.StorageMenu->move(MemoryBanks::ListPosition(pointer));
+}
+
+void ShowStorageMenu(CalcWindow& w, const QString& action)
+{
+    PlaceStorageMenu(w);
+    w.StorageAction = action;
+    w.StorageMenu->raise();
+    w.StorageMenu->show();
+}
+
+void OpenStorageMenu(CalcWindow& w, const QString& action)
+{
+    ShowStorageMenu(w, action);
+    w.PlayCalculationSound();
+    if (GlobalStuff::ShowHelpTags)
+        w.HelpTagsEnabled(false);
+}
+
+void CloseStorageMenu(CalcWindow& w)
+{
+    w.StorageMenu->hide();
+    if (GlobalStuff::ShowHelpTags)
+        w.HelpTagsEnabled(true);
+}
+
+}  // namespace
+
 void CalcWindow::StoragePlusButton_Action()
 {
+    OpenStorageMenu(*this, QStringLiteral("Add"));
 }
 
 void CalcWindow::StorageMinusButton_Action()
 {
+    OpenStorageMenu(*this, QStringLiteral("Minus"));
 }
 
 void CalcWindow::StorageRecallButton_Action()
 {
+    OpenStorageMenu(*this, QStringLiteral("Recall"));
 }
 
 void CalcWindow::StorageClearButton_Action()
 {
+    PlayCalculationSound();
+    if (!platform().keyModifiers().testFlag(Qt::AltModifier)) {
+        // MC leaves the help tags alone; closing the list turns them on again.
+        ShowStorageMenu(*this, QStringLiteral("Clear"));
+        return;
+    }
+    QPointer<CalcWindow> self(this);
+    for (int bank = 1; bank <= MemoryBanks::BankCount; ++bank) {
+        StorageValue[bank] = 0;
+        MemoryLabel(bank)->hide();
+        StorageMenu->item(bank - 1)->setText(MemoryBanks::RowText(bank, 0));
+        platform().backgroundTasks();
+        if (!self)
+            return;
+    }
+    SpeakButton(MemoryBanks::ClearAllSpoken);
 }
 
 bool CalcWindow::StorageMenu_CellClick(int row, int column, int x, int y)
 {
+    const int bank = row + 1;
+    if (bank < 1 || bank > MemoryBanks::BankCount)
+        return false;
+    const MemoryBanks::Outcome outcome = MemoryBanks::Apply(StorageAction, StorageValue[bank], Result);
+    StorageValue[bank] = outcome.bank;
+    if (outcome.indicator > 0)
+        MemoryLabel(bank)->show();
+    else if (outcome.indicator < 0)
+        MemoryLabel(bank)->hide();
+    if (outcome.recalled) {
+        Result = outcome.result;
+        UpdateDisplay();
+        ClearDisplay = false;
+        ClearDisplay2 = false;
+    }
+    SpeakButton(outcome.spoken);
+    StorageMenu->item(row)->setText(MemoryBanks::RowText(bank, StorageValue[bank]));
+    CloseStorageMenu(*this);
     return false;
 }
 
 void CalcWindow::StorageMenu_MouseExit()
 {
+    CloseStorageMenu(*this);
 }
 
 void CalcWindow::StorageMenu_MouseMove(int x, int y)
 {
+    const int row = MemoryBanks::RowAt(y);
+    for (int r = 0; r < StorageMenu->count(); ++r)
+        StorageMenu->item(r)->setSelected(r == row);
 }

@@ -2,13 +2,325 @@
 
 #include <QLocale>
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
 namespace NumberText {
 
-QString Str(double value) { return QString::number(value, 'g', 17); }
-double Val(const QString& text) { return text.toDouble(); }
-double CDbl(const QString& text) { return QLocale().toDouble(text); }
-bool IsWholeNumberText(const QString& text, bool localeAware) { return false; }
-QString Format(double value, const QString& mask) { return QString::number(value); }
+namespace {
+
+// A non-negative decimal number: 0.digits x 10^pointPos, digits without
+// leading or trailing zeros; empty digits mean zero.
+struct Decimal {
+    std::string digits;
+    int pointPos = 0;
+};
+
+// The shortest decimal digits that read back to the same binary value. The
+// formatting rounds these rather than the exact binary expansion, so 2.675
+// rounds like the 2.675 the user typed, not like 2.67499999999999982236431605997495353221893310546875.
+template <typename Real>
+Decimal shortestDecimal(Real magnitude)
+{
+    Decimal d;
+    if (magnitude == 0)
+        return d;
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    const std::string text(buf, res.ptr);
+    const auto ePos = text.find('e');
+    for (size_t i = 0; i < ePos; ++i)
+        if (text[i] != '.')
+            d.digits += text[i];
+    const int exponent = std::stoi(text.substr(ePos + 1));
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    d.pointPos = exponent + 1;
+    return d;
+}
+
+// Lays out shortest digits as the plain conversion writes them.
+QString plainText(bool negative, const Decimal& d)
+{
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    const QString sep = DecimalSeparator();
+    const QString digits = QString::fromLatin1(d.digits.data(), qsizetype(d.digits.size()));
+    const int len = int(d.digits.size());
+    const int exponent = d.pointPos - 1;
+    QString text;
+    if (exponent < -5 || exponent >= 15) {
+        text = digits.left(1);
+        if (len > 1)
+            text += sep + digits.mid(1);
+        text += (exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+")) + QString::number(std::abs(exponent));
+    } else if (d.pointPos <= 0) {
+        text = QStringLiteral("0") + sep + QString(-d.pointPos, QLatin1Char('0')) + digits;
+    } else if (d.pointPos >= len) {
+        text = digits + QString(d.pointPos - len, QLatin1Char('0'));
+    } else {
+        text = digits.left(d.pointPos) + sep + digits.mid(d.pointPos);
+    }
+    return negative ? QStringLiteral("-") + text : text;
+}
+
+QString nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+struct Rounded {
+    std::string whole;     // integer digits without leading zeros, empty for 0
+    std::string fraction;  // exactly the requested number of digits
+};
+
+// Rounds the magnitude half away from zero to `places` fraction digits.
+Rounded roundDecimal(const Decimal& d, int places)
+{
+    Rounded r;
+    const int keep = d.digits.empty() ? 0 : d.pointPos + places;
+    std::string kept;
+    if (keep > 0) {
+        kept = d.digits.substr(0, std::min<size_t>(size_t(keep), d.digits.size()));
+        kept.append(size_t(keep) - kept.size(), '0');
+    }
+    const bool roundUp = keep >= 0 && size_t(keep) < d.digits.size() && d.digits[size_t(keep)] >= '5';
+    if (roundUp) {
+        int i = int(kept.size()) - 1;
+        while (i >= 0 && kept[size_t(i)] == '9')
+            kept[size_t(i--)] = '0';
+        if (i >= 0)
+            ++kept[size_t(i)];
+        else
+            kept.insert(kept.begin(), '1');
+    }
+    if (kept.size() < size_t(places) + 1)
+        kept.insert(0, size_t(places) + 1 - kept.size(), '0');
+    r.whole = kept.substr(0, kept.size() - size_t(places));
+    r.fraction = kept.substr(kept.size() - size_t(places));
+    const auto firstNonZero = r.whole.find_first_not_of('0');
+    r.whole = firstNonZero == std::string::npos ? std::string() : r.whole.substr(firstNonZero);
+    return r;
+}
+
+bool isAllZeros(const std::string& s)
+{
+    return s.find_first_not_of('0') == std::string::npos;
+}
+
+struct Mask {
+    QString prefix;
+    QChar sign;            // '-', '+' or null
+    int wholeZeros = 0;    // "0" places before the point
+    bool hasPoint = false;
+    QString fraction;      // the "#"/"0" places after the point
+    bool scientific = false;
+    QChar expLetter;
+    QChar expSign;         // '+' or '-'
+    int expZeros = 0;
+    QString suffix;
+};
+
+bool isPlace(QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('0'); }
+
+Mask parseMask(const QString& text)
+{
+    Mask m;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto startsNumber = [](QChar c) {
+        return c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char('.')
+            || c == QLatin1Char('-') || c == QLatin1Char('+');
+    };
+    while (i < n && !startsNumber(text[i]))
+        m.prefix += text[i++];
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        m.sign = text[i++];
+    while (i < n && isPlace(text[i]))
+        if (text[i++] == QLatin1Char('0'))
+            ++m.wholeZeros;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        m.hasPoint = true;
+        ++i;
+        while (i < n && isPlace(text[i]))
+            m.fraction += text[i++];
+    }
+    if (i + 1 < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))
+        && (text[i + 1] == QLatin1Char('+') || text[i + 1] == QLatin1Char('-'))) {
+        m.scientific = true;
+        m.expLetter = text[i];
+        m.expSign = text[i + 1];
+        i += 2;
+        while (i < n && isPlace(text[i]))
+            if (text[i++] == QLatin1Char('0'))
+                ++m.expZeros;
+    }
+    m.suffix = text.mid(i);
+    return m;
+}
+
+// Drops trailing zeros that stand in optional ("#") places.
+void trimOptionalZeros(std::string& fraction, const QString& places)
+{
+    while (!fraction.empty() && fraction.back() == '0'
+           && places[qsizetype(fraction.size()) - 1] == QLatin1Char('#'))
+        fraction.pop_back();
+}
+
+// Reads the longest numeric prefix with the given decimal separator.
+// `consumed` receives the length read (0 when no number was found).
+double readNumber(const QString& text, const QString& separator, qsizetype& consumed)
+{
+    consumed = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        negative = text[i++] == QLatin1Char('-');
+    auto isDigit = [&](qsizetype k) { return k < n && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9'); };
+    std::string whole, fraction;
+    while (isDigit(i))
+        whole += char(text[i++].unicode());
+    qsizetype end = i;
+    if (!separator.isEmpty() && QStringView(text).mid(i).startsWith(separator)) {
+        i += separator.size();
+        while (isDigit(i))
+            fraction += char(text[i++].unicode());
+        end = i;
+    }
+    if (whole.empty() && fraction.empty())
+        return 0;
+    std::string exponentDigits;
+    bool negativeExponent = false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        bool neg = false;
+        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
+            neg = text[j++] == QLatin1Char('-');
+        if (isDigit(j)) {
+            negativeExponent = neg;
+            while (isDigit(j))
+                exponentDigits += char(text[j++].unicode());
+            end = j;
+        }
+    }
+    consumed = end;
+
+    std::string number = "0" + whole + "." + fraction;
+    if (!exponentDigits.empty())
+        number += (negativeExponent ? "e-" : "e") + exponentDigits;
+    double value = 0;
+    const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Beyond the double range: an infinity for a huge magnitude, 0 for a tiny one.
+        const std::string mantissa = whole + fraction;
+        const auto first = mantissa.find_first_not_of('0');
+        long long exponent = 0;
+        for (char c : exponentDigits)
+            exponent = std::min<long long>(exponent * 10 + (c - '0'), 1000000000LL);
+        if (negativeExponent)
+            exponent = -exponent;
+        const long long magnitude = exponent + (long long)whole.size() - (long long)first;
+        value = first == std::string::npos || magnitude <= 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return negative ? -value : value;
+}
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+}  // namespace
+
+QString Str(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    return plainText(value < 0, shortestDecimal(std::fabs(value)));
+}
+
+QString StrSingle(float value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    return plainText(value < 0, shortestDecimal(std::fabs(value)));
+}
+
+double Val(const QString& text)
+{
+    qsizetype consumed;
+    return readNumber(text, QStringLiteral("."), consumed);
+}
+
+double CDbl(const QString& text)
+{
+    qsizetype consumed;
+    return readNumber(text, DecimalSeparator(), consumed);
+}
+
+bool IsWholeNumberText(const QString& text, bool localeAware)
+{
+    qsizetype consumed;
+    readNumber(text, localeAware ? DecimalSeparator() : QStringLiteral("."), consumed);
+    if (consumed == 0)
+        return false;
+    while (consumed < text.size() && isBlank(text[consumed]))
+        ++consumed;
+    return consumed == text.size();
+}
+
+QString Format(double value, const QString& mask)
+{
+    const Mask m = parseMask(mask);
+    if (!std::isfinite(value)) {
+        const QString text = nonFiniteText(value);
+        return value > 0 && m.sign == QLatin1Char('+') ? QStringLiteral("+") + text : text;
+    }
+    Decimal d = shortestDecimal(std::fabs(value));
+    const int places = int(m.fraction.size());
+    int exponent = 0;
+    if (m.scientific && !d.digits.empty()) {
+        exponent = d.pointPos - 1;
+        d.pointPos = 1;
+    }
+    Rounded r = roundDecimal(d, places);
+    if (m.scientific && r.whole.size() > 1) {
+        // 9.99... rounded up to 10: back to one digit before the point.
+        ++exponent;
+        r.whole = "1";
+        r.fraction.assign(size_t(places), '0');
+    }
+    const bool isZero = r.whole.empty() && isAllZeros(r.fraction);
+    trimOptionalZeros(r.fraction, m.fraction);
+
+    std::string whole = r.whole;
+    const size_t minWhole = m.scientific ? 1 : size_t(std::max(1, m.wholeZeros));
+    if (whole.size() < minWhole)
+        whole.insert(0, minWhole - whole.size(), '0');
+
+    QString text = m.prefix;
+    if (value < 0 && !isZero)
+        text += QLatin1Char('-');
+    else if (m.sign == QLatin1Char('+'))
+        text += QLatin1Char('+');
+    text += QString::fromLatin1(whole.data(), qsizetype(whole.size()));
+    if (m.hasPoint)
+        text += DecimalSeparator() + QString::fromLatin1(r.fraction.data(), qsizetype(r.fraction.size()));
+    if (m.scientific) {
+        text += m.expLetter;
+        if (exponent < 0)
+            text += QLatin1Char('-');
+        else if (m.expSign == QLatin1Char('+'))
+            text += QLatin1Char('+');
+        text += QStringLiteral("%1").arg(std::abs(exponent), m.expZeros, 10, QLatin1Char('0'));
+    }
+    return text + m.suffix;
+}
+
 QString DecimalSeparator() { return QLocale().decimalPoint(); }
 
 }

@@ -4,25 +4,59 @@
 
 // The number/text conversions every subsystem uses. All of them follow the
 // current default QLocale for the decimal separator where they are locale-aware.
+// The minus sign is always the ASCII "-", and no group separators are written
+// or read, whatever the locale.
 namespace NumberText {
 
-// Plain number-to-text conversion: shortest text that reads back to the same
-// double, with the locale's decimal separator; "INF", "-INF", "NAN" for
-// non-finite values.
+// Plain number-to-text conversion: the shortest text that reads back (CDbl)
+// to the same double, with the locale's decimal separator; "INF", "-INF",
+// "NAN" for non-finite values.
+// Plain digits while 1e-5 <= |value| < 1e15 ("123456789012345", "0.00001",
+// "0.30000000000000004"); outside that range scientific notation with the
+// exponent's sign always written and no leading zeros in the exponent
+// ("1.5e+20", "1e+15", "2.5e-6"). Zero, also negative zero, is "0".
 QString Str(double value);
 
-// Point-only text-to-number: reads only "." as decimal point and a leading sign;
-// 0 for an empty text, a text without digits or a sign alone. Reads the longest
-// numeric prefix.
+// As Str, for a single-precision value: the shortest text that reads back to
+// the same float ("0.1", not the double's "0.10000000149011612").
+QString StrSingle(float value);
+
+// Point-only text-to-number: reads only "." as decimal point and a leading sign
+// ("+" or "-"), after leading blanks and tabs; reads the longest numeric prefix
+// (digits, point, digits, and an exponent "e"/"E" with optional sign when
+// digits follow it), so "12.5abc" is 12.5 and "5." is 5. Gives 0 for an empty
+// text, a text without digits or a sign alone. A magnitude beyond the double
+// range reads as an infinity, one below it as 0.
 double Val(const QString& text);
 
-// Locale-aware text-to-number: as Val but with the locale's decimal separator.
+// Locale-aware text-to-number: as Val but with the locale's decimal separator
+// in place of "." (with de_DE "1,5" is 1.5 and "1.5" is 1).
 double CDbl(const QString& text);
 
-// True when the whole text (surrounding blanks aside) is a number in the given reading.
+// True when the whole text (surrounding blanks aside) is a number in the given
+// reading: locale-aware (CDbl) or point-only (Val).
 bool IsWholeNumberText(const QString& text, bool localeAware);
 
-// Mask formatting ("-#.########", "-#.####e+", "-0.000", "0.00000000", ...).
+// Mask formatting ("-#.########", "-#.####e+", "-0.000", "0.00000000", "#").
+//  - "#" is an optional digit, "0" a required one. Before the decimal point at
+//    least one digit is always written (0.5 gives "0.5", 0 gives "0."); each
+//    "0" there asks for one more leading zero.
+//  - The value is rounded half away from zero to as many fraction digits as the
+//    mask has after its "."; the rounding works on the shortest decimal text of
+//    the double (see Str), so 2.675 with two decimals gives 2.68 although its
+//    binary value lies a little below. Trailing fraction zeros of "#" places
+//    are not written.
+//  - The mask's "." always writes the locale's decimal separator, so a whole
+//    number through "-#.########" ends with it ("12.").
+//  - "-" writes a minus sign for negative values only, "+" writes "+" or "-";
+//    a mask without a sign still writes "-" for a negative value, so that no
+//    sign is ever lost. A value that rounds to zero is written without sign.
+//  - "e+" (or "E+") writes scientific notation with one digit before the point
+//    and the exponent's sign always written, "e-" writes only a minus sign; the
+//    exponent has no leading zeros unless "0"s follow ("e+00" gives "e+05").
+//    1.5e20 through "-#.########e+" gives "1.5e+20", 5e-8 gives "5.e-8".
+//  - Other characters before and after the number are copied as they are.
+//  - Non-finite values give "INF", "-INF" and "NAN".
 QString Format(double value, const QString& mask);
 
 // The current locale's decimal separator as text.

@@ -21,6 +21,7 @@ CalcWindow::CalcWindow()
     setObjectName("CalcWindow");
     if (!current)
         current = this;
+    BuildLayout();
 }
 
 CalcWindow::~CalcWindow()

@@ -4,6 +4,27 @@
 #include <QString>
 #include <array>
 
+// Control classes of the window's layout, so that every subsystem can use the controls.
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "engine/CalculatorEngine.h"
+#include "fractions/NumberOnlyEditField.h"
+#include "mainwindow/BevelButton.h"
+#include "engine/CalcWindowOutput.h"
+#include "mainwindow/CalcBevelButton.h"
+
 // The main window and the one object that holds the calculator's state.
 // Members are grouped by subsystem; each subsystem defines its members in its
 // own folder (engine/, stats/, conversion/, ...), each a few lines that hand the
@@ -20,18 +41,22 @@ public:
     ~CalcWindow() override;
 
     // ---- State (main window) -------------------------------------------
-    double Result = 0;
-    QString StringResult;
-    double Stored = 0;
-    QString Calculation;
-    double Stored2 = 0;
-    QString Calculation2;
-    bool ClearDisplay = false;
-    bool ClearDisplay2 = false;
-    bool UserIsTypingExponent = false;
-    QString Exponent;
-    QString DecimalCharacter;
-    double Pi = 0;
+    // The calculator state lives in the calculation machine (engine/); these
+    // names refer into it.
+    CalcWindowOutput machineOutput{*this};
+    CalcMachine machine{machineOutput};
+    double& Result = machine.Result;
+    QString& StringResult = machine.StringResult;
+    double& Stored = machine.Stored;
+    QString& Calculation = machine.Calculation;
+    double& Stored2 = machine.Stored2;
+    QString& Calculation2 = machine.Calculation2;
+    bool& ClearDisplay = machine.ClearDisplay;
+    bool& ClearDisplay2 = machine.ClearDisplay2;
+    bool& UserIsTypingExponent = machine.UserIsTypingExponent;
+    QString& Exponent = machine.Exponent;
+    QString& DecimalCharacter = machine.DecimalCharacter;
+    double& Pi = machine.Pi;
     QString CR;
     std::array<double, 12> StorageValue{};  // banks 1..10
     QString StorageAction;
@@ -56,7 +81,249 @@ protected:
 
 public:
     // ---- Layout and controls (mainwindow/) ------------------------------
-    // Controls are declared here by name, created by the layout.
+    // Every control is a child of the central widget (the window's content
+    // area) at the absolute position of the layout, whatever frame it lies in;
+    // its objectName is its member name ("UnitsRadio(0)", "MemoryLabel(10)" for
+    // array members). Controls of a tab page are shown only while their tab is
+    // selected and the window is wide enough to show the tab panel; the
+    // Fractions tab's controls also follow the page of FractionPagePanel
+    // (change it with FractionPagePanel->setCurrentIndex()).
+    // Pop-up menus' Change handlers follow QComboBox::currentIndexChanged,
+    // which does not fire when the index set is already the current one.
+    // The pop-ups' Close handlers are left to the window's closing to call.
+
+    // Frame, display and keypad
+    QFrame* DisplayBackground = nullptr;
+    QLabel* Display = nullptr;
+    QLabel* MemoryLabel(int i) const { return memoryLabels.at(i); }  // i = 1..10
+    QLabel* ExponentText = nullptr;
+    QLabel* MessageText = nullptr;
+    CalcBevelButton* ButtonClear = nullptr;
+    CalcBevelButton* ButtonClearEntry = nullptr;
+    CalcBevelButton* ShowAdvancedFeaturesButton = nullptr;
+    CalcBevelButton* ButtonPercent = nullptr;
+    CalcBevelButton* ButtonChangeSign = nullptr;
+    CalcBevelButton* ButtonDivide = nullptr;
+    CalcBevelButton* ButtonTimes = nullptr;
+    CalcBevelButton* Button7 = nullptr;
+    CalcBevelButton* Button8 = nullptr;
+    CalcBevelButton* Button9 = nullptr;
+    CalcBevelButton* ButtonMinus = nullptr;
+    CalcBevelButton* Button4 = nullptr;
+    CalcBevelButton* Button5 = nullptr;
+    CalcBevelButton* Button6 = nullptr;
+    CalcBevelButton* ButtonPlus = nullptr;
+    CalcBevelButton* Button1 = nullptr;
+    CalcBevelButton* Button2 = nullptr;
+    CalcBevelButton* Button3 = nullptr;
+    CalcBevelButton* ButtonEqual = nullptr;
+    CalcBevelButton* Button0 = nullptr;
+    CalcBevelButton* ButtonDecimal = nullptr;
+    BevelButton* StoragePlusButton = nullptr;
+    BevelButton* StorageMinusButton = nullptr;
+    BevelButton* StorageRecallButton = nullptr;
+    BevelButton* StorageClearButton = nullptr;
+    QListWidget* StorageMenu = nullptr;
+    QLabel* FennwickURL = nullptr;
+    QTabWidget* CalcTabSelector = nullptr;  // Value = currentIndex()
+    QTimer* ToggleTrigButtonsTimer = nullptr;
+    QTimer* StartupMessageTimer = nullptr;
+
+    // Math tab
+    QRadioButton* UnitsRadio(int i) const { return unitsRadios.at(i); }  // i = 0 (Rad), 1 (Deg)
+    QGroupBox* TrigGroupBox = nullptr;
+    CalcBevelButton* ButtonSine = nullptr;
+    CalcBevelButton* ButtonCosine = nullptr;
+    CalcBevelButton* ButtonTangent = nullptr;
+    CalcBevelButton* ButtonArcTangent = nullptr;
+    CalcBevelButton* ButtonArcCosine = nullptr;
+    CalcBevelButton* ButtonArcSine = nullptr;
+    CalcBevelButton* ButtonExp = nullptr;
+    CalcBevelButton* ButtonSquareRoot = nullptr;
+    CalcBevelButton* ButtonNthRoot = nullptr;
+    CalcBevelButton* Buttonpi = nullptr;
+    CalcBevelButton* ButtonSquared = nullptr;
+    CalcBevelButton* ButtonCubed = nullptr;
+    CalcBevelButton* ButtonXtotheY = nullptr;
+    CalcBevelButton* ButtonOneOverX = nullptr;
+    CalcBevelButton* Buttonln = nullptr;
+    CalcBevelButton* ButtonLog = nullptr;
+    CalcBevelButton* ButtonLogBasen = nullptr;
+    CalcBevelButton* ButtonTenToTheX = nullptr;
+    CalcBevelButton* ButtoneToTheX = nullptr;
+    CalcBevelButton* ButtonDeltaPercent = nullptr;
+    CalcBevelButton* ButtonRound = nullptr;
+    CalcBevelButton* ButtonRandom = nullptr;
+    CalcBevelButton* ButtonRoundDown = nullptr;
+    CalcBevelButton* ButtonRoundUp = nullptr;
+    CalcBevelButton* ButtonSciNotation = nullptr;
+    CalcBevelButton* ButtonCubeRoot = nullptr;
+    QLabel* TrigGroupBoxLabel = nullptr;
+
+    // Convert tab
+    QComboBox* ConversionCategoryPopup = nullptr;
+    QLabel* ConvertFromLabel = nullptr;
+    QLabel* ConvertToLabel = nullptr;
+    QComboBox* ConversionFromPopup = nullptr;
+    QLabel* ConversionCategoryLabel = nullptr;
+    QComboBox* ConversionToPopup = nullptr;
+    QLabel* ConversionResultLabel = nullptr;
+    QFrame* ConversionResultBG = nullptr;
+    QLabel* CurrencyConversionInfo = nullptr;
+    QPushButton* UpdateCurrencyButton = nullptr;
+    QPushButton* ConversionUpdateNowButton = nullptr;
+    QLabel* ConversionResult = nullptr;
+
+    // Stats tab
+    QGroupBox* GroupBox7 = nullptr;
+    QLabel* CellNumberLabel = nullptr;
+    QComboBox* CellNumberPopUp = nullptr;
+    QPushButton* ButtonStatsInput = nullptr;
+    QPushButton* ButtonStatsDel = nullptr;
+    QTextEdit* StatsEditField = nullptr;
+    QComboBox* ComputePopUp = nullptr;
+    QPushButton* ShowComputationButton = nullptr;
+    CalcBevelButton* ButtonFactorial = nullptr;
+    CalcBevelButton* CombinationsButton = nullptr;
+    CalcBevelButton* PermutationsButton = nullptr;
+    CalcBevelButton* ProbabilityButton = nullptr;
+
+    // Fractions tab
+    QLabel* StaticText1 = nullptr;
+    QComboBox* PopupMenu1 = nullptr;
+    QStackedWidget* FractionPagePanel = nullptr;  // pages 0..2; controls follow currentIndex()
+    QLabel* FractionInputBoxLabel = nullptr;
+    QLabel* FractionResultBoxLabel = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    NumberOnlyEditField* numtop1 = nullptr;
+    NumberOnlyEditField* whole1 = nullptr;
+    QFrame* Separator6 = nullptr;
+    NumberOnlyEditField* numbottom1 = nullptr;
+    QComboBox* PopupMenu3 = nullptr;
+    NumberOnlyEditField* numtop2 = nullptr;
+    NumberOnlyEditField* whole2 = nullptr;
+    QFrame* Separator7 = nullptr;
+    NumberOnlyEditField* numbottom2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLineEdit* ResultNumTop = nullptr;
+    QLineEdit* ResultWhole = nullptr;
+    QFrame* Separator8 = nullptr;
+    QLineEdit* ResultNumBottom = nullptr;
+    QPushButton* FractionCalculateButton = nullptr;
+    QPushButton* FractionClearButton = nullptr;
+    QLabel* FractionInputBoxLabel2 = nullptr;
+    QLabel* FractionResultBoxLabel2 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    NumberOnlyEditField* topper = nullptr;
+    NumberOnlyEditField* main = nullptr;
+    QFrame* Separator4 = nullptr;
+    NumberOnlyEditField* bottomer = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QLineEdit* answerd = nullptr;
+    QPushButton* ConvertFractionToDecimalButton = nullptr;
+    QPushButton* ClearFractionToDecimalButton = nullptr;
+    QLabel* FractionInputBoxLabel21 = nullptr;
+    QLabel* FractionResultBoxLabel21 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    NumberOnlyEditField* dec = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    QLineEdit* topnum = nullptr;
+    QLineEdit* main2 = nullptr;
+    QFrame* Separator5 = nullptr;
+    QLineEdit* bnum = nullptr;
+    QPushButton* RoundedBevelButton7 = nullptr;
+    QPushButton* RoundedBevelButton8 = nullptr;
+
+    // Expression tab
+    QPlainTextEdit* ExpressionField = nullptr;
+    QLabel* ResultCaption = nullptr;
+    QComboBox* FunctionPopUp = nullptr;
+    QLabel* FunctionCaption = nullptr;
+    QFrame* Rectangle11 = nullptr;
+    QLabel* ExpressionResult = nullptr;
+    QPushButton* ClearExpressionButton = nullptr;
+
+    // Key handlers: each only calls the key's method of the same name with the
+    // suffix Action (mainwindow/CalcWindowKeyHandlers.cpp).
+    void ButtonClear_Action();
+    void ButtonClearEntry_Action();
+    void ShowAdvancedFeaturesButton_Action();
+    void ButtonPercent_Action();
+    void ButtonChangeSign_Action();
+    void ButtonDivide_Action();
+    void ButtonTimes_Action();
+    void Button0_Action();
+    void Button1_Action();
+    void Button2_Action();
+    void Button3_Action();
+    void Button4_Action();
+    void Button5_Action();
+    void Button6_Action();
+    void Button7_Action();
+    void Button8_Action();
+    void Button9_Action();
+    void ButtonMinus_Action();
+    void ButtonPlus_Action();
+    void ButtonEqual_Action();
+    void ButtonDecimal_Action();
+    void ButtonSine_Action();
+    void ButtonCosine_Action();
+    void ButtonTangent_Action();
+    void ButtonArcSine_Action();
+    void ButtonArcCosine_Action();
+    void ButtonArcTangent_Action();
+    void ButtonExp_Action();
+    void ButtonSquareRoot_Action();
+    void ButtonCubeRoot_Action();
+    void ButtonNthRoot_Action();
+    void Buttonpi_Action();
+    void ButtonSquared_Action();
+    void ButtonCubed_Action();
+    void ButtonXtotheY_Action();
+    void ButtonOneOverX_Action();
+    void Buttonln_Action();
+    void ButtonLog_Action();
+    void ButtonLogBasen_Action();
+    void ButtonTenToTheX_Action();
+    void ButtoneToTheX_Action();
+    void ButtonDeltaPercent_Action();
+    void ButtonRound_Action();
+    void ButtonRandom_Action();
+    void ButtonRoundDown_Action();
+    void ButtonRoundUp_Action();
+    void ButtonSciNotation_Action();
+    void ButtonFactorial_Action();
+    void PermutationsButton_Action();
+    void CombinationsButton_Action();
+    void ButtonStatsInput_Action();
+    void ButtonStatsDel_Action();
+
+    // Shows each tab-page control exactly while its tab (and, on the Fractions
+    // tab, its page) is selected and the window is wide enough for the tab
+    // panel. Runs by itself on tab, page and size changes.
+    void UpdatePageVisibility();
+
+    // The layer holding the controls of tab page 1..5 ("Math" .. "Expression"),
+    // and of page 0..2 of FractionPagePanel. Layers cover the content area at
+    // (0, 0), so a control's geometry is its place in the window.
+    QWidget* TabPageLayer(int page) const { return tabPageLayers.at(page); }
+    QWidget* FractionPageLayer(int page) const { return fractionPageLayers.at(page); }
+
+private:
+    // Builds the controls in creation order and connects their handlers;
+    // called once by the constructor.
+    void BuildLayout();
+    void BuildDisplay();
+    void BuildTabPanel();
+    void BuildPageControls();
+    void BuildKeypad();
+    void OpenControls();
+    std::array<QLabel*, 11> memoryLabels{};
+    std::array<QRadioButton*, 2> unitsRadios{};
+    std::array<QWidget*, 6> tabPageLayers{};
+    std::array<QWidget*, 3> fractionPageLayers{};
+
+public:
 
     // ---- Life cycle, modes, window menu items (mainwindow/) -------------
     void Event_Open();
@@ -71,8 +338,29 @@ public:
     void ToggleAdvancedFeatures();
     void HelpTagsEnabled(bool enable);
     void StartupMessageTimer_Action();
+    void CalcTabSelector_Open();
     void CalcTabSelector_Change();
     void CalcTabSelector_GotFocus();
+    bool FennwickURL_MouseDown(int x, int y);
+    void FennwickURL_MouseUp(int x, int y);
+
+protected:
+    // Closing the window runs Event_Close; its activation runs Event_Activate.
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The two halves of the Open event, in this order.
+    void OpenSettingsPositionAndMode();
+    void OpenBanksConstantsRatesAndTape();
+    void RestoreConstantsMenu();
+    void RestoreConversionPopups();
+    // Places the window's content area (the central widget) at once, without animation.
+    void SetContentBounds(int left, int top, int width, int height);
+    // Leaves no control of the window holding the keyboard focus, so typed keys reach the window.
+    void ClearKeyboardFocus();
+
+public:
 
     // ---- Calculator engine (engine/) ------------------------------------
     // Calculation and display (engine/CalcWindowEngine.cpp)
@@ -89,8 +377,19 @@ public:
     void PlayCalculationSound();
     void PlayResultSound();
     void PlayClearSound();
+    void VoiceRecognitionClicked();
+    // False for a key that the error state has disabled, so that a typed key
+    // obeys the error state as a click does (controls by objectName).
+    bool KeyEnabled(const QString& controlName) const;
+    bool ErrorStateShown() const { return machine.ErrorShown; }
+    // Runs a trigonometric key of the machine (engine/CalcWindowTrig.cpp).
+    void RunTrigKey(void (CalcMachine::*key)(bool hyperbolic));
     // Tape (engine/CalcWindowTape.cpp)
+    // The tape text changed since the tape was last cleared.
+    bool TextHasChanged = false;
     QString Padded(double value);
+    // Appends the text as it is (whole tape lines, line ends included, see
+    // engine/TapeLine.h) at the end of the tape while recording is on.
     void WriteToTape(const QString& line);
     void ShowTape();
     // Key methods (engine/CalcWindowKeys.cpp)
@@ -156,7 +455,15 @@ public:
     void StorageMenu_MouseMove(int x, int y);
     // Keyboard (engine/CalcWindowKeyboard.cpp)
     bool Event_KeyDown(const QString& key);
+protected:
+    // Turns a key event of this desktop into the key text of the keyboard map
+    // and hands it to Event_KeyDown.
+    void keyPressEvent(QKeyEvent* event) override;
+public:
     // Expression tab (engine/CalcWindowExpression.cpp)
+    // The interpreter of the Expression tab; its four outcomes go to the
+    // CalculatorEngine_ handlers below.
+    ::CalculatorEngine CalculatorEngine;
     bool ExpressionField_MouseDown(int x, int y);
     void ExpressionField_TextChange();
     void FunctionPopUp_Change();

@@ -1,14 +1,381 @@
 #include "mainwindow/CalcWindow.h"
 
+#include "app/GlobalStuff.h"
+#include "app/PrefsModule.h"
+#include "conversion/CurrencyTable.h"
+#include "engine/MemoryBanks.h"
+#include "engine/NumberText.h"
+#include "engine/TapeWindow.h"
+#include "mainwindow/BuiltInConstants.h"
+#include "mainwindow/MainWindowPrefs.h"
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTabBar>
+#include <cmath>
+#include <limits>
+
+namespace Prefs = MainWindowPrefs;
+
+namespace {
+
+// Content sizes of the three modes; each is a cut of the one layout.
+constexpr int AdvancedWidth = 535;
+constexpr int AdvancedHeight = 290;
+constexpr int SimpleWidth = 171;
+constexpr int SimpleHeightWithMemoryKeys = 272;
+constexpr int SimpleHeight = 249;
+constexpr int BottomLeftCorner = 2;
+
+int simpleHeight()
+{
+    return GlobalStuff::ShowMemoryButtons ? SimpleHeightWithMemoryKeys : SimpleHeight;
+}
+
+// "Tab1" .. "Tab5" name the tabs 0 .. 4; -1 for any other text.
+int tabFromSetting(const QString& setting)
+{
+    for (int tab = 0; tab < 5; ++tab)
+        if (setting.compare(QStringLiteral("Tab") + QString::number(tab + 1), Qt::CaseInsensitive) == 0)
+            return tab;
+    return -1;
+}
+
+// Pasted texts and constant values: the locale's reading first; a text that it
+// does not read whole ("6.02214199e+23" or "2.5" where the decimal separator is a
+// comma) is read with the point as decimal separator.
+double numberFromText(const QString& text)
+{
+    if (NumberText::IsWholeNumberText(text, true))
+        return NumberText::CDbl(text);
+    return NumberText::Val(text);
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+}
+
+// ---- Opening --------------------------------------------------------------
+
 void CalcWindow::Event_Open()
 {
+    OpenSettingsPositionAndMode();
+    OpenBanksConstantsRatesAndTape();
+}
+
+void CalcWindow::OpenSettingsPositionAndMode()
+{
+    Pi = 3.141592653589793;
+    DecimalCharacter = NumberText::Str(0.5).mid(1, 1);
+    ButtonDecimal->setText(DecimalCharacter);
+    Result = 0;
+    CR = QString(QChar(13));
+    StringResult.clear();
+
+    PrefsModule::SetName(QStringLiteral("Tallymoor4 Preferences"), QStringLiteral("PREF"));
+
+    GlobalStuff::ShowHelpTags = Prefs::ReadBoolean(Prefs::ShowToolTipHelpTags);
+    GlobalStuff::ShowMemoryButtons = Prefs::ReadBoolean(Prefs::ShowMemoryButtonsSetting);
+    ShowAdvancedFeatures = Prefs::ReadBoolean(Prefs::StartupWithAdvancedFeatures);
+    GlobalStuff::StartWithTabCalled = Prefs::ReadString(Prefs::StartWithTab);
+    TapeOnAtStartup = Prefs::ReadBoolean(Prefs::TapeOn);
+    TapeVisibleAtStartup = Prefs::ReadBoolean(Prefs::TapeVisible);
+
+    // The position is kept on the screen as it is now: the file may come from a
+    // larger screen or another arrangement of screens.
+    int left = Prefs::ReadInteger(Prefs::LeftPosition);
+    int top = Prefs::ReadInteger(Prefs::TopPosition);
+    const QRect screen = platform().availableScreenGeometry();
+    if (left < screen.left())
+        left = screen.left();
+    else if (left > screen.left() + screen.width() - 170)
+        left = screen.left() + screen.width() - 170;
+    if (top < screen.top())
+        top = screen.top();
+    else if (top > screen.top() + screen.height() - 100)
+        top = screen.top() + screen.height() - 100;
+
+    if (ShowAdvancedFeatures) {
+        ShowAdvancedFeaturesButton->setText(QStringLiteral("LESS"));
+        SetContentBounds(left, top, AdvancedWidth, AdvancedHeight);
+        if (const int tab = tabFromSetting(GlobalStuff::StartWithTabCalled); tab >= 0)
+            CalcTabSelector->setCurrentIndex(tab);
+        ToggleTrigButtonsTimer->setSingleShot(false);
+        ToggleTrigButtonsTimer->start();
+    } else {
+        ShowAdvancedFeaturesButton->setText(QStringLiteral("MORE..."));
+        SetContentBounds(left, top, SimpleWidth, simpleHeight());
+    }
+
+    TrigButtonNormalCaptions = true;
+
+    GlobalStuff::NoExponentFormat = Prefs::ReadString(Prefs::NoExpFormat);
+    GlobalStuff::ExponentFormat = Prefs::ReadString(Prefs::ExpFormat);
+    GlobalStuff::SmallPositiveNumber = Prefs::ReadString(Prefs::SmallPosNumber);
+    GlobalStuff::SmallNegativeNumber = Prefs::ReadString(Prefs::SmallNegNumber);
+    GlobalStuff::NumberOfDecimals = Prefs::ReadInteger(Prefs::NumOfDec);
+
+    GlobalStuff::UseNumberSound = Prefs::ReadBoolean(Prefs::UseNumberSnd);
+    GlobalStuff::UseCalculationSound = Prefs::ReadBoolean(Prefs::UseCalculationSnd);
+    GlobalStuff::UseErrorSound = Prefs::ReadBoolean(Prefs::UseErrorSnd);
+    GlobalStuff::UseClearSound = Prefs::ReadBoolean(Prefs::UseClearSnd);
+    GlobalStuff::UseResultSound = Prefs::ReadBoolean(Prefs::UseResultSnd);
+    GlobalStuff::NumberSound = GlobalStuff::ChooseSoundFromNumber(Prefs::ReadInteger(Prefs::NumberSndNumber));
+    GlobalStuff::CalculationSound =
+        GlobalStuff::ChooseSoundFromNumber(Prefs::ReadInteger(Prefs::CalculationSndNumber));
+    GlobalStuff::ErrorSound = GlobalStuff::ChooseSoundFromNumber(Prefs::ReadInteger(Prefs::ErrorSndNumber));
+    GlobalStuff::ClearSound = GlobalStuff::ChooseSoundFromNumber(Prefs::ReadInteger(Prefs::ClearSndNumber));
+    GlobalStuff::ResultSound = GlobalStuff::ChooseSoundFromNumber(Prefs::ReadInteger(Prefs::ResultSndNumber));
+
+    GlobalStuff::SaveDisplay = Prefs::ReadBoolean(Prefs::SaveDisplaySetting);
+    GlobalStuff::SaveMemoryBanks = Prefs::ReadBoolean(Prefs::SaveMemoryBanksSetting);
+}
+
+void CalcWindow::OpenBanksConstantsRatesAndTape()
+{
+    if (GlobalStuff::SaveMemoryBanks) {
+        for (int bank = 1; bank <= MemoryBanks::BankCount; ++bank) {
+            StorageValue[bank] = Prefs::ReadNumber(Prefs::SavedStorageValue, bank);
+            MemoryLabel(bank)->setVisible(Prefs::ReadBoolean(Prefs::MemoryBankVisible, bank));
+        }
+    }
+    for (int row = 0; row < MemoryBanks::BankCount; ++row) {
+        StorageMenu->item(row)->setText(MemoryBanks::RowText(row + 1, StorageValue[row + 1]));
+        platform().backgroundTasks();
+    }
+
+    RestoreConstantsMenu();
+
+#ifdef TM_MENU_READY
+    // The stored value is the inverse of the check mark, which each toggle below turns over.
+    SpeechSpeakButtonMenu()->setChecked(Prefs::ReadBoolean(Prefs::SpeakButton));
+    SpeakButtonsClicked();
+    SpeechSpeakTotalMenu()->setChecked(Prefs::ReadBoolean(Prefs::SpeakTotal));
+    SpeakTotalClicked();
+#endif
+
+    const auto& currencies = CurrencyTable::Rows();
+    for (int i = 0; i < CurrencyTable::Count; ++i)
+        Currency[i] = Prefs::ReadString(CurrencyTable::RateKey(i), QString::fromUtf8(currencies[i].defaultRate));
+    CurrencyTimeAndDate = Prefs::ReadString(Prefs::CurrencyUpdateTimeAndDate);
+    CurrencyDate = Prefs::ReadString(Prefs::CurrencyUpdateDate);
+    CurrencyConversionInfo->setText(QStringLiteral("Last updated: ") + CurrencyTimeAndDate);
+    if (CurrencyDate != CurrencyTable::ShortDateText(platform().now().date()))
+        setTextColor(CurrencyConversionInfo, QColor(255, 0, 0));
+
+    GlobalStuff::TapeWindowLeftPosition = Prefs::ReadInteger(Prefs::TapeLeftPosition);
+    GlobalStuff::TapeWindowTopPosition = Prefs::ReadInteger(Prefs::TapeTopPosition);
+    GlobalStuff::TapeWindowHeight = Prefs::ReadInteger(Prefs::TapeHeight);
+    if (TapeVisibleAtStartup)
+        ShowTape();
+
+    RestoreConversionPopups();
+
+    StartupMessageTimer->setSingleShot(true);
+    StartupMessageTimer->start();
+    UseESCforClear = true;
+}
+
+void CalcWindow::RestoreConstantsMenu()
+{
+#ifdef TM_MENU_READY
+    // The menu bar outlives a window; a window opened again (tests) finds the
+    // entries of the last one, which must not be doubled.
+    RemoveConstantMenuEntriesAfterFirst();
+
+    GlobalStuff::NumberOfConstants = Prefs::ReadInteger(Prefs::NumberOfConstants);
+    if (GlobalStuff::NumberOfConstants == -1) {
+        // Never customised: the built-in constants, unless a stored name or value wins.
+        GlobalStuff::NumberOfConstants = BuiltInConstants::Count;
+        for (int i = 0; i < BuiltInConstants::Count; ++i) {
+            const auto& builtIn = BuiltInConstants::Rows[i];
+            MenuConstant(i)->setText(
+                Prefs::ReadString(Prefs::ConstantName, i, QString::fromUtf8(builtIn.name)));
+            GlobalStuff::ConstantValue[i] =
+                Prefs::ReadString(Prefs::ConstantValue, i, QString::fromUtf8(builtIn.value));
+            if (i < BuiltInConstants::Count - 1)
+                AddConstantMenuEntry();
+        }
+        return;
+    }
+
+    const QString error = QStringLiteral("Error!");
+    MenuConstant(0)->setText(Prefs::ReadString(Prefs::ConstantName, 0, error));
+    GlobalStuff::ConstantName[0] = MenuConstant(0)->text();
+    GlobalStuff::ConstantValue[0] = Prefs::ReadString(Prefs::ConstantValue, 0, error);
+    // The tables hold entries 0 to 200; a file that claims more (the program never
+    // writes such a count) gets no entries beyond them.
+    const int last = std::min(GlobalStuff::NumberOfConstants - 1, int(GlobalStuff::ConstantName.size()) - 1);
+    for (int i = 1; i <= last; ++i) {
+        AddConstantMenuEntry();
+        MenuConstant(i)->setText(Prefs::ReadString(Prefs::ConstantName, i, error));
+        GlobalStuff::ConstantName[i] = MenuConstant(i)->text();
+        GlobalStuff::ConstantValue[i] = Prefs::ReadString(Prefs::ConstantValue, i, error);
+        platform().backgroundTasks();
+    }
+#endif
+}
+
+void CalcWindow::RestoreConversionPopups()
+{
+    // The category's units must be in the unit pop-ups before their rows are
+    // restored, also when the stored category is the one already selected.
+    auto restoreRow = [](QComboBox* popup, int row) {
+        if (row >= 0 && row < popup->count())
+            popup->setCurrentIndex(row);
+    };
+    {
+        const QSignalBlocker blocker(ConversionCategoryPopup);
+        restoreRow(ConversionCategoryPopup, Prefs::ReadInteger(Prefs::ConvertCategoryPopUpSetting));
+    }
+    ConversionCategoryPopup_Change();
+    restoreRow(ConversionFromPopup, Prefs::ReadInteger(Prefs::ConvertFromPopUpSetting));
+    restoreRow(ConversionToPopup, Prefs::ReadInteger(Prefs::ConvertToPopUpSetting));
+}
+
+// ---- Start-up tasks ---------------------------------------------------------
+
+void CalcWindow::StartupMessageTimer_Action()
+{
+    const QDate today = platform().now().date();
+
+    QFont displayFont = Display->font();
+    displayFont.setPointSize(15);
+    Display->setFont(displayFont);
+
+    if (GlobalStuff::SaveDisplay) {
+        Display->setText(Prefs::ReadString(Prefs::SavedDisplayValue));
+        ExponentText->setText(Prefs::ReadString(Prefs::SavedExpValue));
+        Result = NumberText::CDbl(Display->text()) * std::pow(10.0, NumberText::Val(ExponentText->text()));
+    } else {
+        Result = 0;
+        StringResult.clear();
+    }
+
+    show();
+    ClearKeyboardFocus();
+    HelpTagsEnabled(GlobalStuff::ShowHelpTags);
+    UpdateDisplay();
+
+    GlobalStuff::NumberOfLaunches = Prefs::ReadInteger(Prefs::NumberOfLaunchesVal);
+    const double fiftieths = GlobalStuff::NumberOfLaunches / 50.0;
+    if (Prefs::ReadBoolean(Prefs::ShowDonationReminder) && fiftieths == std::floor(fiftieths))
+        ShowDonationReminder();
+    if (GlobalStuff::NumberOfLaunches < std::numeric_limits<int>::max())
+        ++GlobalStuff::NumberOfLaunches;
+
+    if (Prefs::ReadBoolean(Prefs::UpdateExchangeRates)
+        && CurrencyDate.compare(CurrencyTable::ShortDateText(today), Qt::CaseInsensitive) != 0)
+        UpdateCurrencyExchangeRates();
+
+    if (Prefs::ReadBoolean(Prefs::CheckForUpdates))
+        StartSilentVersionCheck();
+
+    update();
+}
+
+// ---- Closing ----------------------------------------------------------------
+
+void CalcWindow::closeEvent(QCloseEvent* event)
+{
+    Event_Close();
+    event->accept();
 }
 
 void CalcWindow::Event_Close()
 {
+    // The conversion pop-ups record their rows themselves; they must do so
+    // before the file is written.
+    ConversionCategoryPopup_Close();
+    ConversionFromPopup_Close();
+    ConversionToPopup_Close();
+
+    Prefs::WriteBoolean(Prefs::ShowToolTipHelpTags, GlobalStuff::ShowHelpTags);
+    if (ShowAdvancedFeatures) {
+        Prefs::WriteBoolean(Prefs::StartupWithAdvancedFeatures, true);
+        Prefs::WriteString(Prefs::StartWithTab, QStringLiteral("Tab") + QString::number(CalcTabSelector->currentIndex() + 1));
+    } else {
+        Prefs::WriteBoolean(Prefs::StartupWithAdvancedFeatures, false);
+    }
+    const QRect bounds = geometry();
+    Prefs::WriteNumber(Prefs::LeftPosition, bounds.left());
+    Prefs::WriteNumber(Prefs::TopPosition, bounds.top());
+#ifdef TM_MENU_READY
+    Prefs::WriteBoolean(Prefs::SpeakButton, !SpeechSpeakButtonMenu()->isChecked());
+    Prefs::WriteBoolean(Prefs::SpeakTotal, !SpeechSpeakTotalMenu()->isChecked());
+#endif
+    Prefs::WriteString(Prefs::NoExpFormat, GlobalStuff::NoExponentFormat);
+    Prefs::WriteString(Prefs::ExpFormat, GlobalStuff::ExponentFormat);
+    Prefs::WriteString(Prefs::SmallPosNumber, GlobalStuff::SmallPositiveNumber);
+    Prefs::WriteString(Prefs::SmallNegNumber, GlobalStuff::SmallNegativeNumber);
+    Prefs::WriteNumber(Prefs::NumOfDec, GlobalStuff::NumberOfDecimals);
+    Prefs::WriteBoolean(Prefs::SaveDisplaySetting, GlobalStuff::SaveDisplay);
+    Prefs::WriteString(Prefs::SavedDisplayValue, Display->text());
+    Prefs::WriteString(Prefs::SavedExpValue, ExponentText->text());
+    Prefs::WriteBoolean(Prefs::SaveMemoryBanksSetting, GlobalStuff::SaveMemoryBanks);
+    if (GlobalStuff::SaveMemoryBanks) {
+        for (int bank = 1; bank <= MemoryBanks::BankCount; ++bank) {
+            Prefs::WriteNumber(Prefs::SavedStorageValue, bank, StorageValue[bank]);
+            Prefs::WriteBoolean(Prefs::MemoryBankVisible, bank, !MemoryLabel(bank)->isHidden());
+        }
+    }
+    Prefs::WriteNumber(Prefs::NumberOfLaunchesVal, GlobalStuff::NumberOfLaunches);
+
+    // A tape window that was never created still stands where the settings say.
+    if (const TapeWindow* tape = TapeWindow::existing()) {
+        GlobalStuff::TapeWindowLeftPosition = tape->Left();
+        GlobalStuff::TapeWindowTopPosition = tape->Top();
+        GlobalStuff::TapeWindowHeight = tape->Height();
+    }
+    Prefs::WriteNumber(Prefs::TapeLeftPosition, GlobalStuff::TapeWindowLeftPosition);
+    Prefs::WriteNumber(Prefs::TapeTopPosition, GlobalStuff::TapeWindowTopPosition);
+    Prefs::WriteNumber(Prefs::TapeHeight, GlobalStuff::TapeWindowHeight);
+
+    PrefsModule::WriteOut();
+
+    // Does nothing unless the application's event loop runs, so a test can
+    // open and close the window again in the same process.
+    QCoreApplication::quit();
 }
 
-void CalcWindow::Event_Activate()
+// ---- Simple and advanced mode ---------------------------------------------
+
+void CalcWindow::ToggleAdvancedFeatures()
+{
+    if (ShowAdvancedFeatures) {
+        GlobalStuff::SmoothResize(this, AdvancedWidth, AdvancedHeight, BottomLeftCorner);
+        ShowAdvancedFeaturesButton->setText(QStringLiteral("LESS"));
+        ToggleTrigButtonsTimer->setSingleShot(false);
+        ToggleTrigButtonsTimer->start();
+    } else {
+        ClearKeyboardFocus();
+        GlobalStuff::SmoothResize(this, SimpleWidth, simpleHeight(), BottomLeftCorner);
+        ShowAdvancedFeaturesButton->setText(QStringLiteral("MORE..."));
+        ToggleTrigButtonsTimer->stop();
+    }
+}
+
+void CalcWindow::SetContentBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+}
+
+void CalcWindow::ClearKeyboardFocus()
+{
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+}
+
+// ---- Window menu items and small events -----------------------------------
+
+void CalcWindow::AddMenuHandlers()
 {
 }
 
@@ -16,46 +383,83 @@ void CalcWindow::Event_EnableMenuItems()
 {
 }
 
-void CalcWindow::AddMenuHandlers()
-{
-}
-
 bool CalcWindow::_EditCopy_Action()
 {
+    platform().setClipboardText(NumberText::Str(Result));
     return false;
 }
 
 bool CalcWindow::_EditPaste_Action()
 {
+    const QString text = platform().clipboardText();
+    if (text.isEmpty())
+        return false;
+    Result = numberFromText(text);
+    UpdateDisplay();
+    ClearDisplay = false;
+    ClearDisplay2 = false;
+    SpeakButton(Display->text());
     return false;
 }
 
 bool CalcWindow::_EditClear_Action()
 {
+    ButtonClear->Push();
+    ButtonClearAction();
     return false;
 }
 
 bool CalcWindow::_MenuConstant_Action(int index)
 {
+    if (index < 0 || index >= int(GlobalStuff::ConstantValue.size()))
+        return false;
+    Result = numberFromText(GlobalStuff::ConstantValue[index]);
+    UpdateDisplay();
+    ClearDisplay = false;
+    ClearDisplay2 = false;
     return false;
 }
 
-void CalcWindow::ToggleAdvancedFeatures()
+void CalcWindow::changeEvent(QEvent* event)
 {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
 }
 
-void CalcWindow::HelpTagsEnabled(bool enable)
+void CalcWindow::Event_Activate()
 {
+    ClearKeyboardFocus();
 }
 
-void CalcWindow::StartupMessageTimer_Action()
+void CalcWindow::CalcTabSelector_Open()
 {
-}
-
-void CalcWindow::CalcTabSelector_Change()
-{
+    QFont font = CalcTabSelector->tabBar()->font();
+    font.setPointSize(11);
+    CalcTabSelector->tabBar()->setFont(font);
 }
 
 void CalcWindow::CalcTabSelector_GotFocus()
 {
+    ClearKeyboardFocus();
+}
+
+void CalcWindow::CalcTabSelector_Change()
+{
+    ClearKeyboardFocus();
+}
+
+bool CalcWindow::FennwickURL_MouseDown(int x, int y)
+{
+    if (!(platform().keyModifiers() & Qt::ControlModifier))
+        return false;
+    setTextColor(FennwickURL, QColor(0, 0, 255));
+    return true;
+}
+
+void CalcWindow::FennwickURL_MouseUp(int x, int y)
+{
+    setTextColor(FennwickURL, QColor(0, 102, 102));
+    if (x > 0 && x < FennwickURL->width() && y > 0 && y < FennwickURL->height())
+        ; // platform().openUrl(HomePageUrl);
 }

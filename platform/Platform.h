@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <Qt>
+#include <functional>
 
-class QTextDocument;
+class QPainter;
 
 // Everything the program needs from the desktop that a test must be able to
 // observe or control goes through this one interface. The program installs
@@ -27,7 +29,16 @@ public:
     // Printing: the page-setup text is ours to keep between calls (empty = default).
     // Returns false when the user cancels.
     virtual bool pageSetup(QString& pageSetupText) = 0;
-    virtual bool printDocument(const QTextDocument& document, const QString& pageSetupText) = 0;
+    // The printable area of a page setup in points (1/72 inch).
+    virtual QSizeF pageSetupSize(const QString& pageSetupText) = 0;
+    // Shows the printer dialog with the page setup; false when the user cancels.
+    // Otherwise prints pageCount pages, drawPage drawing each on a painter whose
+    // unit is the point and whose origin is the printable area's top left corner.
+    virtual bool printPages(const QString& pageSetupText, int pageCount,
+                            const std::function<void(QPainter& painter, int page)>& drawPage) = 0;
+
+    // Save-file dialog for a text file; the chosen path, or empty when cancelled.
+    virtual QString saveFileName(const QString& caption, const QString& defaultName) = 0;
 
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;

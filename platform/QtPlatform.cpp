@@ -4,16 +4,17 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QStandardPaths>
-#include <QTextDocument>
 #include <QTextToSpeech>
 #include <QUrl>
 
@@ -120,15 +121,43 @@ bool QtPlatform::pageSetup(QString& text)
     return true;
 }
 
-bool QtPlatform::printDocument(const QTextDocument& document, const QString& text)
+QSizeF QtPlatform::pageSetupSize(const QString& text)
+{
+    QPrinter printer;
+    applyPageSetup(printer, text);
+    return printer.pageLayout().paintRect(QPageLayout::Point).size();
+}
+
+bool QtPlatform::printPages(const QString& text, int pageCount,
+                            const std::function<void(QPainter& painter, int page)>& drawPage)
 {
     QPrinter printer;
     applyPageSetup(printer, text);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    document.print(&printer);
-    return true;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0)
+            printer.newPage();
+        painter.save();
+        drawPage(painter, page);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+QString QtPlatform::saveFileName(const QString& caption, const QString& defaultName)
+{
+    QFileDialog dialog(QApplication::activeWindow(), caption, defaultName, QStringLiteral("Text (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtPlatform::clipboardText()

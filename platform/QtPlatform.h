@@ -21,7 +21,10 @@ public:
     void messageBox(const QString& text) override;
     void openUrl(const QString& url) override;
     bool pageSetup(QString& pageSetupText) override;
-    bool printDocument(const QTextDocument& document, const QString& pageSetupText) override;
+    QSizeF pageSetupSize(const QString& pageSetupText) override;
+    bool printPages(const QString& pageSetupText, int pageCount,
+                    const std::function<void(QPainter& painter, int page)>& drawPage) override;
+    QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
     Qt::KeyboardModifiers keyModifiers() override;

@@ -1,7 +1,7 @@
 #include "support/FakePlatform.h"
 
 #include <QCoreApplication>
-#include <QTextDocument>
+#include <QPainter>
 
 namespace {
 Platform* installed = nullptr;
@@ -28,13 +28,27 @@ bool FakePlatform::pageSetup(QString& pageSetupText)
     return true;
 }
 
-bool FakePlatform::printDocument(const QTextDocument& document, const QString& pageSetupText)
+bool FakePlatform::printPages(const QString& pageSetupText, int pageCount,
+                              const std::function<void(QPainter& painter, int page)>& drawPage)
 {
     if (!acceptPrintDialogs)
         return false;
-    printed.append(document.toPlainText());
     printedPageSetups.append(pageSetupText);
+    for (int page = 0; page < pageCount; ++page) {
+        QImage image(pageSize.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawPage(painter, page);
+        painter.end();
+        printedPages.append(image);
+    }
     return true;
+}
+
+QString FakePlatform::saveFileName(const QString& caption, const QString& defaultName)
+{
+    saveDialogs.append(caption + "|" + defaultName);
+    return saveFileResult;
 }
 
 void FakePlatform::backgroundTasks()

@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <QImage>
+#include <QList>
 #include <QStringList>
 
 // Records what the program played, spoke, showed, opened and printed, and lets a
@@ -18,7 +20,10 @@ public:
     void messageBox(const QString& text) override { messages.append(text); }
     void openUrl(const QString& url) override { urls.append(url); }
     bool pageSetup(QString& pageSetupText) override;
-    bool printDocument(const QTextDocument& document, const QString& pageSetupText) override;
+    QSizeF pageSetupSize(const QString&) override { return pageSize; }
+    bool printPages(const QString& pageSetupText, int pageCount,
+                    const std::function<void(QPainter& painter, int page)>& drawPage) override;
+    QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     Qt::KeyboardModifiers keyModifiers() override { return modifiers; }
@@ -34,10 +39,13 @@ public:
     int beeps = 0;
     QStringList messages;
     QStringList urls;
-    QStringList printed;  // plain text of each printed document
-    QStringList printedPageSetups;
+    QList<QImage> printedPages;  // every printed page, drawn at one pixel per point
+    QStringList printedPageSetups;  // page-setup text of each print job
     bool acceptPrintDialogs = true;
     QString pageSetupResult = "0;0;10;10;10;10";
+    QSizeF pageSize{576, 734};  // printable area of any page setup, in points
+    QString saveFileResult;  // path the save dialog answers; empty = cancelled
+    QStringList saveDialogs;  // caption and default name of each save dialog, joined by "|"
     QString clipboard;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     qint64 tickCount = 0;

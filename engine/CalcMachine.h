@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QString>
+
+// The four key sounds and the error sound; which one a key asks for. Whether it
+// is heard (its switch, a missing sound file, keys being spoken) is the
+// output's business.
+enum class KeySound { Number, Calculation, Result, Clear, Error };
+
+// The display settings, read afresh for every value shown.
+struct DisplayMasks {
+    QString noExponentFormat = QStringLiteral("-#.########");
+    QString exponentFormat = QStringLiteral("-#.########e+");
+    QString smallPositiveNumber = QStringLiteral("0.0000001");
+    QString smallNegativeNumber = QStringLiteral("-0.0000001");
+};
+
+// Everything the calculation machine shows, records, sounds and speaks goes
+// through this interface: the main window implements it with its labels, the
+// tape, the sounds and the speech synthesizer; a test records it.
+class CalcMachineOutput {
+public:
+    virtual ~CalcMachineOutput() = default;
+
+    virtual DisplayMasks displayMasks() = 0;
+
+    // The two labels of the display: the mantissa (or the typed entry, or
+    // "Error.") and the exponent part beside it.
+    virtual QString displayText() = 0;
+    virtual void setDisplayText(const QString& text) = 0;
+    virtual QString exponentText() = 0;
+    virtual void setExponentText(const QString& text) = 0;
+
+    // Enters (with the message shown under the display) or leaves the error
+    // state, in which the keys other than "C" and MORE/LESS are disabled.
+    virtual void showErrorState(bool isError, const QString& message) = 0;
+
+    // Appends whole tape lines (each ending in TapeLine::LineEnd) while the
+    // tape is recording.
+    virtual void writeToTape(const QString& lines) = 0;
+
+    virtual void playSound(KeySound sound) = 0;
+    // A key's spoken name (spoken while "Speak Button" is on) and a spoken
+    // result (while "Speak Total" is on).
+    virtual void speakButton(const QString& text) = 0;
+    virtual void speakTotal(const QString& text) = 0;
+
+    // A double between 0 and 1 for the random key.
+    virtual double randomNumber() = 0;
+    // n from Stored2 and k from Result; the value becomes Result.
+    virtual double computeCombinations() = 0;
+    virtual double computePermutations() = 0;
+};
+
+// The calculator: the typed entry, the current value and the two registers of
+// pending operations, with one method per key. The arithmetic register
+// (Stored, Calculation) is completed left to right; the advanced register
+// (Stored2, Calculation2) binds tighter and is completed first.
+class CalcMachine {
+public:
+    explicit CalcMachine(CalcMachineOutput& output);
+
+    // ---- State ----------------------------------------------------------
+    double Result = 0;
+    QString StringResult;  // the typed digits and separator, without sign
+    double Stored = 0;
+    QString Calculation;   // "Add", "Subtract", "Multiply", "Divide"; "None" or "" for none
+    double Stored2 = 0;
+    QString Calculation2;  // "NthRoot", "Power", "LogBasen", "DeltaPercent", "Cnk", "Pnk", "Percent"
+    // An operator or "=" was just pressed: the next digit starts a new entry and
+    // no pending operation but a percentage is completed.
+    bool ClearDisplay = false;
+    // A function's result or an entered value is shown: the next digit starts
+    // a new entry, pending operations still apply.
+    bool ClearDisplay2 = false;
+    bool UserIsTypingExponent = false;
+    QString Exponent;      // at most 3 digits; the sign is the first character of the exponent label
+    QString DecimalCharacter = QStringLiteral(".");
+    double Pi = 3.141592653589793;
+    // The sign given to the typed entry with "±"; typing goes on with it.
+    bool EntryIsNegative = false;
+    bool ErrorShown = false;
+    bool Radians = true;
+
+    // ---- Display --------------------------------------------------------
+    void UpdateDisplay();
+    // Writes the value into the two display labels through the masks; returns
+    // the whole formatted text.
+    QString FormatResult(double value);
+    void ErrorHasOccurred(bool isError, const QString& message);
+
+    // ---- Entry and pending operations -----------------------------------
+    void KeyType(int digit);
+    void Calculate();
+
+    void DigitKey(int digit);
+    void ButtonDecimalAction();
+    void ButtonChangeSignAction();
+    void ButtonPlusAction();
+    void ButtonMinusAction();
+    void ButtonTimesAction();
+    void ButtonDivideAction();
+    void ButtonEqualAction();
+    void ButtonPercentAction();
+    void ButtonClearEntryAction(bool wholeEntry);
+    void ButtonClearAction();
+
+    // ---- Function keys --------------------------------------------------
+    void ButtonSquareRootAction();
+    void ButtonCubeRootAction();
+    void ButtonSquaredAction();
+    void ButtonCubedAction();
+    void ButtonOneOverXAction();
+    void ButtonlnAction();
+    void ButtonLogAction();
+    void ButtonTenToTheXAction();
+    void ButtoneToTheXAction();
+    void ButtonRoundAction();
+    void ButtonRoundDownAction();
+    void ButtonRoundUpAction();
+    void ButtonpiAction();
+    void ButtonRandomAction();
+    void ButtonNthRootAction();
+    void ButtonXtotheYAction();
+    void ButtonLogBasenAction();
+    void ButtonDeltaPercentAction();
+    void ButtonExpAction();
+    void ButtonSciNotationAction();
+
+    // ---- Trigonometric keys (hyperbolic while Control is held) ----------
+    void ButtonSineAction(bool hyperbolic);
+    void ButtonCosineAction(bool hyperbolic);
+    void ButtonTangentAction(bool hyperbolic);
+    void ButtonArcSineAction(bool hyperbolic);
+    void ButtonArcCosineAction(bool hyperbolic);
+    void ButtonArcTangentAction(bool hyperbolic);
+
+    // Trigonometric functions of an angle in degrees, exact at whole multiples
+    // of 90 degrees (and the tangent at odd multiples of 45).
+    static double SinDegrees(double x);
+    static double CosDegrees(double x);
+    static double TanDegrees(double x);
+
+private:
+    using Function = double (*)(double);
+    void OneOperandKey(const QString& marker, Function f, const QString& spoken);
+    void TwoOperandKey(const QString& marker, const QString& operation, const QString& spoken);
+    void OperatorKey(const QString& marker, const QString& operation);
+    // The order of a trigonometric key's closing steps differs between keys.
+    enum class Closing { DisplaySoundTape, DisplayTapeSound, SoundDisplayTape };
+    struct TrigKey {
+        const char* marker;
+        const char* hyperbolicMarker;
+        Function radians;
+        Function degrees;
+        Function hyperbolic;
+        const char* spoken;
+        const char* hyperbolicSpoken;
+        Closing closing;
+    };
+    void RunTrigKey(const TrigKey& key, bool hyperbolic);
+    void Tape(const QString& marker);
+    // Shows a text with an exponent split at its first "e".
+    void ShowSplit(const QString& text);
+    // Value of the mantissa shown times 10 to the exponent shown.
+    double ValueOfDisplay();
+
+    CalcMachineOutput& out;
+};

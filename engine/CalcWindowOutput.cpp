@@ -1,0 +1,134 @@
+#include "engine/CalcWindowOutput.h"
+
+#include "app/GlobalStuff.h"
+#include "app/Resources.h"
+#include "mainwindow/CalcWindow.h"
+
+#include <QRandomGenerator>
+#include <type_traits>
+
+const char* const CalcWindowOutput::ErrorStateControls[59] = {
+    "ButtonPercent",      "Button0",             "Button1",            "Button2",
+    "Button3",            "Button4",             "Button5",            "Button6",
+    "Button7",            "Button8",             "Button9",            "ButtonEqual",
+    "ButtonDecimal",      "ButtonPlus",          "ButtonMinus",        "ButtonTimes",
+    "ButtonDivide",       "ButtonClearEntry",    "ButtonChangeSign",   "ButtonFactorial",
+    "CombinationsButton", "PermutationsButton",  "ProbabilityButton",  "ButtonExp",
+    "ButtonSciNotation",  "ButtonSquareRoot",    "ButtonCubeRoot",     "Buttonpi",
+    "ButtonLog",          "ButtonRoundUp",       "ButtonRoundDown",    "ButtonSine",
+    "ButtonCosine",       "ButtonTangent",       "ButtonArcSine",      "ButtonArcCosine",
+    "ButtonArcTangent",   "ButtonRandom",        "ButtonRound",        "StoragePlusButton",
+    "StorageMinusButton", "StorageRecallButton", "StorageClearButton", "UnitsRadio(0)",
+    "UnitsRadio(1)",      "ButtonSquared",       "ButtonCubed",        "ButtoneToTheX",
+    "ButtonDeltaPercent", "Buttonln",            "ButtonLogBasen",     "ButtonOneOverX",
+    "ButtonTenToTheX",    "ButtonXtotheY",       "ButtonNthRoot",      "ButtonStatsInput",
+    "ConversionUpdateNowButton", "TrigGroupBox", "TrigGroupBoxLabel",
+};
+
+DisplayMasks CalcWindowOutput::displayMasks()
+{
+    return {GlobalStuff::NoExponentFormat, GlobalStuff::ExponentFormat, GlobalStuff::SmallPositiveNumber,
+            GlobalStuff::SmallNegativeNumber};
+}
+
+QString CalcWindowOutput::displayText()
+{
+    return w.Display->text();
+}
+
+void CalcWindowOutput::setDisplayText(const QString& text)
+{
+    w.Display->setText(text);
+    // Shown at once, also inside a handler that keeps the event loop waiting.
+    w.Display->repaint();
+}
+
+QString CalcWindowOutput::exponentText()
+{
+    return w.ExponentText->text();
+}
+
+void CalcWindowOutput::setExponentText(const QString& text)
+{
+    w.ExponentText->setText(text);
+}
+
+void CalcWindowOutput::showErrorState(bool isError, const QString& message)
+{
+    if (isError)
+        w.MessageText->setText(message);
+    w.MessageText->setVisible(isError);
+    for (const char* name : ErrorStateControls) {
+        if (QWidget* control = w.findChild<QWidget*>(QLatin1String(name)))
+            control->setEnabled(!isError);
+    }
+}
+
+void CalcWindowOutput::writeToTape(const QString& lines)
+{
+    w.WriteToTape(lines);
+}
+
+void CalcWindowOutput::playSound(KeySound sound)
+{
+    switch (sound) {
+    case KeySound::Number:
+        w.PlayNumberSound();
+        break;
+    case KeySound::Calculation:
+        w.PlayCalculationSound();
+        break;
+    case KeySound::Result:
+        w.PlayResultSound();
+        break;
+    case KeySound::Clear:
+        w.PlayClearSound();
+        break;
+    case KeySound::Error:
+        // The error sound is heard whether or not keys are spoken.
+        if (GlobalStuff::UseErrorSound && GlobalStuff::ErrorSound)
+            GlobalStuff::ErrorSound->Play();
+        break;
+    }
+}
+
+void CalcWindowOutput::speakButton(const QString& text)
+{
+    w.SpeakButton(text);
+}
+
+void CalcWindowOutput::speakTotal(const QString& text)
+{
+    w.SpeakTotal(text);
+}
+
+double CalcWindowOutput::randomNumber()
+{
+    return QRandomGenerator::global()->generateDouble();
+}
+
+namespace {
+
+// The combinatorics functions give their value as a result, or leave it in Result.
+template <typename Compute>
+double ValueOf(CalcWindow& w, Compute compute)
+{
+    if constexpr (std::is_void_v<std::invoke_result_t<Compute>>) {
+        compute();
+        return w.Result;
+    } else {
+        return compute();
+    }
+}
+
+}
+
+double CalcWindowOutput::computeCombinations()
+{
+    return ValueOf(w, [this] { return w.ComputeCombinations(); });
+}
+
+double CalcWindowOutput::computePermutations()
+{
+    return ValueOf(w, [this] { return w.ComputePermutations(); });
+}

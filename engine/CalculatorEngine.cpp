@@ -1,0 +1,105 @@
+#include "engine/CalculatorEngine.h"
+
+#include "engine/NumberText.h"
+
+#include <muParser.h>
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+double roundHalfAway(double v) { return std::round(v); }
+double ceilOf(double v) { return std::ceil(v); }
+double floorOf(double v) { return std::floor(v); }
+double naturalLog(double v) { return std::log(v); }
+double power(double x, double y) { return std::pow(x, y); }
+double arcTangent2(double y, double x) { return std::atan2(y, x); }
+double larger(double a, double b) { return std::fmax(a, b); }
+double smaller(double a, double b) { return std::fmin(a, b); }
+double absolute(double v) { return std::fabs(v); }
+double arcCosine(double v) { return std::acos(v); }
+double arcSine(double v) { return std::asin(v); }
+double arcTangent(double v) { return std::atan(v); }
+double cosine(double v) { return std::cos(v); }
+double exponential(double v) { return std::exp(v); }
+double sine(double v) { return std::sin(v); }
+double squareRoot(double v) { return std::sqrt(v); }
+double tangent(double v) { return std::tan(v); }
+
+// Only the functions the function menu offers; the library's own functions and
+// constants (sinh, ln, sum, _pi, ...) are unknown names.
+void defineLanguage(mu::Parser& parser)
+{
+    parser.ClearFun();
+    parser.ClearConst();
+    parser.DefineFun("abs", absolute);
+    parser.DefineFun("acos", arcCosine);
+    parser.DefineFun("asin", arcSine);
+    parser.DefineFun("atan", arcTangent);
+    parser.DefineFun("atan2", arcTangent2);
+    parser.DefineFun("ceil", ceilOf);
+    parser.DefineFun("cos", cosine);
+    parser.DefineFun("exp", exponential);
+    parser.DefineFun("floor", floorOf);
+    parser.DefineFun("log", naturalLog);
+    parser.DefineFun("max", larger);
+    parser.DefineFun("min", smaller);
+    parser.DefineFun("pow", power);
+    parser.DefineFun("round", roundHalfAway);
+    parser.DefineFun("sin", sine);
+    parser.DefineFun("sqrt", squareRoot);
+    parser.DefineFun("tan", tangent);
+}
+
+}  // namespace
+
+void CalculatorEngine::Run()
+{
+    if (Source.trimmed().isEmpty())
+        return;
+    static const QRegularExpression statement(
+        QStringLiteral(R"(\A(\s*print\s+str\s*\()(.*)\)\s*\z)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = statement.match(Source);
+    auto compilerError = [this](int column, const QString& message) {
+        if (CompilerError)
+            CompilerError(1, column, message);
+    };
+    if (!match.hasMatch()) {
+        compilerError(1, QStringLiteral("Syntax error"));
+        return;
+    }
+    const int expressionColumn = int(match.capturedLength(1)) + 1;
+
+    mu::Parser parser;
+    try {
+        defineLanguage(parser);
+        parser.SetExpr(match.captured(2).toStdString());
+        // Parses without evaluating; undefined names are collected, not rejected,
+        // so they are checked here.
+        if (!parser.GetUsedVar().empty()) {
+            compilerError(expressionColumn, QStringLiteral("Unknown name"));
+            return;
+        }
+        if (parser.GetNumResults() != 1) {
+            compilerError(expressionColumn, QStringLiteral("Syntax error"));
+            return;
+        }
+    } catch (const mu::Parser::exception_type& e) {
+        compilerError(expressionColumn + e.GetPos(), QString::fromStdString(e.GetMsg()));
+        return;
+    }
+
+    double value = 0;
+    try {
+        value = parser.Eval();
+    } catch (const mu::Parser::exception_type& e) {
+        if (RuntimeError)
+            RuntimeError(1, QString::fromStdString(e.GetMsg()));
+        return;
+    }
+    if (Print)
+        Print(NumberText::Str(value));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The expression tab's interpreter. It runs exactly one kind of script,
+//     Print Str(<expression>)
+// (keywords in any letter case), so typed text can never do more than compute
+// a number. The expression language:
+//  - numbers with "." as the decimal point and an optional exponent ("1.5e3");
+//  - the operators + - * / and ^ (power), unary minus and plus, parentheses,
+//    and the comparison, logical and conditional operators of the expression
+//    library (they yield numbers too);
+//  - exactly the 17 functions of the function menu, lower case:
+//    abs acos asin atan atan2(y,x) ceil cos exp floor log (natural) max(a,b)
+//    min(a,b) pow(x,y) round (half away from zero) sin sqrt tan;
+//    trigonometric functions work in radians.
+// The printed text is the plain number-to-text conversion of the value, so it
+// reads back exactly; an infinite or not-a-number value prints "INF" or "NAN".
+// A source of any other form, a syntax error, an unknown name or an empty
+// expression is a compile error; a failure while evaluating a well-formed
+// expression is a runtime error. Every outcome is delivered before Run returns.
+class CalculatorEngine {
+public:
+    QString Source;
+
+    std::function<void(const QString& text)> Print;
+    // Never asked by the scripts this interpreter accepts; kept for the contract.
+    std::function<QString(const QString& prompt)> Input;
+    std::function<void(int line, int column, const QString& message)> CompilerError;
+    std::function<void(int line, const QString& message)> RuntimeError;
+
+    // Compiles Source and, when that succeeds, runs it.
+    void Run();
+};

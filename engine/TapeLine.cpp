@@ -1,0 +1,17 @@
+#include "engine/TapeLine.h"
+
+#include "engine/NumberText.h"
+
+namespace TapeLine {
+
+QString Padded(double value)
+{
+    return NumberText::Str(value).rightJustified(ValueWidth, QLatin1Char(' '));
+}
+
+QString Line(double value, const QString& marker)
+{
+    return Padded(value) + marker + LineEnd;
+}
+
+}

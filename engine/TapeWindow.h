@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QWidget>
+
+class QPushButton;
+class QRadioButton;
+
+// The tape's text area. Besides ordinary editing it takes text files dropped on
+// it (only ".txt" files) and hands their paths on, in the order of the drop,
+// instead of inserting the dragged data at the drop position.
+class TapeTextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    // The dropped files that the tape takes: local files named "*.txt".
+    static QStringList AcceptedFiles(const QMimeData* data);
+
+signals:
+    void filesDropped(const QStringList& paths);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+};
+
+// The paper-tape window: one instance, created hidden on first reference and
+// never closed, only shown and hidden, so that it keeps its text.
+class TapeWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The one tape window; referring to it creates it, hidden.
+    static TapeWindow& instance();
+    // The window if it was created, else nullptr.
+    static TapeWindow* existing();
+
+    ~TapeWindow() override;
+
+    // Page-setup text of the tape printout; kept while the program runs, never stored.
+    QString PageSetup;
+
+    TapeTextArea* TapeEditField = nullptr;
+    QRadioButton* TapeOnButton = nullptr;
+    QRadioButton* TapeOffButton = nullptr;
+    QPushButton* ClearTapeButton = nullptr;
+
+    // Window place: the content area's left and top edges on the screen and its height.
+    int Left() const;
+    int Top() const;
+    int Height() const;
+    void Place(int left, int top, int height);
+
+    // Appends text at the end of the tape, whether recording is on or off; the
+    // insertion point moves to the end and a selection is given up.
+    void AppendText(const QString& text);
+
+    // Control events
+    void TapeEditField_TextChange();
+    void TapeEditField_DropObject(const QStringList& paths);
+    void TapeOnButton_Action();
+    void TapeOffButton_Action();
+    void ClearTapeButton_Action();
+
+    // Window events and menu handlers
+    void AddMenuHandlers();
+    void Event_Open();
+    void Event_Moved();
+    void Event_EnableMenuItems();
+    bool _EditCopy_Action();
+    bool _EditSelectAll_Action();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TapeWindow();
+    void LayoutControls();
+
+    static TapeWindow* current;
+};

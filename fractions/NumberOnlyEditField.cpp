@@ -1,0 +1,25 @@
+#include "fractions/NumberOnlyEditField.h"
+
+#include <QKeyEvent>
+
+NumberOnlyEditField::NumberOnlyEditField(QWidget* parent) : QLineEdit(parent) {}
+
+bool NumberOnlyEditField::KeyDown(const QString& key)
+{
+    if (key.isEmpty() || key.at(0).unicode() < 32)
+        return false;
+    static const QString allowed = QStringLiteral("1234567890,.-");
+    for (const QChar c : key)
+        if (!allowed.contains(c))
+            return true;
+    return false;
+}
+
+void NumberOnlyEditField::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyDown(event->text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+// Single-line field that accepts only the characters of a number: digits,
+// ",", "." and "-". Control keys (character codes below 32, and keys that
+// type no character such as the arrows) pass, so editing and Tab still work.
+class NumberOnlyEditField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberOnlyEditField(QWidget* parent = nullptr);
+
+    // True when the key is consumed (not typed into the field).
+    static bool KeyDown(const QString& key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,864 @@
+#include "mainwindow/CalcWindow.h"
+
+#include "app/Resources.h"
+#include "mainwindow/ControlEvents.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QRegion>
+#include <QScrollBar>
+#include <QTabBar>
+#include <memory>
+
+// The window is laid out in pixels, as designed: every text size below is a
+// pixel size, so that captions keep their designed proportions to the controls.
+
+namespace {
+
+const QString systemFamily = QStringLiteral("System");
+
+QFont fontFor(const QString& family, int pixelSize, bool italic = false, bool bold = false)
+{
+    QFont font = QApplication::font();
+    if (!family.isEmpty() && family != systemFamily)
+        font.setFamily(family);
+    font.setPixelSize(pixelSize > 0 ? pixelSize : 12);
+    font.setItalic(italic);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColor(QWidget* control, const QColor& color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    control->setPalette(palette);
+}
+
+template <class Control>
+Control* place(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect rect, const QFont& font,
+              Qt::Alignment alignment, const QColor& color = Qt::black)
+{
+    auto* control = place<QLabel>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    control->setFont(font);
+    control->setText(text);
+    control->setAlignment(alignment | Qt::AlignVCenter);
+    control->setWordWrap(false);
+    setTextColor(control, color);
+    return control;
+}
+
+QComboBox* popup(QWidget* parent, const QString& name, const QStringList& items, QRect rect,
+                 const QFont& font)
+{
+    auto* control = place<QComboBox>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    control->setFont(font);
+    control->addItems(items);
+    control->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    return control;
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption, QRect rect,
+                        const QFont& font)
+{
+    auto* control = place<QPushButton>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    control->setFont(font);
+    control->setText(caption);
+    control->setAutoDefault(false);
+    control->setDefault(false);
+    return control;
+}
+
+// A frame drawn over other controls: it never takes their clicks.
+template <class Frame>
+Frame* frame(QWidget* parent, const QString& name, QRect rect)
+{
+    auto* control = place<Frame>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    control->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return control;
+}
+
+QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& caption, QRect rect)
+{
+    auto* box = frame<QGroupBox>(parent, name, rect);
+    box->setTitle(caption);
+    box->setFont(fontFor(systemFamily, 12));
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QFrame* separator(QWidget* parent, const QString& name, QRect rect)
+{
+    auto* line = frame<QFrame>(parent, name, rect);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// White field with a grey border that frames a result label.
+QFrame* resultRectangle(QWidget* parent, const QString& name, QRect rect)
+{
+    auto* box = frame<QFrame>(parent, name, rect);
+    box->setStyleSheet(QStringLiteral("QFrame#%1 { background: #ffffff; border: 1px solid #cccccc; }").arg(name));
+    return box;
+}
+
+template <class Field>
+Field* textField(QWidget* parent, const QString& name, QRect rect, bool readOnly, bool sized = true)
+{
+    auto* field = place<Field>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    if (sized)
+        field->setFont(fontFor(systemFamily, 12));
+    field->setReadOnly(readOnly);
+    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    field->setFrame(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
+    return field;
+}
+
+// A transparent layer over the whole content area that holds the controls of
+// one page; its mask is the area of its controls, so clicks elsewhere fall
+// through to what lies below.
+QWidget* pageLayer(QWidget* parent, const QString& name)
+{
+    auto* layer = new QWidget(parent);
+    layer->setObjectName(name);
+    layer->setGeometry(0, 0, 670, 290);
+    return layer;
+}
+
+QRegion controlsRegion(const QWidget* layer)
+{
+    QRegion region;
+    for (const QObject* child : layer->children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (!control || control->isWindow())
+            continue;
+        if (control->property("pageLayer").toBool())
+            region += controlsRegion(control);
+        else
+            region += control->geometry();
+    }
+    return region;
+}
+
+struct KeyRow {
+    CalcBevelButton* CalcWindow::*member;
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+    int textSize;
+    QColor face;  // invalid: the standard face
+    QColor captionColor;
+    void (CalcWindow::*handler)();
+};
+
+// Keypad in creation order; the C key is created last.
+const KeyRow keypad[] = {
+    {&CalcWindow::ButtonClearEntry, "ButtonClearEntry", "CE", 51, 53, 33, 26, 12, QColor(255, 255, 102), Qt::black,
+     &CalcWindow::ButtonClearEntry_Action},
+    {&CalcWindow::ShowAdvancedFeaturesButton, "ShowAdvancedFeaturesButton", "ADVANCED", 88, 53, 71, 26, 11, {},
+     Qt::black, &CalcWindow::ShowAdvancedFeaturesButton_Action},
+    {&CalcWindow::ButtonPercent, "ButtonPercent", "%", 12, 85, 33, 26, 13, {}, Qt::black,
+     &CalcWindow::ButtonPercent_Action},
+    {&CalcWindow::ButtonChangeSign, "ButtonChangeSign", "\u00B1", 50, 85, 33, 26, 14, {}, Qt::black,
+     &CalcWindow::ButtonChangeSign_Action},
+    {&CalcWindow::ButtonDivide, "ButtonDivide", "\u00F7", 88, 85, 33, 26, 14, {}, Qt::black,
+     &CalcWindow::ButtonDivide_Action},
+    {&CalcWindow::ButtonTimes, "ButtonTimes", "x", 126, 85, 33, 26, 14, {}, Qt::black, &CalcWindow::ButtonTimes_Action},
+    {&CalcWindow::Button7, "Button7", "7", 12, 117, 33, 26, 13, {}, Qt::black, &CalcWindow::Button7_Action},
+    {&CalcWindow::Button8, "Button8", "8", 50, 117, 33, 26, 13, {}, Qt::black, &CalcWindow::Button8_Action},
+    {&CalcWindow::Button9, "Button9", "9", 88, 117, 33, 26, 13, {}, Qt::black, &CalcWindow::Button9_Action},
+    {&CalcWindow::Button4, "Button4", "4", 12, 149, 33, 26, 13, {}, Qt::black, &CalcWindow::Button4_Action},
+    {&CalcWindow::Button1, "Button1", "1", 13, 181, 33, 26, 13, {}, Qt::black, &CalcWindow::Button1_Action},
+    {&CalcWindow::Button5, "Button5", "5", 50, 149, 33, 26, 13, {}, Qt::black, &CalcWindow::Button5_Action},
+    {&CalcWindow::Button2, "Button2", "2", 51, 181, 33, 26, 13, {}, Qt::black, &CalcWindow::Button2_Action},
+    {&CalcWindow::Button6, "Button6", "6", 88, 149, 33, 26, 13, {}, Qt::black, &CalcWindow::Button6_Action},
+    {&CalcWindow::Button3, "Button3", "3", 89, 181, 33, 26, 13, {}, Qt::black, &CalcWindow::Button3_Action},
+    {&CalcWindow::ButtonMinus, "ButtonMinus", "-", 126, 117, 33, 26, 14, {}, Qt::black, &CalcWindow::ButtonMinus_Action},
+    {&CalcWindow::ButtonPlus, "ButtonPlus", "+", 126, 149, 33, 26, 14, {}, Qt::black, &CalcWindow::ButtonPlus_Action},
+    {&CalcWindow::Button0, "Button0", "0", 13, 213, 71, 26, 13, {}, Qt::black, &CalcWindow::Button0_Action},
+    {&CalcWindow::ButtonEqual, "ButtonEqual", "=", 126, 181, 33, 59, 14, {}, Qt::black, &CalcWindow::ButtonEqual_Action},
+    {&CalcWindow::ButtonDecimal, "ButtonDecimal", ".", 89, 213, 33, 26, 14, {}, Qt::black,
+     &CalcWindow::ButtonDecimal_Action},
+};
+
+const KeyRow clearKey = {&CalcWindow::ButtonClear, "ButtonClear", "C", 13, 53, 33, 26, 12, QColor(255, 0, 0),
+                         Qt::white, &CalcWindow::ButtonClear_Action};
+
+struct MathKeyRow {
+    CalcBevelButton* CalcWindow::*member;
+    const char* name;
+    const char* caption;
+    int left, top;
+    const char* family;  // "" the standard font
+    int textSize;        // 0 the standard size
+    bool italic;
+    const Picture* (*picture)();
+    BevelButton::PicturePlacement placement;
+    int pictureDx, pictureDy;
+    void (CalcWindow::*handler)();
+};
+
+const MathKeyRow trigKeys[] = {
+    {&CalcWindow::ButtonSine, "ButtonSine", "sin", 295, 203, "Arial", 12, false, nullptr, BevelButton::PictureCentred, 0,
+     0, &CalcWindow::ButtonSine_Action},
+    {&CalcWindow::ButtonCosine, "ButtonCosine", "cos", 346, 203, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonCosine_Action},
+    {&CalcWindow::ButtonTangent, "ButtonTangent", "tan", 397, 203, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonTangent_Action},
+    {&CalcWindow::ButtonArcTangent, "ButtonArcTangent", "atan", 397, 233, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonArcTangent_Action},
+    {&CalcWindow::ButtonArcCosine, "ButtonArcCosine", "acos", 346, 233, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonArcCosine_Action},
+    {&CalcWindow::ButtonArcSine, "ButtonArcSine", "asin", 295, 233, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonArcSine_Action},
+};
+
+// Superscripts and subscripts sit at a fixed offset from the key's top-right corner.
+const MathKeyRow functionKeys[] = {
+    {&CalcWindow::ButtonExp, "ButtonExp", "Exp", 214, 52, "Arial", 12, false, nullptr, BevelButton::PictureCentred, 0, 0,
+     &CalcWindow::ButtonExp_Action},
+    {&CalcWindow::ButtonSquareRoot, "ButtonSquareRoot", "", 318, 52, "", 0, false, &icon_square_root,
+     BevelButton::PictureTopRight, 7, 6, &CalcWindow::ButtonSquareRoot_Action},
+    {&CalcWindow::ButtonNthRoot, "ButtonNthRoot", "", 422, 52, "", 0, false, &icon_yth_root,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonNthRoot_Action},
+    {&CalcWindow::Buttonpi, "Buttonpi", "\u03C0", 422, 80, "Times New Roman", 16, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::Buttonpi_Action},
+    {&CalcWindow::ButtonSquared, "ButtonSquared", "x", 214, 80, "Times New Roman", 16, true, &icon_2,
+     BevelButton::PictureTopRight, 11, 3, &CalcWindow::ButtonSquared_Action},
+    {&CalcWindow::ButtonCubed, "ButtonCubed", "x", 267, 80, "Times New Roman", 16, true, &icon_3,
+     BevelButton::PictureTopRight, 11, 3, &CalcWindow::ButtonCubed_Action},
+    {&CalcWindow::ButtonXtotheY, "ButtonXtotheY", "x", 318, 80, "Times New Roman", 16, true, &icon_y,
+     BevelButton::PictureTopRight, 11, 3, &CalcWindow::ButtonXtotheY_Action},
+    {&CalcWindow::ButtonOneOverX, "ButtonOneOverX", "1/x", 370, 80, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonOneOverX_Action},
+    {&CalcWindow::Buttonln, "Buttonln", "ln", 214, 109, "Arial", 12, false, nullptr, BevelButton::PictureCentred, 0, 0,
+     &CalcWindow::Buttonln_Action},
+    {&CalcWindow::ButtonLog, "ButtonLog", "log", 267, 109, "Arial", 12, false, nullptr, BevelButton::PictureCentred, 0,
+     0, &CalcWindow::ButtonLog_Action},
+    {&CalcWindow::ButtonLogBasen, "ButtonLogBasen", "log", 318, 109, "Arial", 12, false, &icon_n,
+     BevelButton::PictureTopRight, 8, 11, &CalcWindow::ButtonLogBasen_Action},
+    {&CalcWindow::ButtonTenToTheX, "ButtonTenToTheX", "10", 370, 109, "Arial", 12, false, &icon_x,
+     BevelButton::PictureTopRight, 8, 3, &CalcWindow::ButtonTenToTheX_Action},
+    {&CalcWindow::ButtoneToTheX, "ButtoneToTheX", "e", 422, 109, "Arial", 12, false, &icon_x,
+     BevelButton::PictureTopRight, 12, 3, &CalcWindow::ButtoneToTheX_Action},
+    {&CalcWindow::ButtonDeltaPercent, "ButtonDeltaPercent", "\u2206%", 214, 138, "", 0, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonDeltaPercent_Action},
+    {&CalcWindow::ButtonRound, "ButtonRound", "roun", 318, 138, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonRound_Action},
+    {&CalcWindow::ButtonRandom, "ButtonRandom", "rand", 267, 138, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonRandom_Action},
+    {&CalcWindow::ButtonRoundDown, "ButtonRoundDown", "down", 370, 138, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonRoundDown_Action},
+    {&CalcWindow::ButtonRoundUp, "ButtonRoundUp", "up", 422, 138, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonRoundUp_Action},
+    {&CalcWindow::ButtonSciNotation, "ButtonSciNotation", "Sci", 266, 52, "Arial", 12, false, nullptr,
+     BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonSciNotation_Action},
+};
+
+const MathKeyRow cubeRootKey = {&CalcWindow::ButtonCubeRoot, "ButtonCubeRoot", "", 370, 52, "Arial", 8, false,
+                                &icon_cube_root, BevelButton::PictureCentred, 0, 0,
+                                &CalcWindow::ButtonCubeRoot_Action};
+
+struct StatsKeyRow {
+    CalcBevelButton* CalcWindow::*member;
+    const char* name;
+    const char* caption;
+    int left;
+    void (CalcWindow::*handler)();
+};
+
+// In creation order; on the page they read n!, C(n,k), P(n,k), Prob.
+const StatsKeyRow statsKeys[] = {
+    {&CalcWindow::ButtonFactorial, "ButtonFactorial", "n!", 215, &CalcWindow::ButtonFactorial_Action},
+    {&CalcWindow::PermutationsButton, "PermutationsButton", "P(n,k)", 348, &CalcWindow::PermutationsButton_Action},
+    {&CalcWindow::ProbabilityButton, "ProbabilityButton", "Prob", 415, &CalcWindow::ProbabilityButton_Action},
+    {&CalcWindow::CombinationsButton, "CombinationsButton", "C(n,k)", 282, &CalcWindow::CombinationsButton_Action},
+};
+
+const char* const conversionCategories[] = {"Area",        "Currency",    "Distance/Length", "Energy",
+                                            "Power",       "Mass/Weight", "Pressure",        "Temperature",
+                                            "Time",        "Velocity",    "Volume"};
+
+const char* const functionItems[] = {
+    "---   insert function   ---",
+    "Abs(val) - absolute specified value",
+    "Acos(val) - arccosine of specified value",
+    "Asin(val) - arcsine of specified value",
+    "Atan [val] - arctangent of specified value",
+    "Atan2 [y, x] - arctangent of point x, y",
+    "Ceil(val) - rounds value up to nearest integer",
+    "Cos(val) - cosine of specified value",
+    "Exp(val) - e to the power of specified value",
+    "Floor(val) - rounds value down to nearest integer",
+    "Log(val) - natural logarithm of specified value",
+    "Max(val1,val2) - greater of specified values",
+    "Min(val1,val2) - lesser of specified values",
+    "Pow(x,y) - x raised to the power of y",
+    "Round(val) - rounds value to nearest integer",
+    "Sin(val) - sine of specified value",
+    "Sqrt(val) - square root of specified value",
+    "Tan(val) - tangent of value",
+};
+
+template <size_t N>
+QStringList itemList(const char* const (&items)[N])
+{
+    QStringList list;
+    for (const char* item : items)
+        list << QString::fromUtf8(item);
+    return list;
+}
+
+QPoint mousePosition(QEvent* event)
+{
+    return static_cast<QMouseEvent*>(event)->position().toPoint();
+}
+
+}  // namespace
+
+const QString CalcWindowMakerAddress = QStringLiteral("www.fennwicksoftware.com");
+
+void CalcWindow::BuildLayout()
+{
+    // The frame: a fixed layout; the program alone sets the window's size.
+    setWindowTitle(QStringLiteral(" "));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("CalcWindowContent"));
+    setCentralWidget(content);
+    resize(670, 290);
+
+    BuildDisplay();
+    BuildTabPanel();
+    BuildPageControls();
+    BuildKeypad();
+    OpenControls();
+
+    ControlEvents::of(this).on(QEvent::Resize, [this](QEvent*) {
+        UpdatePageVisibility();
+        return false;
+    });
+    UpdatePageVisibility();
+}
+
+void CalcWindow::BuildDisplay()
+{
+    QWidget* content = centralWidget();
+
+    DisplayBackground = place<QFrame>(content, "DisplayBackground", 11, 10, 150, 34);
+    DisplayBackground->setStyleSheet(
+        QStringLiteral("QFrame#DisplayBackground { background: #ffffff; border: 1px solid #999999; border-radius: 6px; }"));
+
+    Display = label(content, "Display", "Initializing...", {16, 19, 137, 16}, fontFor(systemFamily, 13),
+                    Qt::AlignRight, QColor(22, 73, 130));
+    Display->setAutoFillBackground(true);
+    QPalette displayPalette = Display->palette();
+    displayPalette.setColor(QPalette::Window, Qt::white);
+    Display->setPalette(displayPalette);
+
+    // Bank 10's "M" is made first and stands leftmost; banks 1 to 9 follow it.
+    for (int i : {10, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        const int left = i == 10 ? 20 : 20 + 6 * i;
+        const QString text = i == 10 ? QStringLiteral("M") : QString::number(i);
+        QLabel* indicator = label(content, QStringLiteral("MemoryLabel(%1)").arg(i), text, {left, 11, 5, 8},
+                                  fontFor("Courier", 9), Qt::AlignLeft, QColor(204, 0, 0));
+        indicator->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        indicator->setContentsMargins(0, 0, 0, 0);
+        indicator->setIndent(0);
+        indicator->setMargin(0);
+        indicator->hide();
+        memoryLabels[i] = indicator;
+    }
+}
+
+void CalcWindow::BuildTabPanel()
+{
+    QWidget* content = centralWidget();
+
+    CalcTabSelector = place<QTabWidget>(content, "CalcTabSelector", 173, 10, 345, 265);
+    CalcTabSelector->setFont(fontFor(systemFamily, 12));
+    CalcTabSelector->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { alignment: center; }"));
+    CalcTabSelector->tabBar()->setObjectName(QStringLiteral("CalcTabSelectorTabs"));
+    CalcTabSelector->tabBar()->setDrawBase(false);
+    const char* const tabs[] = {"Math", "Convert", "Stats", "Fractions", "Expression"};
+    for (const char* tab : tabs) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("CalcTabSelector%1").arg(tab));
+        CalcTabSelector->addTab(page, QString::fromLatin1(tab));
+    }
+    CalcTabSelector->setCurrentIndex(0);
+
+    for (int page = 1; page <= 5; ++page) {
+        tabPageLayers[page] = pageLayer(content, QStringLiteral("CalcTabSelectorPage%1").arg(page));
+        tabPageLayers[page]->setProperty("pageLayer", true);
+    }
+
+    connect(CalcTabSelector, &QTabWidget::currentChanged, this, [this] {
+        UpdatePageVisibility();
+        CalcTabSelector_Change();
+    });
+    const auto gotFocus = [this](QEvent*) {
+        CalcTabSelector_GotFocus();
+        return false;
+    };
+    ControlEvents::of(CalcTabSelector).on(QEvent::FocusIn, gotFocus);
+    ControlEvents::of(CalcTabSelector->tabBar()).on(QEvent::FocusIn, gotFocus);
+}
+
+void CalcWindow::BuildPageControls()
+{
+    QWidget* const math = tabPageLayers[1];
+    QWidget* const convert = tabPageLayers[2];
+    QWidget* const stats = tabPageLayers[3];
+    QWidget* const fractions = tabPageLayers[4];
+    QWidget* const expression = tabPageLayers[5];
+    const QFont system12 = fontFor(systemFamily, 12);
+
+    // Angle units and the trigonometry group.
+    const char* const units[] = {"Rad", "Deg"};
+    for (int i = 0; i < 2; ++i) {
+        auto* radio = place<QRadioButton>(math, QStringLiteral("UnitsRadio(%1)").arg(i), 234, 202 + 21 * i, 50, 20);
+        radio->setFont(system12);
+        radio->setText(QString::fromLatin1(units[i]));
+        radio->setChecked(i == 0);
+        unitsRadios[i] = radio;
+        connect(radio, &QRadioButton::clicked, this, [this, i] { UnitsRadio_Action(i); });
+    }
+    TrigGroupBox = groupBox(math, "TrigGroupBox", QString(), {215, 189, 252, 80});
+
+    const auto makeMathKey = [this, math](const MathKeyRow& row) {
+        auto* key = place<CalcBevelButton>(math, QString::fromLatin1(row.name), row.left, row.top, 47, 24);
+        if (row.picture) {
+            if (const Picture* picture = row.picture())
+                key->setPicture(picture->image, row.placement, row.pictureDx, row.pictureDy);
+        }
+        key->setFont(fontFor(QString::fromLatin1(row.family), row.textSize, row.italic));
+        key->setText(QString::fromUtf8(row.caption));
+        key->setBevel(BevelButton::SmallBevel);
+        key->setCaptionColor(Qt::black);
+        this->*row.member = key;
+        const auto handler = row.handler;
+        connect(key, &QPushButton::clicked, this,
+                [this, handler] { CalcBevelButton::RunKeyAction([this, handler] { (this->*handler)(); }); });
+        return key;
+    };
+    for (const MathKeyRow& row : trigKeys)
+        makeMathKey(row);
+
+    // Stats: sample choice and values.
+    CellNumberPopUp = popup(stats, "CellNumberPopUp", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+                            {271, 71, 60, 20}, system12);
+    connect(CellNumberPopUp, &QComboBox::currentIndexChanged, this, [this] { CellNumberPopUp_Change(); });
+    CellNumberLabel = label(stats, "CellNumberLabel", "Sample #:", {182, 70, 85, 20}, system12, Qt::AlignRight);
+    StatsEditField = place<QTextEdit>(stats, "StatsEditField", 202, 102, 271, 35);
+    StatsEditField->setFont(system12);
+    StatsEditField->setReadOnly(true);
+    StatsEditField->setLineWrapMode(QTextEdit::NoWrap);
+    StatsEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StatsEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QPalette palette = StatsEditField->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        StatsEditField->setPalette(palette);
+    }
+    ControlEvents::of(StatsEditField->viewport())
+        .on(QEvent::MouseButtonPress,
+            [this](QEvent* e) {
+                const QPoint at = StatsEditField->mapFrom(StatsEditField->viewport(), mousePosition(e));
+                return StatsEditField_MouseDown(at.x(), at.y());
+            })
+        .on(QEvent::MouseButtonDblClick,
+            [this](QEvent* e) {
+                const QPoint at = StatsEditField->mapFrom(StatsEditField->viewport(), mousePosition(e));
+                return StatsEditField_MouseDown(at.x(), at.y());
+            })
+        .on(QEvent::MouseButtonRelease, [this](QEvent* e) {
+            const QPoint at = StatsEditField->mapFrom(StatsEditField->viewport(), mousePosition(e));
+            StatsEditField_MouseUp(at.x(), at.y());
+            return false;
+        });
+    ControlEvents::of(StatsEditField)
+        .on(QEvent::Leave,
+            [this](QEvent*) {
+                StatsEditField_MouseExit();
+                return false;
+            })
+        .on(QEvent::KeyPress, [this](QEvent* e) {
+            return StatsEditField_KeyDown(static_cast<QKeyEvent*>(e)->text());
+        });
+
+    // Convert: category, units, result.
+    ConversionCategoryPopup =
+        popup(convert, "ConversionCategoryPopup", itemList(conversionCategories), {271, 56, 175, 20}, system12);
+    connect(ConversionCategoryPopup, &QComboBox::currentIndexChanged, this,
+            [this] { ConversionCategoryPopup_Change(); });
+    ConvertFromLabel = label(convert, "ConvertFromLabel", "From:", {186, 100, 80, 20}, system12, Qt::AlignRight);
+    ConvertToLabel = label(convert, "ConvertToLabel", "To:", {186, 125, 80, 20}, system12, Qt::AlignRight);
+    ConversionFromPopup = popup(convert, "ConversionFromPopup", {}, {271, 100, 175, 20}, system12);
+    connect(ConversionFromPopup, &QComboBox::currentIndexChanged, this, [this] { ConversionFromPopup_Change(); });
+    ConversionCategoryLabel =
+        label(convert, "ConversionCategoryLabel", "Convert:", {187, 55, 80, 20}, system12, Qt::AlignRight);
+    ConversionToPopup = popup(convert, "ConversionToPopup", {}, {271, 125, 175, 20}, system12);
+    connect(ConversionToPopup, &QComboBox::currentIndexChanged, this, [this] { ConversionToPopup_Change(); });
+    ConversionResultLabel =
+        label(convert, "ConversionResultLabel", "Result:", {188, 170, 80, 20}, system12, Qt::AlignRight);
+
+    // Expression: field, result caption, functions.
+    ExpressionField = place<QPlainTextEdit>(expression, "ExpressionField", 199, 88, 275, 100);
+    ExpressionField->setFont(system12);
+    ExpressionField->setPlainText(QStringLiteral(
+        "Click here to enter an expression to solve using your keyboard. For example: 4*((2+3)-tan(2))"));
+    ExpressionField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ExpressionField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ExpressionField->setTabChangesFocus(true);
+    ExpressionField->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    {
+        QPalette palette = ExpressionField->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        ExpressionField->setPalette(palette);
+    }
+    ControlEvents::of(ExpressionField->viewport()).on(QEvent::MouseButtonPress, [this](QEvent* e) {
+        const QPoint at = ExpressionField->mapFrom(ExpressionField->viewport(), mousePosition(e));
+        return ExpressionField_MouseDown(at.x(), at.y());
+    });
+    connect(ExpressionField, &QPlainTextEdit::textChanged, this, [this] { ExpressionField_TextChange(); });
+    ResultCaption = label(expression, "ResultCaption", "Result:", {179, 209, 60, 20}, system12, Qt::AlignRight);
+    FunctionPopUp = popup(expression, "FunctionPopUp", itemList(functionItems), {260, 53, 210, 20}, system12);
+    connect(FunctionPopUp, &QComboBox::currentIndexChanged, this, [this] { FunctionPopUp_Change(); });
+    FunctionCaption = label(expression, "FunctionCaption", "Function:", {177, 53, 80, 19}, system12, Qt::AlignRight);
+
+    ConversionResultBG = resultRectangle(convert, "ConversionResultBG", {275, 168, 105, 22});
+    Rectangle11 = resultRectangle(expression, "Rectangle11", {241, 209, 155, 22});
+    ExpressionResult = label(expression, "ExpressionResult", "", {246, 211, 145, 18}, system12, Qt::AlignLeft);
+    ControlEvents::of(ExpressionResult).on(QEvent::MouseButtonPress, [this](QEvent* e) {
+        const QPoint at = mousePosition(e);
+        return ExpressionResult_MouseDown(at.x(), at.y());
+    });
+
+    // Math: the function keys.
+    for (const MathKeyRow& row : functionKeys)
+        makeMathKey(row);
+
+    // Fractions: mode, page panel and its three pages.
+    PopupMenu1 = popup(fractions, "PopupMenu1",
+                       {"Fraction Calculator", "Convert Fraction to Decimal", "Convert Decimal to Fraction"},
+                       {248, 49, 230, 20}, system12);
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    StaticText1 = label(fractions, "StaticText1", "Mode:", {178, 48, 65, 20}, system12, Qt::AlignRight);
+    FractionPagePanel = place<QStackedWidget>(fractions, "FractionPagePanel", 182, 74, 327, 200);
+    for (int page = 0; page < 3; ++page) {
+        auto* panelPage = new QWidget;
+        panelPage->setObjectName(QStringLiteral("FractionPagePanelPage%1").arg(page));
+        FractionPagePanel->addWidget(panelPage);
+    }
+    FractionPagePanel->setCurrentIndex(0);
+    connect(FractionPagePanel, &QStackedWidget::currentChanged, this, [this] { UpdatePageVisibility(); });
+    for (int page = 0; page < 3; ++page) {
+        fractionPageLayers[page] = pageLayer(fractions, QStringLiteral("FractionPageLayer%1").arg(page));
+        fractionPageLayers[page]->setProperty("pageLayer", true);
+    }
+    QWidget* const page0 = fractionPageLayers[0];
+    QWidget* const page1 = fractionPageLayers[1];
+    QWidget* const page2 = fractionPageLayers[2];
+
+    PopupMenu3 = popup(page0, "PopupMenu3", {"+", "\u2013", "x", "\u00F7"}, {208, 161, 45, 22},
+                       fontFor(systemFamily, 12, false, true));
+    ResultWhole = textField<QLineEdit>(page0, "ResultWhole", {374, 129, 40, 20}, true);
+    ResultNumTop = textField<QLineEdit>(page0, "ResultNumTop", {426, 109, 50, 20}, true);
+    ResultNumBottom = textField<QLineEdit>(page0, "ResultNumBottom", {426, 148, 50, 20}, true);
+    GroupBox1 = groupBox(page0, "GroupBox1", QString(), {361, 96, 134, 80});
+    Separator8 = separator(page0, "Separator8", {420, 133, 63, 4});
+    GroupBox2 = groupBox(page0, "GroupBox2", QString(), {196, 96, 153, 159});
+    whole1 = textField<NumberOnlyEditField>(page0, "whole1", {224, 124, 40, 20}, false);
+    numtop1 = textField<NumberOnlyEditField>(page0, "numtop1", {276, 104, 50, 20}, false);
+    numbottom1 = textField<NumberOnlyEditField>(page0, "numbottom1", {276, 143, 50, 20}, false);
+    whole2 = textField<NumberOnlyEditField>(page0, "whole2", {224, 204, 40, 20}, false);
+    numtop2 = textField<NumberOnlyEditField>(page0, "numtop2", {276, 185, 50, 20}, false);
+    numbottom2 = textField<NumberOnlyEditField>(page0, "numbottom2", {276, 224, 50, 20}, false);
+    Separator6 = separator(page0, "Separator6", {270, 131, 63, 4});
+    Separator7 = separator(page0, "Separator7", {270, 212, 63, 4});
+    GroupBox3 = groupBox(page1, "GroupBox3", QString(), {361, 111, 134, 85});
+    answerd = textField<QLineEdit>(page1, "answerd", {377, 145, 100, 20}, true);
+    GroupBox4 = groupBox(page1, "GroupBox4", QString(), {196, 111, 153, 85});
+    Separator4 = separator(page1, "Separator4", {271, 152, 63, 4});
+    main = textField<NumberOnlyEditField>(page1, "main", {224, 145, 40, 20}, false);
+    topper = textField<NumberOnlyEditField>(page1, "topper", {276, 125, 50, 20}, false);
+    bottomer = textField<NumberOnlyEditField>(page1, "bottomer", {276, 164, 50, 20}, false);
+    main2 = textField<QLineEdit>(page2, "main2", {368, 144, 40, 20}, true, false);
+    topnum = textField<QLineEdit>(page2, "topnum", {420, 123, 50, 20}, true, false);
+    bnum = textField<QLineEdit>(page2, "bnum", {420, 161, 50, 20}, true, false);
+    GroupBox5 = groupBox(page2, "GroupBox5", QString(), {196, 111, 134, 85});
+    dec = textField<NumberOnlyEditField>(page2, "dec", {212, 143, 100, 20}, false);
+    FractionInputBoxLabel21 = label(page2, "FractionInputBoxLabel21", "Input", {197, 94, 100, 20}, system12, Qt::AlignLeft);
+    GroupBox6 = groupBox(page2, "GroupBox6", QString(), {342, 111, 153, 85});
+    Separator5 = separator(page2, "Separator5", {415, 150, 63, 4});
+    FractionCalculateButton = pushButton(page0, "FractionCalculateButton", "Calculate", {392, 199, 80, 20}, system12);
+    connect(FractionCalculateButton, &QPushButton::clicked, this, [this] { FractionCalculateButton_Action(); });
+    FractionClearButton = pushButton(page0, "FractionClearButton", "Clear", {392, 226, 80, 20}, system12);
+    connect(FractionClearButton, &QPushButton::clicked, this, [this] { FractionClearButton_Action(); });
+    ConvertFractionToDecimalButton =
+        pushButton(page1, "ConvertFractionToDecimalButton", "Calculate", {252, 217, 80, 20}, system12);
+    connect(ConvertFractionToDecimalButton, &QPushButton::clicked, this,
+            [this] { ConvertFractionToDecimalButton_Action(); });
+    ClearFractionToDecimalButton =
+        pushButton(page1, "ClearFractionToDecimalButton", "Clear", {356, 217, 80, 20}, system12);
+    connect(ClearFractionToDecimalButton, &QPushButton::clicked, this,
+            [this] { ClearFractionToDecimalButton_Action(); });
+    RoundedBevelButton7 = pushButton(page2, "RoundedBevelButton7", "Calculate", {252, 217, 80, 20}, system12);
+    connect(RoundedBevelButton7, &QPushButton::clicked, this, [this] { RoundedBevelButton7_Action(); });
+    RoundedBevelButton8 = pushButton(page2, "RoundedBevelButton8", "Clear", {356, 217, 80, 20}, system12);
+    connect(RoundedBevelButton8, &QPushButton::clicked, this, [this] { RoundedBevelButton8_Action(); });
+    FractionInputBoxLabel = label(page0, "FractionInputBoxLabel", "Input", {197, 79, 100, 20}, system12, Qt::AlignLeft);
+    FractionResultBoxLabel =
+        label(page0, "FractionResultBoxLabel", "Result", {362, 79, 100, 20}, system12, Qt::AlignLeft);
+    FractionInputBoxLabel2 =
+        label(page1, "FractionInputBoxLabel2", "Input", {197, 94, 100, 20}, system12, Qt::AlignLeft);
+    FractionResultBoxLabel2 =
+        label(page1, "FractionResultBoxLabel2", "Result", {361, 94, 100, 20}, system12, Qt::AlignLeft);
+    FractionResultBoxLabel21 =
+        label(page2, "FractionResultBoxLabel21", "Result", {345, 94, 100, 20}, system12, Qt::AlignLeft);
+
+    // Stats: the "Data:" frame and its computation row.
+    GroupBox7 = groupBox(stats, "GroupBox7", "Data:", {193, 43, 304, 150});
+    ComputePopUp = popup(stats, "ComputePopUp", {"Descriptives", "ANOVA", "t-test"}, {246, 153, 125, 20}, system12);
+    ShowComputationButton = pushButton(stats, "ShowComputationButton", "Show", {382, 152, 65, 20}, system12);
+    connect(ShowComputationButton, &QPushButton::clicked, this, [this] { ShowComputationButton_Action(); });
+    ButtonStatsInput = pushButton(stats, "ButtonStatsInput", "Input", {346, 69, 65, 20}, system12);
+    connect(ButtonStatsInput, &QPushButton::clicked, this,
+            [this] { CalcBevelButton::RunKeyAction([this] { ButtonStatsInput_Action(); }); });
+    ButtonStatsDel = pushButton(stats, "ButtonStatsDel", "Delete", {417, 69, 65, 20}, system12);
+    connect(ButtonStatsDel, &QPushButton::clicked, this,
+            [this] { CalcBevelButton::RunKeyAction([this] { ButtonStatsDel_Action(); }); });
+
+    makeMathKey(cubeRootKey);
+
+    // Convert: the currency row and the Convert button.
+    CurrencyConversionInfo = label(convert, "CurrencyConversionInfo", "Last updated: NEVER", {297, 230, 216, 20},
+                                   fontFor(systemFamily, 11), Qt::AlignLeft);
+    UpdateCurrencyButton = pushButton(convert, "UpdateCurrencyButton", "Update", {220, 230, 70, 20}, system12);
+    connect(UpdateCurrencyButton, &QPushButton::clicked, this, [this] { UpdateCurrencyButton_Action(); });
+    ConversionUpdateNowButton =
+        pushButton(convert, "ConversionUpdateNowButton", "Convert", {389, 169, 75, 20}, system12);
+    connect(ConversionUpdateNowButton, &QPushButton::clicked, this, [this] { ConversionUpdateNowButton_Action(); });
+    ClearExpressionButton = pushButton(expression, "ClearExpressionButton", "Clear", {402, 209, 80, 20}, system12);
+    connect(ClearExpressionButton, &QPushButton::clicked, this, [this] { ClearExpressionButton_Action(); });
+
+    // Stats: the four keys below the frame.
+    for (const StatsKeyRow& row : statsKeys) {
+        auto* key = place<CalcBevelButton>(stats, QString::fromLatin1(row.name), row.left, 212, 61, 24);
+        key->setFont(system12);
+        key->setText(QString::fromLatin1(row.caption));
+        key->setCaptionColor(Qt::black);
+        this->*row.member = key;
+        const auto handler = row.handler;
+        connect(key, &QPushButton::clicked, this,
+                [this, handler] { CalcBevelButton::RunKeyAction([this, handler] { (this->*handler)(); }); });
+    }
+
+    ConversionResult = label(convert, "ConversionResult", "", {281, 170, 93, 20}, system12, Qt::AlignLeft);
+    ControlEvents::of(ConversionResult).on(QEvent::MouseButtonPress, [this](QEvent* e) {
+        const QPoint at = mousePosition(e);
+        return ConversionResult_MouseDown(at.x(), at.y());
+    });
+
+    TrigGroupBoxLabel = label(math, "TrigGroupBoxLabel", "Trigonometry", {220, 170, 100, 20}, system12, Qt::AlignLeft);
+
+    // Keyboard focus within the pages, in the order the pages number it.
+    const std::vector<QWidget*> focusChain = {
+        CalcTabSelector,      UnitsRadio(0),    UnitsRadio(1),         ConversionCategoryPopup,
+        ConversionFromPopup,  ConversionToPopup, UpdateCurrencyButton, ConversionUpdateNowButton,
+        CellNumberPopUp,      StatsEditField,    ComputePopUp,         ShowComputationButton,
+        ButtonStatsInput,     ButtonStatsDel,    PopupMenu1,           PopupMenu3,
+        ResultWhole,          ResultNumTop,      ResultNumBottom,      whole1,
+        numtop1,              numbottom1,        whole2,               numtop2,
+        numbottom2,           FractionCalculateButton, FractionClearButton, answerd,
+        main,                 topper,            bottomer,             ConvertFractionToDecimalButton,
+        ClearFractionToDecimalButton, main2,     topnum,               bnum,
+        dec,                  RoundedBevelButton7, RoundedBevelButton8, ExpressionField,
+        FunctionPopUp,        ClearExpressionButton};
+    for (size_t i = 1; i < focusChain.size(); ++i)
+        setTabOrder(focusChain[i - 1], focusChain[i]);
+
+    for (int page = 0; page < 3; ++page)
+        fractionPageLayers[page]->setMask(controlsRegion(fractionPageLayers[page]));
+    for (int page = 1; page <= 5; ++page)
+        tabPageLayers[page]->setMask(controlsRegion(tabPageLayers[page]));
+}
+
+void CalcWindow::BuildKeypad()
+{
+    QWidget* content = centralWidget();
+
+    FennwickURL = label(content, "FennwickURL", CalcWindowMakerAddress, {15, 272, 140, 10}, fontFor("Helvetica", 11),
+                        Qt::AlignLeft, QColor(102, 102, 102));
+    FennwickURL->setAutoFillBackground(true);
+    // A release reaches the link only after a press that it took.
+    auto linkPressed = std::make_shared<bool>(false);
+    ControlEvents::of(FennwickURL)
+        .on(QEvent::MouseButtonPress,
+            [this, linkPressed](QEvent* e) {
+                const QPoint at = mousePosition(e);
+                *linkPressed = FennwickURL_MouseDown(at.x(), at.y());
+                return *linkPressed;
+            })
+        .on(QEvent::MouseButtonRelease, [this, linkPressed](QEvent* e) {
+            if (!*linkPressed)
+                return false;
+            *linkPressed = false;
+            const QPoint at = mousePosition(e);
+            FennwickURL_MouseUp(at.x(), at.y());
+            return true;
+        });
+    ExponentText = label(content, "ExponentText", "", {126, 7, 25, 20}, fontFor("Courier", 10), Qt::AlignRight,
+                         QColor(24, 96, 90));
+    MessageText = label(content, "MessageText", "", {18, 29, 132, 20}, fontFor("Arial", 10), Qt::AlignHCenter,
+                        QColor(24, 34, 205));
+    MessageText->hide();
+
+    const auto memoryKey = [this, content](const char* name, const char* caption, int left,
+                                           void (CalcWindow::*handler)()) {
+        auto* key = place<BevelButton>(content, QString::fromLatin1(name), left, 249, 30, 18);
+        key->setFont(fontFor("Arial", 11));
+        key->setText(QString::fromLatin1(caption));
+        key->setBevel(BevelButton::SmallBevel);
+        key->setFaceColor(QColor(0, 128, 128));
+        key->setCaptionColor(Qt::white);
+        connect(key, &QPushButton::clicked, this,
+                [this, handler] { CalcBevelButton::RunKeyAction([this, handler] { (this->*handler)(); }); });
+        return key;
+    };
+    StorageMinusButton = memoryKey("StorageMinusButton", "M-", 52, &CalcWindow::StorageMinusButton_Action);
+    StorageRecallButton = memoryKey("StorageRecallButton", "MR", 90, &CalcWindow::StorageRecallButton_Action);
+    StorageClearButton = memoryKey("StorageClearButton", "MC", 128, &CalcWindow::StorageClearButton_Action);
+
+    ToggleTrigButtonsTimer = new QTimer(this);
+    ToggleTrigButtonsTimer->setObjectName(QStringLiteral("ToggleTrigButtonsTimer"));
+    ToggleTrigButtonsTimer->setInterval(500);
+    ToggleTrigButtonsTimer->setSingleShot(false);
+    connect(ToggleTrigButtonsTimer, &QTimer::timeout, this, [this] { ToggleTrigButtonsTimer_Action(); });
+
+    const auto makeKey = [this, content](const KeyRow& row) {
+        auto* key = place<CalcBevelButton>(content, QString::fromLatin1(row.name), row.left, row.top, row.width,
+                                           row.height);
+        key->setFont(fontFor("Arial", row.textSize));
+        key->setText(QString::fromUtf8(row.caption));
+        key->setBevel(row.member == &CalcWindow::ButtonClear || row.member == &CalcWindow::ButtonClearEntry
+                          ? BevelButton::NormalBevel
+                          : BevelButton::SmallBevel);
+        if (row.face.isValid())
+            key->setFaceColor(row.face);
+        key->setCaptionColor(row.captionColor);
+        this->*row.member = key;
+        const auto handler = row.handler;
+        connect(key, &QPushButton::clicked, this,
+                [this, handler] { CalcBevelButton::RunKeyAction([this, handler] { (this->*handler)(); }); });
+    };
+    for (const KeyRow& row : keypad)
+        makeKey(row);
+
+    StartupMessageTimer = new QTimer(this);
+    StartupMessageTimer->setObjectName(QStringLiteral("StartupMessageTimer"));
+    StartupMessageTimer->setInterval(100);
+    StartupMessageTimer->setSingleShot(true);
+    connect(StartupMessageTimer, &QTimer::timeout, this, [this] { StartupMessageTimer_Action(); });
+
+    StoragePlusButton = memoryKey("StoragePlusButton", "M+", 14, &CalcWindow::StoragePlusButton_Action);
+
+    // The bank list waits below the window's bottom edge until a memory key
+    // brings it to the pointer. Its rows end at 12, 24, 35, ... 101 pixels,
+    // where the pointer tracking takes them to end.
+    StorageMenu = place<QListWidget>(content, "StorageMenu", 74, 320, 120, 112);
+    StorageMenu->setFont(fontFor("Courier", 11));
+    StorageMenu->setFrameShape(QFrame::Box);
+    StorageMenu->setFrameShadow(QFrame::Plain);
+    StorageMenu->setLineWidth(1);
+    StorageMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StorageMenu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StorageMenu->setSelectionMode(QAbstractItemView::SingleSelection);
+    StorageMenu->setDragEnabled(false);
+    StorageMenu->setUniformItemSizes(false);
+    StorageMenu->setSpacing(0);
+    StorageMenu->setMouseTracking(true);
+    StorageMenu->viewport()->setMouseTracking(true);
+    const int rowEnds[10] = {12, 24, 35, 46, 57, 68, 79, 90, 101, 111};
+    int rowStart = 1;  // below the border
+    for (int row = 0; row < 10; ++row) {
+        const QString bank = row == 9 ? QStringLiteral("M:") : QStringLiteral("%1:").arg(row + 1);
+        auto* item = new QListWidgetItem(bank + QString(13, QLatin1Char(' ')) + QStringLiteral("0"), StorageMenu);
+        item->setSizeHint(QSize(118, rowEnds[row] - rowStart));
+        rowStart = rowEnds[row];
+    }
+    StorageMenu->hide();
+    const auto listPosition = [this](QEvent* e) {
+        return StorageMenu->mapFrom(StorageMenu->viewport(), mousePosition(e));
+    };
+    ControlEvents::of(StorageMenu->viewport())
+        .on(QEvent::MouseButtonPress,
+            [this, listPosition](QEvent* e) {
+                const QPoint at = listPosition(e);
+                const int row = StorageMenu->indexAt(mousePosition(e)).row();
+                if (row < 0)
+                    return false;
+                return StorageMenu_CellClick(row, 0, at.x(), at.y());
+            })
+        .on(QEvent::MouseMove, [this, listPosition](QEvent* e) {
+            const QPoint at = listPosition(e);
+            StorageMenu_MouseMove(at.x(), at.y());
+            return false;
+        });
+    ControlEvents::of(StorageMenu).on(QEvent::Leave, [this](QEvent*) {
+        StorageMenu_MouseExit();
+        return false;
+    });
+
+    makeKey(clearKey);
+}
+
+void CalcWindow::OpenControls()
+{
+    // Each control's own Open step, after every setting is applied, in the
+    // order the controls were made.
+    CalcTabSelector_Open();
+    TrigGroupBox_Open();
+    for (CalcBevelButton* key : centralWidget()->findChildren<CalcBevelButton*>())
+        key->Event_Open();
+    ButtonStatsInput_Open();
+    ButtonStatsDel_Open();
+    ConversionUpdateNowButton_Open();
+    ClearExpressionButton_Open();
+}
+
+void CalcWindow::UpdatePageVisibility()
+{
+    if (!CalcTabSelector)
+        return;
+    // In simple mode the window ends left of the tab panel: its pages must
+    // neither show nor take the keyboard focus.
+    const bool panelInView = width() > CalcTabSelector->x();
+    CalcTabSelector->setVisible(panelInView);
+    const int selectedPage = CalcTabSelector->currentIndex() + 1;
+    for (int page = 1; page <= 5; ++page)
+        tabPageLayers[page]->setVisible(panelInView && page == selectedPage);
+    for (int page = 0; page < 3; ++page)
+        fractionPageLayers[page]->setVisible(page == FractionPagePanel->currentIndex());
+}

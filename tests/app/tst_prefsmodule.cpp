@@ -1,0 +1,327 @@
+#include "app/PrefsFile.h"
+#include "app/PrefsModule.h"
+#include "support/FakePlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString FileName = "Tallymoor4 Preferences";
+const QString Creator = "PREF";
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The permission bits of the file itself, without the ones Qt adds for the
+// current user.
+QFileDevice::Permissions ModeOf(const QString& path)
+{
+    constexpr QFileDevice::Permissions userBits =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    return QFile::permissions(path) & ~userBits;
+}
+
+QByteArray BigEndian16(int value)
+{
+    return QByteArray(1, char(value >> 8)) + char(value & 0xFF);
+}
+
+QByteArray Record(int type, int flag, const QByteArray& key, const QByteArray& value = {})
+{
+    return QByteArray(1, char(type)) + char(flag) + BigEndian16(key.size()) + key + value;
+}
+
+QByteArray NumberRecord(const QByteArray& key, const char* wholeAndFractionHex)
+{
+    return Record(7, 1, PrefsFile::Encode(key), QByteArray::fromHex(wholeAndFractionHex));
+}
+
+// Sets the file-size limit of this process for as long as it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+
+private:
+    rlimit saved{};
+};
+
+}  // namespace
+
+class TestPrefsModule : public QObject {
+    Q_OBJECT
+
+    FakePlatform fake;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString filePath() const { return QDir(folder->path()).filePath(FileName); }
+    QByteArray fileBytes() const
+    {
+        QFile file(filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void writeFile(const QByteArray& bytes) const
+    {
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    PrefsLists savedLists() const { return PrefsFile::Parse(fileBytes()); }
+    QStringList folderEntries() const
+    {
+        return QDir(folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    // An old file with one number, and the store changed since it was loaded.
+    void prepareUnsavedChange()
+    {
+        PrefsModule::SetName(FileName, Creator);
+        PrefsModule::SetNumberValue("SavedStorageValue1", 42, true);
+        QVERIFY(PrefsModule::WriteOut());
+        PrefsModule::SetNumberValue("SavedStorageValue1", 1.0 / 3, true);
+        PrefsModule::SetStringValue("ProxyPassword", QString(5000, 'p'), true);
+    }
+    void verifyOldFileKept(const QByteArray& old)
+    {
+        QCOMPARE(fileBytes(), old);
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetNumberValue("SavedStorageValue1", 0, true), 42.0);
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        fake.prefsFolder = folder->path();
+        PrefsModule::ResetForTesting();
+    }
+
+    void storeDoesNothingUntilNamed()
+    {
+        QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), 220.0);
+        PrefsModule::SetBooleanValue("TapeOn", true, true);
+        QCOMPARE(PrefsModule::GetBooleanValue("TapeOn", false, true), false);
+        QVERIFY(!PrefsModule::WriteOut());
+        QVERIFY(folderEntries().isEmpty());
+
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), 220.0);
+        QVERIFY(PrefsModule::WriteOut());
+        QCOMPARE(fileBytes(), NumberRecord("LeftPosition", "000000DC00000000"));
+    }
+
+    void firstSaveCreatesAnOwnerOnlyFile()
+    {
+        PrefsModule::SetName(FileName, Creator);
+        PrefsModule::SetBooleanValue("TapeOn", true, true);
+        QVERIFY(PrefsModule::WriteOut());
+        QCOMPARE(fileBytes(), QByteArray::fromHex("010100065A67766B557401"));
+        QCOMPARE(ModeOf(filePath()), OwnerOnly);
+        QCOMPARE(folderEntries(), QStringList{FileName});
+    }
+
+    void saveTightensTheOldFilesPermissions()
+    {
+        writeFile({});
+        QVERIFY(QFile::setPermissions(filePath(), OwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        PrefsModule::SetName(FileName, Creator);
+        PrefsModule::SetStringValue("ProxyPassword", "secret", true);
+        QVERIFY(PrefsModule::WriteOut());
+        QCOMPARE(ModeOf(filePath()), OwnerOnly);
+    }
+
+    void firstReadRecordsTheDefaultAndKeepsTheFlag()
+    {
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetNumberValue("Launches", 1, false), 1.0);
+        QCOMPARE(PrefsModule::GetNumberValue("Launches", 2, true), 1.0);
+        QCOMPARE(PrefsModule::GetStringValue("Tab", "Tab1", false), QString("Tab1"));
+        QCOMPARE(PrefsModule::GetStringValue("Tab", "Tab3", true), QString("Tab1"));
+        PrefsModule::SetStringValue("Tab", "Tab2", true);
+        QVERIFY(PrefsModule::WriteOut());
+
+        const PrefsLists saved = savedLists();
+        QCOMPARE(saved.Numbers.size(), 1);
+        QCOMPARE(saved.Numbers[0].scrambled, false);
+        QCOMPARE(saved.Strings.size(), 1);
+        QCOMPARE(saved.Strings[0].value, QString("Tab2"));
+        QCOMPARE(saved.Strings[0].scrambled, true);
+    }
+
+    void entriesKeepTheirPlaceAndKeysMatchExactly()
+    {
+        PrefsModule::SetName(FileName, Creator);
+        PrefsModule::SetBooleanValue("TapeOn", true, true);
+        PrefsModule::SetBooleanValue("TapeVisible", true, true);
+        PrefsModule::SetBooleanValue("TapeOn", false, true);
+        PrefsModule::SetBooleanValue("tapeon", true, true);
+        PrefsModule::SetNumberValue("TapeOn", 7, true);
+        QCOMPARE(PrefsModule::GetBooleanValue("TapeOn", true, true), false);
+        QCOMPARE(PrefsModule::GetNumberValue("TapeOn", 0, true), 7.0);
+        QVERIFY(PrefsModule::WriteOut());
+
+        const PrefsLists saved = savedLists();
+        QCOMPARE(saved.Booleans.size(), 3);
+        QCOMPARE(saved.Booleans[0].key, QString("TapeOn"));
+        QCOMPARE(saved.Booleans[0].value, false);
+        QCOMPARE(saved.Booleans[1].key, QString("TapeVisible"));
+        QCOMPARE(saved.Booleans[2].key, QString("tapeon"));
+        QCOMPARE(saved.Numbers.size(), 1);
+    }
+
+    void duplicateKeyActsOnTheFirstEntryAndBothAreSaved()
+    {
+        writeFile(NumberRecord("N", "0000000100000000") + NumberRecord("N", "0000000200000000"));
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetNumberValue("N", 0, true), 1.0);
+        PrefsModule::SetNumberValue("N", 3, true);
+        QVERIFY(PrefsModule::WriteOut());
+        QCOMPARE(fileBytes(), NumberRecord("N", "0000000300000000") + NumberRecord("N", "0000000200000000"));
+    }
+
+    void secondSetNameReloadsTheFirstFile()
+    {
+        PrefsModule::SetName(FileName, Creator);
+        PrefsModule::SetNumberValue("X", 1, true);
+        QVERIFY(PrefsModule::WriteOut());
+        PrefsModule::SetNumberValue("X", 2, true);
+        PrefsModule::SetName("Other", "XXXX");
+        QCOMPARE(PrefsModule::GetNumberValue("X", 0, true), 1.0);
+        QVERIFY(PrefsModule::WriteOut());
+        QCOMPARE(folderEntries(), QStringList{FileName});
+    }
+
+    // Records of every kind in any order, old number types, an unknown type and
+    // a flag byte of 2: the save keeps every entry, turns the old numbers into
+    // number records, drops the unknown record and groups the rest by type.
+    void olderFileLoadsAndSavesInGroups()
+    {
+        const QByteArray scrambledTapeOn = QByteArray::fromHex("5A67766B5574");
+        const QByteArray colour = Record(6, 0, "Col", "\x10\x20\xFF");
+        const QByteArray text = Record(5, 1, PrefsFile::Encode("Name"), BigEndian16(5) + PrefsFile::Encode("hello"));
+        writeFile(Record(9, 0, "Skipped record with a long key")
+                  + Record(2, 0, "A", QByteArray::fromHex("FFFEEE90"))
+                  + Record(3, 0, "B", "\xFB")
+                  + Record(4, 0, "C", "\x12\x34")
+                  + Record(1, 2, scrambledTapeOn, "\x01")
+                  + colour
+                  + text);
+
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetNumberValue("A", 0, true), -70000.0);
+        QCOMPARE(PrefsModule::GetNumberValue("B", 0, true), -5.0);
+        QCOMPARE(PrefsModule::GetNumberValue("C", 0, true), 4660.0);
+        QCOMPARE(PrefsModule::GetBooleanValue(QString::fromLatin1(scrambledTapeOn), false, true), true);
+        QCOMPARE(PrefsModule::GetStringValue("Name", "", true), QString("hello"));
+        PrefsModule::SetBooleanValue("NewBool", true, true);
+        PrefsModule::SetNumberValue("NewNumber", 0.5, true);
+        QVERIFY(PrefsModule::WriteOut());
+
+        const QByteArray expected = Record(1, 0, scrambledTapeOn, "\x01")
+            + Record(1, 1, PrefsFile::Encode("NewBool"), "\x01")
+            + text
+            + colour
+            + Record(7, 0, "A", QByteArray::fromHex("FFFEEE9000000000"))
+            + Record(7, 0, "B", QByteArray::fromHex("FFFFFFFB00000000"))
+            + Record(7, 0, "C", QByteArray::fromHex("0000123400000000"))
+            + NumberRecord("NewNumber", "0000000000000005");
+        QCOMPARE(fileBytes(), expected);
+    }
+
+    void settingsSurviveASaveAndALoad()
+    {
+        PrefsModule::SetName(FileName, Creator);
+        PrefsModule::SetStringValue("ConstantName0", QString::fromUtf8("µ₀ (magnetic constant) 😀"), true);
+        PrefsModule::SetStringValue("ProxyPassword", "", true);
+        PrefsModule::SetNumberValue("SavedStorageValue1", 1.05, true);
+        PrefsModule::SetNumberValue("SavedStorageValue2", 5e9, true);
+        PrefsModule::SetNumberValue("NumberOfConstants", -1, true);
+        QVERIFY(PrefsModule::WriteOut());
+
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetStringValue("ConstantName0", "", true), QString::fromUtf8("µ₀ (magnetic constant) 😀"));
+        QCOMPARE(PrefsModule::GetStringValue("ProxyPassword", "x", true), QString());
+        QCOMPARE(PrefsModule::GetNumberValue("SavedStorageValue1", 0, true), 1.05);
+        QCOMPARE(PrefsModule::GetNumberValue("SavedStorageValue2", 0, true), 5e9);
+        QCOMPARE(PrefsModule::GetNumberValue("NumberOfConstants", 0, true), -1.0);
+    }
+
+    void failedSaveReportsFalseAndKeepsTheOldFile()
+    {
+        prepareUnsavedChange();
+        const QByteArray old = fileBytes();
+        {
+            // Writes past a few bytes fail, as on a full disk.
+            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+            FileSizeLimit limit(8);
+            QVERIFY(!PrefsModule::WriteOut());
+            std::signal(SIGXFSZ, previousHandler);
+        }
+        QCOMPARE(folderEntries(), QStringList{FileName});
+        verifyOldFileKept(old);
+    }
+
+    void unwritableFolderReportsFalseAndKeepsTheOldFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("folder permissions do not bind the superuser");
+        prepareUnsavedChange();
+        const QByteArray old = fileBytes();
+        QVERIFY(QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const bool saved = PrefsModule::WriteOut();
+        QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!saved);
+        verifyOldFileKept(old);
+    }
+
+    void crashDuringSaveKeepsTheOldFile()
+    {
+        prepareUnsavedChange();
+        const QByteArray old = fileBytes();
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // The kernel kills the process when it writes past the limit,
+            // in the middle of the save.
+            std::signal(SIGXFSZ, SIG_DFL);
+            FileSizeLimit limit(64);
+            PrefsModule::WriteOut();
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not cut off");
+
+        // The half-written temporary file was already owner-only.
+        for (const QString& name : folderEntries())
+            QCOMPARE(ModeOf(QDir(folder->path()).filePath(name)), OwnerOnly);
+        verifyOldFileKept(old);
+        QVERIFY(PrefsModule::WriteOut());
+    }
+
+    void saveWithoutAFolderFails()
+    {
+        fake.prefsFolder.clear();
+        PrefsModule::SetName(FileName, Creator);
+        PrefsModule::SetBooleanValue("TapeOn", true, true);
+        QVERIFY(!PrefsModule::WriteOut());
+        QVERIFY(!QFile::exists(FileName));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrefsModule)
+#include "tst_prefsmodule.moc"

@@ -1,0 +1,197 @@
+#include "engine/NumberText.h"
+#include "mainwindow/CalcWindow.h"
+#include "support/FakePlatform.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+const QString Placeholder =
+    "Click here to enter an expression to solve using your keyboard. For example: 4*((2+3)-tan(2))";
+}
+
+// Drives the Expression tab through its real controls, as the user does.
+class TestExpressionTab : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir prefsDir;
+    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<CalcWindow> window;
+    QPlainTextEdit* field = nullptr;
+    QComboBox* functions = nullptr;
+    QLabel* result = nullptr;
+    QPushButton* clear = nullptr;
+
+    void clickField() { QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // Starts from an empty field holding the keyboard focus.
+    void emptyField()
+    {
+        field->clear();
+        field->setFocus();
+    }
+    void chooseFunction(const QString& itemText)
+    {
+        const int index = functions->findText(itemText);
+        QVERIFY(index > 0);
+        functions->showPopup();
+        QAbstractItemView* list = functions->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualRect(list->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!list->isVisible());
+    }
+
+private slots:
+    void init()
+    {
+        fake = std::make_unique<FakePlatform>();
+        fake->prefsFolder = prefsDir.path();
+        window = std::make_unique<CalcWindow>();
+        window->ShowAdvancedFeatures = true;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        field = window->findChild<QPlainTextEdit*>("ExpressionField");
+        functions = window->findChild<QComboBox*>("FunctionPopUp");
+        result = window->findChild<QLabel*>("ExpressionResult");
+        clear = window->findChild<QPushButton*>("ClearExpressionButton");
+        QVERIFY(field && functions && result && clear);
+        // The field and its controls are on the fifth tab.
+        if (auto* tabs = window->findChild<QTabWidget*>("CalcTabSelector"))
+            tabs->setCurrentIndex(4);
+        field->setVisible(true);
+    }
+    void cleanup()
+    {
+        window.reset();
+        fake.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void placeholderIsEmptiedByTheFirstClickOnly()
+    {
+        QCOMPARE(field->toPlainText(), Placeholder);
+        QCOMPARE(result->text(), QString());
+        clickField();
+        QCOMPARE(field->toPlainText(), QString());
+        QTest::keyClicks(field, "12");
+        clickField();
+        QCOMPARE(field->toPlainText(), QStringLiteral("12"));
+    }
+
+    void typedExpressionIsEvaluatedOnEveryChange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("placeholder example")
+            << "4*((2+3)-tan(2))" << NumberText::Str(4 * ((2 + 3) - std::tan(2.0)));
+        QTest::newRow("unclosed parenthesis") << "4*((2+3)-tan(2)" << "Parentheses don't match";
+        QTest::newRow("closing before opening") << "2)+(3" << "";
+        QTest::newRow("template without argument") << "1+abs()" << "";
+        QTest::newRow("syntax error") << "2+" << "";
+        QTest::newRow("division by zero") << "1/0" << "INF";
+    }
+    void typedExpressionIsEvaluatedOnEveryChange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        clickField();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(result->text(), shown);
+        QVERIFY(fake->messages.isEmpty());
+    }
+
+    void closingTheParenthesisReplacesTheMessage()
+    {
+        clickField();
+        QTest::keyClicks(field, "(1+2");
+        QCOMPARE(result->text(), QStringLiteral("Parentheses don't match"));
+        QTest::keyClicks(field, ")*2");
+        QCOMPARE(result->text(), QStringLiteral("6"));
+    }
+
+    void functionTemplateWaitsBetweenItsParentheses()
+    {
+        emptyField();
+        chooseFunction("Sqrt(val) - square root of specified value");
+        QCOMPARE(field->toPlainText(), QStringLiteral("sqrt()"));
+        QCOMPARE(field->textCursor().position(), 5);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(functions->currentIndex(), 0);
+        QCOMPARE(result->text(), QString());
+        QTest::keyClicks(field, "16");
+        QCOMPARE(field->toPlainText(), QStringLiteral("sqrt(16)"));
+        QCOMPARE(result->text(), QStringLiteral("4"));
+    }
+
+    void functionTemplateReplacesPlaceholderOrSelection()
+    {
+        chooseFunction("Atan2 [y, x] - arctangent of point x, y");
+        QCOMPARE(field->toPlainText(), QStringLiteral("atan2()"));
+        QCOMPARE(field->textCursor().position(), 6);
+
+        field->setPlainText("1+23+4");
+        QTextCursor cursor = field->textCursor();
+        cursor.setPosition(2);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        field->setTextCursor(cursor);
+        chooseFunction("Abs(val) - absolute specified value");
+        QCOMPARE(field->toPlainText(), QStringLiteral("1+abs()+4"));
+        QCOMPARE(field->textCursor().position(), 6);
+    }
+
+    void clearEmptiesTheFieldAndLeavesNoFocus()
+    {
+        clickField();
+        QTest::keyClicks(field, "2*3");
+        QCOMPARE(result->text(), QStringLiteral("6"));
+        QVERIFY(field->hasFocus());
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(field->toPlainText(), QString());
+        QCOMPARE(result->text(), QString());
+        QCOMPARE(clear->text(), QStringLiteral("Clear"));
+        QCOMPARE(window->focusWidget(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
+    void clickOnResultTakesOnlyANumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::newRow("result") << "C" << "2.5*3" << 7.5;
+        QTest::newRow("result de_DE") << "de_DE" << "2.5*3" << 7.5;
+        QTest::newRow("exponent") << "C" << "1.5e20*1" << 1.5e20;
+        QTest::newRow("message") << "C" << "(2" << 42.0;
+        QTest::newRow("empty label") << "C" << "2+" << 42.0;
+    }
+    void clickOnResultTakesOnlyANumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        window->Result = 42;
+        window->ClearDisplay = true;
+        window->ClearDisplay2 = true;
+        clickField();
+        QTest::keyClicks(field, typed);
+        QTest::mouseClick(result, Qt::LeftButton);
+        QCOMPARE(window->Result, value);
+        const bool taken = value != 42.0;
+        QCOMPARE(window->ClearDisplay, !taken);
+        QCOMPARE(window->ClearDisplay2, !taken);
+    }
+};
+
+QTEST_MAIN(TestExpressionTab)
+#include "tst_expressiontab.moc"

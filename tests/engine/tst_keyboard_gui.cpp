@@ -1,0 +1,522 @@
+#include "app/GlobalStuff.h"
+#include "engine/MemoryBanks.h"
+#include "mainwindow/CalcWindow.h"
+#include "support/FakePlatform.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Notes which calculator key is drawn pressed whenever a key's press yields to
+// the event loop, so a test sees the keys pressed in turn.
+class RecordingPlatform : public FakePlatform {
+public:
+    QStringList pressed;
+
+    void backgroundTasks() override
+    {
+        if (CalcWindow* w = CalcWindow::existing()) {
+            for (CalcBevelButton* key : w->findChildren<CalcBevelButton*>()) {
+                if (key->isDown() && (pressed.isEmpty() || pressed.last() != key->objectName()))
+                    pressed.append(key->objectName());
+            }
+        }
+        FakePlatform::backgroundTasks();
+    }
+};
+
+// Opens up the two flags that only the window's own code writes.
+class Window : public CalcWindow {
+public:
+    using CalcWindow::LongCalculationAborted;
+    using CalcWindow::TrigButtonNormalCaptions;
+};
+
+}  // namespace
+
+class TestKeyboardGui : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir prefsDir;
+    std::unique_ptr<RecordingPlatform> fake;
+    std::unique_ptr<Window> window;
+
+    // A key typed on this desktop, with the modifiers held while it is typed.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        fake->modifiers = modifiers;
+        QTest::keyClick(window.get(), key, modifiers);
+        fake->modifiers = Qt::NoModifier;
+    }
+    void type(char c) { QTest::keyClick(window.get(), c); }
+    void typeText(const QString& text)
+    {
+        for (QChar c : text)
+            type(c.toLatin1());
+    }
+
+    QListWidget* list() const { return window->StorageMenu; }
+    // Pointer position in the coordinates of the controls' parent.
+    QPoint pointerInContent() const { return window->centralWidget()->mapFromGlobal(QCursor::pos()); }
+    void clickMemoryKey(QPushButton* key)
+    {
+        QCursor::setPos(window->centralWidget()->mapToGlobal(QPoint(90, 150)));
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+    void clickBankRow(int bank)
+    {
+        QVERIFY(list()->isVisible());
+        const QRect rect = list()->visualItemRect(list()->item(bank - 1));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    QPushButton* memoryKey(const QString& op) const
+    {
+        if (op == "M+")
+            return window->StoragePlusButton;
+        if (op == "M-")
+            return window->StorageMinusButton;
+        if (op == "MR")
+            return window->StorageRecallButton;
+        return window->StorageClearButton;
+    }
+    QString indicators() const
+    {
+        QString shown;
+        for (int bank = 1; bank <= 10; ++bank)
+            shown += window->MemoryLabel(bank)->isHidden() ? u'-' : u'x';
+        return shown;
+    }
+
+private slots:
+    void init()
+    {
+        fake = std::make_unique<RecordingPlatform>();
+        fake->prefsFolder = prefsDir.path();
+        window = std::make_unique<Window>();
+        window->Event_Open();
+        // The start-up tasks (donation reminder, downloads) are not under test.
+        window->StartupMessageTimer->stop();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        fake->pressed.clear();
+    }
+    void cleanup()
+    {
+        window.reset();
+        fake.reset();
+    }
+
+    // ---- Keyboard map -----------------------------------------------------
+
+    void typedSumShowsEachKeyPressedInTurn()
+    {
+        type('7');
+        type('+');
+        type('2');
+        type(Qt::Key_Return);
+        QCOMPARE(fake->pressed, QStringList({"Button7", "ButtonPlus", "Button2", "ButtonEqual"}));
+        QCOMPARE(window->Result, 9.0);
+        QVERIFY(window->Display->text().startsWith("9"));
+    }
+
+    void keysTypedDuringAPressActInTheOrderTyped()
+    {
+        // The three keys arrive while "7" is still shown pressed.
+        for (auto [key, text] : {std::pair{Qt::Key_Plus, "+"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}})
+            QCoreApplication::postEvent(window.get(),
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text)));
+        type('7');
+        QTRY_COMPARE(fake->pressed.size(), 4);
+        QCOMPARE(fake->pressed, QStringList({"Button7", "ButtonPlus", "Button2", "ButtonEqual"}));
+        QTRY_COMPARE(window->Result, 9.0);
+    }
+
+    void keyStandsForItsCalculatorKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pushed");
+        const int ctrl = Qt::ControlModifier;
+        const int alt = Qt::AltModifier;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("x multiplies") << int(Qt::Key_X) << 0 << "ButtonTimes";
+        QTest::newRow("X multiplies") << int(Qt::Key_X) << shift << "ButtonTimes";
+        QTest::newRow("* multiplies") << int(Qt::Key_Asterisk) << shift << "ButtonTimes";
+        QTest::newRow("c clears") << int(Qt::Key_C) << 0 << "ButtonClear";
+        QTest::newRow("C clears") << int(Qt::Key_C) << shift << "ButtonClear";
+        QTest::newRow("Escape clears") << int(Qt::Key_Escape) << 0 << "ButtonClear";
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "ButtonEqual";
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "ButtonClearEntry";
+        QTest::newRow("1") << int(Qt::Key_1) << 0 << "Button1";
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << "ButtonOneOverX";
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << ctrl << "ButtonSquared";
+        QTest::newRow("Ctrl+3") << int(Qt::Key_3) << ctrl << "ButtonCubed";
+        QTest::newRow("Ctrl+5") << int(Qt::Key_5) << ctrl << "CombinationsButton";
+        QTest::newRow("Ctrl+6") << int(Qt::Key_6) << ctrl << "PermutationsButton";
+        QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus) << ctrl << "ButtonChangeSign";
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << "Buttonpi";
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << "ButtonSquareRoot";
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << "ButtonLog";
+        QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << ctrl << "ButtonXtotheY";
+        QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << "ButtoneToTheX";
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "ButtonLogBasen";
+        QTest::newRow("Ctrl+D") << int(Qt::Key_D) << ctrl << "ButtonRoundDown";
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << alt << "ButtonSine";
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << alt << "ButtonCosine";
+        QTest::newRow("Alt+T") << int(Qt::Key_T) << alt << "ButtonTangent";
+        QTest::newRow("Alt+Shift+S") << int(Qt::Key_S) << (alt | shift) << "ButtonArcSine";
+        QTest::newRow("Alt+Shift+C") << int(Qt::Key_C) << (alt | shift) << "ButtonArcCosine";
+        QTest::newRow("Alt+Shift+T") << int(Qt::Key_T) << (alt | shift) << "ButtonArcTangent";
+        QTest::newRow("Alt+P") << int(Qt::Key_P) << alt << "ButtonDeltaPercent";
+        QTest::newRow("Alt+2") << int(Qt::Key_2) << alt << "ButtonSquareRoot";
+        QTest::newRow("Alt+3") << int(Qt::Key_3) << alt << "ButtonCubeRoot";
+        QTest::newRow("Alt+Y") << int(Qt::Key_Y) << alt << "ButtonNthRoot";
+        QTest::newRow("space") << int(Qt::Key_Space) << 0 << "ShowAdvancedFeaturesButton";
+        QTest::newRow("q does nothing") << int(Qt::Key_Q) << 0 << "";
+        QTest::newRow("Alt+Q does nothing") << int(Qt::Key_Q) << alt << "";
+    }
+    void keyStandsForItsCalculatorKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pushed);
+        type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(fake->pressed.join(","), pushed);
+    }
+
+    void controlOneComputesTheReciprocal()
+    {
+        type('4');
+        type(Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(window->Result, 0.25);
+        type('1');
+        QCOMPARE(fake->pressed.last(), QString("Button1"));
+    }
+
+    void altSComputesTheSine()
+    {
+        type('2');
+        type(Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(window->Result, std::sin(2.0));
+    }
+
+    void escapeClearsOnlyWhileItIsTheClearKey()
+    {
+        typeText("12");
+        window->UseESCforClear = false;
+        type(Qt::Key_Escape);
+        QCOMPARE(window->Result, 12.0);
+        window->UseESCforClear = true;
+        type(Qt::Key_Escape);
+        QCOMPARE(window->Result, 0.0);
+    }
+
+    void periodOfAStoppedComputationEntersNothing()
+    {
+        type('5');
+        window->LongCalculationAborted = true;
+        type(Qt::Key_Period, Qt::ControlModifier);
+        QVERIFY(!window->LongCalculationAborted);
+        QCOMPARE(fake->pressed, QStringList({"Button5"}));
+        type('.');
+        QCOMPARE(fake->pressed, QStringList({"Button5", "ButtonDecimal"}));
+
+        window->LongCalculationAborted = true;
+        type(',');
+        QCOMPARE(fake->pressed.last(), QString("ButtonDecimal"));
+        QCOMPARE(fake->pressed.size(), 3);
+        QVERIFY(window->LongCalculationAborted);
+    }
+
+    void keysObeyTheErrorStateAsClicksDo()
+    {
+        type('3');
+        window->ErrorHasOccurred(true, "Error: Overflow.");
+        QSignalSpy input(window->ButtonStatsInput, &QPushButton::clicked);
+        type('5');
+        type('+');
+        type(Qt::Key_1, Qt::ControlModifier);
+        type(Qt::Key_S, Qt::AltModifier);
+        type('!');
+        QVERIFY(fake->pressed.isEmpty());
+        QCOMPARE(input.count(), 0);
+        QCOMPARE(window->Result, 3.0);
+
+        type(Qt::Key_Space);
+        QCOMPARE(fake->pressed, QStringList({"ShowAdvancedFeaturesButton"}));
+        type('c');
+        QVERIFY(window->Button5->isEnabled());
+        type('5');
+        QCOMPARE(fake->pressed.last(), QString("Button5"));
+    }
+
+    void escapeLeavesTheErrorState()
+    {
+        window->ErrorHasOccurred(true, "Error: Overflow.");
+        type(Qt::Key_Escape);
+        QVERIFY(window->Button5->isEnabled());
+    }
+
+    void statsKeysPressTheirButtonsOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("! Input") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << "ButtonStatsInput";
+        QTest::newRow("d Delete") << int(Qt::Key_D) << 0 << "ButtonStatsDel";
+        QTest::newRow("Alt+D empties the sample") << int(Qt::Key_D) << int(Qt::AltModifier) << "ButtonStatsDel";
+    }
+    void statsKeysPressTheirButtonsOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, button);
+        auto* target = window->findChild<QPushButton*>(button);
+        QVERIFY(target);
+        QSignalSpy clicks(target, &QPushButton::clicked);
+        type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(target->isDown());
+        QTRY_VERIFY(!target->isDown());
+    }
+
+    void keyDownNeverReportsAKeyAsHandled()
+    {
+        QVERIFY(!window->Event_KeyDown("7"));
+        QVERIFY(!window->Event_KeyDown("q"));
+        QVERIFY(!window->Event_KeyDown(QString(QChar(13))));
+    }
+
+    // ---- Trigonometric captions and angle units ------------------------------
+
+    void controlHeldRelabelsTheTrigonometricKeys()
+    {
+        const QList<CalcBevelButton*> keys = {window->ButtonSine,    window->ButtonCosine,
+                                              window->ButtonTangent, window->ButtonArcSine,
+                                              window->ButtonArcCosine, window->ButtonArcTangent};
+        const auto captions = [&] {
+            QStringList texts;
+            for (CalcBevelButton* key : keys)
+                texts << key->text();
+            return texts;
+        };
+        const QStringList normal = {"sin", "cos", "tan", "asin", "acos", "atan"};
+        const QStringList hyperbolic = {"sinh", "cosh", "tanh", "asinh", "acosh", "atanh"};
+        QCOMPARE(captions(), normal);
+
+        window->CalcTabSelector->setCurrentIndex(1);
+        window->ToggleTrigButtonsTimer->start();
+        fake->modifiers = Qt::ControlModifier;
+        QTest::qWait(700);
+        QCOMPARE(captions(), normal);  // not on the Math tab
+
+        window->CalcTabSelector->setCurrentIndex(0);
+        QTRY_COMPARE_WITH_TIMEOUT(captions(), hyperbolic, 600);
+        QVERIFY(!window->TrigButtonNormalCaptions);
+
+        fake->modifiers = Qt::NoModifier;
+        QTRY_COMPARE_WITH_TIMEOUT(captions(), normal, 600);
+        QVERIFY(window->TrigButtonNormalCaptions);
+    }
+
+    void captionsStayWhileTheTimerIsOff()
+    {
+        window->CalcTabSelector->setCurrentIndex(0);
+        window->ToggleTrigButtonsTimer->stop();
+        fake->modifiers = Qt::ControlModifier;
+        QTest::qWait(600);
+        QCOMPARE(window->ButtonSine->text(), QString("sin"));
+    }
+
+    // ---- Memory banks -------------------------------------------------------
+
+    void banksStartEmpty()
+    {
+        for (int bank = 1; bank <= 10; ++bank)
+            QCOMPARE(list()->item(bank - 1)->text(), MemoryBanks::RowText(bank, 0));
+        QCOMPARE(list()->item(0)->text(), QString("1:             0"));
+        QCOMPARE(list()->item(9)->text(), QString("M:             0"));
+        QCOMPARE(indicators(), QString("----------"));
+        QVERIFY(list()->isHidden());
+    }
+
+    // Each step is a memory key followed by a click on a bank's row.
+    void bankSequence_data()
+    {
+        QTest::addColumn<double>("result");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<double>("bankValue");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("resultAfter");
+
+        QTest::newRow("M+ of 5 on bank 3")
+            << 5.0 << QStringList{"M+ 3"} << 3 << 5.0 << "3:             5" << "--x-------" << 5.0;
+        QTest::newRow("M+ twice adds up")
+            << 2.5 << QStringList{"M+ 10", "M+ 10"} << 10 << 5.0 << "M:             5" << "---------x" << 2.5;
+        QTest::newRow("M- on an empty bank negates")
+            << 5.0 << QStringList{"M- 1"} << 1 << -5.0 << "1:            -5" << "x---------" << 5.0;
+        QTest::newRow("M- back to 0 keeps the indicator")
+            << 5.0 << QStringList{"M+ 5", "M- 5"} << 5 << 0.0 << "5:             0" << "----x-----" << 5.0;
+        QTest::newRow("MC clears one bank only")
+            << 5.0 << QStringList{"M+ 1", "M+ 2", "MC 1"} << 1 << 0.0 << "1:             0" << "-x--------" << 5.0;
+        QTest::newRow("MR of an empty bank shows 0")
+            << 5.0 << QStringList{"MR 7"} << 7 << 0.0 << "7:             0" << "----------" << 0.0;
+        QTest::newRow("MR leaves the indicator alone")
+            << 4.0 << QStringList{"M+ 9", "MR 9"} << 9 << 4.0 << "9:             4" << "--------x-" << 4.0;
+    }
+    void bankSequence()
+    {
+        QFETCH(double, result);
+        QFETCH(QStringList, steps);
+        window->Result = result;
+        for (const QString& step : steps) {
+            const QStringList parts = step.split(' ');
+            clickMemoryKey(memoryKey(parts[0]));
+            clickBankRow(parts[1].toInt());
+            QVERIFY(list()->isHidden());
+        }
+        QFETCH(int, bank);
+        QTEST(window->StorageValue[bank], "bankValue");
+        QTEST(list()->item(bank - 1)->text(), "row");
+        QTEST(indicators(), "shown");
+        QTEST(window->Result, "resultAfter");
+    }
+
+    void listOpensUnderThePointerOverTheMRow()
+    {
+        window->Result = 6;
+        clickMemoryKey(window->StoragePlusButton);
+        QVERIFY(list()->isVisible());
+        QCOMPARE(list()->pos(), pointerInContent() - QPoint(15, 105));
+        QCOMPARE(window->StorageAction, QString("Add"));
+        // A click right where the pointer rests acts on bank 10.
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->viewport()->mapFrom(list(), QPoint(15, 105)));
+        QCOMPARE(window->StorageValue[10], 6.0);
+        QCOMPARE(list()->item(9)->text(), QString("M:             6"));
+    }
+
+    void recallFeedsThePendingOperation()
+    {
+        window->Result = 3;
+        clickMemoryKey(window->StoragePlusButton);
+        clickBankRow(4);
+        type('c');
+        type('7');
+        type('+');
+        clickMemoryKey(window->StorageRecallButton);
+        clickBankRow(4);
+        QCOMPARE(window->Result, 3.0);
+        type('=');
+        QCOMPARE(window->Result, 10.0);
+    }
+
+    void leavingTheListChangesNothing()
+    {
+        window->Result = 8;
+        clickMemoryKey(window->StoragePlusButton);
+        QVERIFY(list()->isVisible());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(list(), &leave);
+        QVERIFY(list()->isHidden());
+        for (int bank = 1; bank <= 10; ++bank)
+            QCOMPARE(window->StorageValue[bank], 0.0);
+        QCOMPARE(indicators(), QString("----------"));
+    }
+
+    void pointerHighlightsTheRowUnderIt_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("row");
+        QTest::newRow("above the list") << -7 << 0;
+        QTest::newRow("11") << 11 << 0;
+        QTest::newRow("12") << 12 << 1;
+        QTest::newRow("34") << 34 << 2;
+        QTest::newRow("35") << 35 << 3;
+        QTest::newRow("100") << 100 << 8;
+        QTest::newRow("101") << 101 << 9;
+        QTest::newRow("below the list") << 130 << 9;
+    }
+    void pointerHighlightsTheRowUnderIt()
+    {
+        QFETCH(int, y);
+        QFETCH(int, row);
+        window->StorageMenu_MouseMove(10, y);
+        const QList<QListWidgetItem*> selected = list()->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(list()->row(selected.first()), row);
+    }
+
+    void movingThePointerOverTheListHighlights()
+    {
+        clickMemoryKey(window->StorageRecallButton);
+        QTest::mouseMove(list()->viewport(), list()->viewport()->mapFrom(list(), QPoint(30, 40)));
+        QTRY_COMPARE(list()->selectedItems().size(), 1);
+        QCOMPARE(list()->row(list()->selectedItems().first()), 3);
+    }
+
+    void optionMCClearsAllBanksWithoutTheList()
+    {
+        window->Result = 2;
+        for (int bank : {1, 5, 10}) {
+            clickMemoryKey(window->StoragePlusButton);
+            clickBankRow(bank);
+        }
+        QCOMPARE(indicators(), QString("x---x----x"));
+        window->StorageAction = "Recall";
+
+        fake->modifiers = Qt::AltModifier;
+        clickMemoryKey(window->StorageClearButton);
+        fake->modifiers = Qt::NoModifier;
+
+        QVERIFY(list()->isHidden());
+        QCOMPARE(indicators(), QString("----------"));
+        for (int bank = 1; bank <= 10; ++bank) {
+            QCOMPARE(window->StorageValue[bank], 0.0);
+            QCOMPARE(list()->item(bank - 1)->text(), MemoryBanks::RowText(bank, 0));
+        }
+        QCOMPARE(window->StorageAction, QString("Recall"));
+    }
+
+    void helpTagsAreOffWhileTheListIsOpen()
+    {
+        GlobalStuff::ShowHelpTags = true;
+        window->HelpTagsEnabled(true);
+        const QString tag = window->ButtonClear->toolTip();
+        QVERIFY(!tag.isEmpty());
+
+        clickMemoryKey(window->StoragePlusButton);
+        QVERIFY(window->ButtonClear->toolTip().isEmpty());
+        clickBankRow(2);
+        QCOMPARE(window->ButtonClear->toolTip(), tag);
+
+        // MC leaves them on while its list is open.
+        clickMemoryKey(window->StorageClearButton);
+        QCOMPARE(window->ButtonClear->toolTip(), tag);
+        clickBankRow(2);
+        QCOMPARE(window->ButtonClear->toolTip(), tag);
+    }
+
+    void helpTagsSwitchedOffAreNotTouched()
+    {
+        GlobalStuff::ShowHelpTags = false;
+        window->ButtonClear->setToolTip("set by hand");
+        clickMemoryKey(window->StorageMinusButton);
+        QCOMPARE(window->ButtonClear->toolTip(), QString("set by hand"));
+        clickBankRow(1);
+        QCOMPARE(window->ButtonClear->toolTip(), QString("set by hand"));
+    }
+};
+
+QTEST_MAIN(TestKeyboardGui)
+#include "tst_keyboard_gui.moc"

@@ -1,0 +1,202 @@
+#include "engine/NumberText.h"
+
+#include <QLocale>
+#include <QtTest>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+namespace {
+const double Inf = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+}
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void plainTextIsShortestAndReadsBack_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << "C" << 0.0 << "0";
+        QTest::newRow("negative zero") << "C" << -0.0 << "0";
+        QTest::newRow("2.5") << "C" << 2.5 << "2.5";
+        QTest::newRow("2.5 de_DE") << "de_DE" << 2.5 << "2,5";
+        QTest::newRow("-12") << "C" << -12.0 << "-12";
+        QTest::newRow("0.1 + 0.2") << "C" << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("1/3") << "C" << 1.0 / 3 << "0.3333333333333333";
+        QTest::newRow("cube root of 64") << "C" << std::pow(64.0, 1.0 / 3) << "3.9999999999999996";
+        QTest::newRow("largest plain whole number") << "C" << 999999999999999.0 << "999999999999999";
+        QTest::newRow("1e15 has exponent") << "C" << 1e15 << "1e+15";
+        QTest::newRow("1.5e20") << "C" << 1.5e20 << "1.5e+20";
+        QTest::newRow("1.5e20 de_DE") << "de_DE" << 1.5e20 << "1,5e+20";
+        QTest::newRow("smallest plain") << "C" << 0.00001 << "0.00001";
+        QTest::newRow("small with exponent") << "C" << -0.0000025 << "-2.5e-6";
+        QTest::newRow("largest double") << "C" << DBL_MAX << "1.7976931348623157e+308";
+        QTest::newRow("smallest denormal") << "C" << std::numeric_limits<double>::denorm_min() << "5e-324";
+        QTest::newRow("infinity") << "C" << Inf << "INF";
+        QTest::newRow("minus infinity de_DE") << "de_DE" << -Inf << "-INF";
+        QTest::newRow("not a number") << "C" << NaN << "NAN";
+    }
+    void plainTextIsShortestAndReadsBack()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(NumberText::Str(value), text);
+        if (std::isfinite(value))
+            QCOMPARE(NumberText::CDbl(text), value);
+    }
+
+    void singlePrecisionTextIsShortestForTheFloat()
+    {
+        QCOMPARE(NumberText::StrSingle(0.1f), QStringLiteral("0.1"));
+        QCOMPARE(NumberText::StrSingle(-3.4028235e38f), QStringLiteral("-3.4028235e+38"));
+    }
+
+    void textToNumberReadsTheLongestNumericPrefix_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("pointOnly");
+        QTest::addColumn<double>("localeAware");
+        QTest::newRow("empty") << "C" << "" << 0.0 << 0.0;
+        QTest::newRow("minus alone") << "C" << "-" << 0.0 << 0.0;
+        QTest::newRow("plus alone") << "C" << "+" << 0.0 << 0.0;
+        QTest::newRow("point alone") << "C" << "." << 0.0 << 0.0;
+        QTest::newRow("comma alone de_DE") << "de_DE" << "," << 0.0 << 0.0;
+        QTest::newRow("no digits") << "C" << "Parentheses don't match" << 0.0 << 0.0;
+        QTest::newRow("INF text") << "C" << "INF" << 0.0 << 0.0;
+        QTest::newRow("point number") << "C" << "2.5" << 2.5 << 2.5;
+        QTest::newRow("point number de_DE") << "de_DE" << "2.5" << 2.5 << 2.0;
+        QTest::newRow("comma number de_DE") << "de_DE" << "2,5" << 2.0 << 2.5;
+        QTest::newRow("blanks, sign and trailing text") << "C" << "  -12.5xyz" << -12.5 << -12.5;
+        QTest::newRow("exponent text") << "C" << "+123" << 123.0 << 123.0;
+        QTest::newRow("negative exponent text") << "C" << "-8" << -8.0 << -8.0;
+        QTest::newRow("leading separator") << "C" << ".5" << 0.5 << 0.5;
+        QTest::newRow("leading zeros") << "C" << "007" << 7.0 << 7.0;
+        QTest::newRow("trailing separator") << "C" << "12." << 12.0 << 12.0;
+        QTest::newRow("scientific") << "C" << "1.5e+20" << 1.5e20 << 1.5e20;
+        QTest::newRow("scientific de_DE") << "de_DE" << "1,5e+20" << 1.0 << 1.5e20;
+        QTest::newRow("e without digits") << "C" << "2e+" << 2.0 << 2.0;
+        QTest::newRow("blank ends the number") << "C" << "12 34" << 12.0 << 12.0;
+        QTest::newRow("group separator ends the number") << "en_US" << "1,234.5" << 1.0 << 1.0;
+        QTest::newRow("overflow") << "C" << "-1e999" << -Inf << -Inf;
+        QTest::newRow("underflow") << "C" << "1e-999" << 0.0 << 0.0;
+        QTest::newRow("seventeen digits") << "C" << "0.30000000000000004" << 0.1 + 0.2 << 0.1 + 0.2;
+    }
+    void textToNumberReadsTheLongestNumericPrefix()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, pointOnly);
+        QFETCH(double, localeAware);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(NumberText::Val(text), pointOnly);
+        QCOMPARE(NumberText::CDbl(text), localeAware);
+    }
+
+    void wholeNumberTexts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("pointOnly");
+        QTest::addColumn<bool>("localeAware");
+        QTest::newRow("blanks around") << "C" << " 12.5 " << true << true;
+        QTest::newRow("trailing letters") << "C" << "12.5x" << false << false;
+        QTest::newRow("empty") << "C" << "" << false << false;
+        QTest::newRow("sign alone") << "C" << "-" << false << false;
+        QTest::newRow("comma de_DE") << "de_DE" << "1,5" << false << true;
+        QTest::newRow("exponent") << "C" << "-2e-3" << true << true;
+    }
+    void wholeNumberTexts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, pointOnly);
+        QFETCH(bool, localeAware);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(NumberText::IsWholeNumberText(text, false), pointOnly);
+        QCOMPARE(NumberText::IsWholeNumberText(text, true), localeAware);
+    }
+
+    void masksRoundHalfAwayFromZero_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("text");
+        const QString plain8 = "-#.########";
+        const QString exp8 = "-#.########e+";
+        QTest::newRow("whole number ends with separator") << "C" << 12.0 << plain8 << "12.";
+        QTest::newRow("whole number de_DE") << "de_DE" << 12.0 << plain8 << "12,";
+        QTest::newRow("zero") << "C" << 0.0 << plain8 << "0.";
+        QTest::newRow("half") << "C" << 0.5 << plain8 << "0.5";
+        QTest::newRow("negative de_DE") << "de_DE" << -2.5 << plain8 << "-2,5";
+        QTest::newRow("binary artefact 2.675") << "C" << 2.675 << "-#.##" << "2.68";
+        QTest::newRow("binary artefact 1.005") << "C" << 1.005 << "-#.##" << "1.01";
+        QTest::newRow("negative half away from zero") << "C" << -2.675 << "-#.##" << "-2.68";
+        QTest::newRow("cube root of 64") << "C" << std::pow(64.0, 1.0 / 3) << plain8 << "4.";
+        QTest::newRow("0.1 + 0.2") << "C" << 0.1 + 0.2 << plain8 << "0.3";
+        QTest::newRow("2/3") << "C" << 2.0 / 3 << plain8 << "0.66666667";
+        QTest::newRow("band bound") << "C" << 1e-7 << plain8 << "0.0000001";
+        QTest::newRow("twelve digits") << "C" << 123456789012.0 << plain8 << "123456789012.";
+        QTest::newRow("negative twelve digits") << "C" << -123456789012.0 << plain8 << "-123456789012.";
+        QTest::newRow("carry through nines") << "C" << 99.999999999 << plain8 << "100.";
+        QTest::newRow("negative rounds to zero") << "C" << -0.000000001 << plain8 << "0.";
+        QTest::newRow("1e69") << "C" << 1e69 << plain8 << "1" + QString(69, '0') + ".";
+        QTest::newRow("ten decimals") << "C" << 1.0 / 3 << "-#.##########" << "0.3333333333";
+        QTest::newRow("no decimals rounds up") << "C" << 12.5 << "-#." << "13.";
+        QTest::newRow("no decimals rounds down") << "C" << 12.4 << "-#." << "12.";
+        QTest::newRow("no decimals negative") << "C" << -0.5 << "-#." << "-1.";
+        QTest::newRow("exponent 1.5e20") << "C" << 1.5e20 << exp8 << "1.5e+20";
+        QTest::newRow("exponent 1.5e20 de_DE") << "de_DE" << 1.5e20 << exp8 << "1,5e+20";
+        QTest::newRow("exponent of a small value") << "C" << 5e-8 << exp8 << "5.e-8";
+        QTest::newRow("exponent of zero") << "C" << 0.0 << exp8 << "0.e+0";
+        QTest::newRow("exponent mantissa carries") << "C" << 999999.99999 << "-#.####e+" << "1.e+6";
+        QTest::newRow("exponent negative") << "C" << -12345.678 << "-#.##e+" << "-1.23e+4";
+        QTest::newRow("exponent tiny") << "C" << 1e-300 << exp8 << "1.e-300";
+        QTest::newRow("exponent no decimals") << "C" << 12345.6 << "-#.e+" << "1.e+4";
+        QTest::newRow("exponent padded") << "C" << 12345.0 << "0.00e+00" << "1.23e+04";
+        QTest::newRow("test statistic") << "C" << 2.5 << "-0.000" << "2.500";
+        QTest::newRow("test statistic negative") << "C" << -1.23456 << "-0.000" << "-1.235";
+        QTest::newRow("test statistic de_DE") << "de_DE" << 0.0 << "-0.000" << "0,000";
+        QTest::newRow("p half") << "C" << 0.00005 << "-0.0000" << "0.0001";
+        QTest::newRow("p below half") << "C" << 0.00004 << "-0.0000" << "0.0000";
+        QTest::newRow("probability") << "C" << 0.123456789 << "0.00000000" << "0.12345679";
+        QTest::newRow("version") << "C" << 2.0 << "0.0" << "2.0";
+        QTest::newRow("whole mask") << "C" << 2.5 << "#" << "3";
+        QTest::newRow("whole mask zero") << "C" << 0.0 << "#" << "0";
+        QTest::newRow("whole mask keeps the sign") << "C" << -2.5 << "#" << "-3";
+        QTest::newRow("signed whole mask") << "C" << -2.4 << "-#" << "-2";
+        QTest::newRow("plus sign") << "C" << 2.0 << "+#" << "+2";
+        QTest::newRow("infinity") << "C" << Inf << "-0.000" << "INF";
+        QTest::newRow("minus infinity") << "C" << -Inf << "-0.0000" << "-INF";
+        QTest::newRow("not a number") << "C" << NaN << exp8 << "NAN";
+    }
+    void masksRoundHalfAwayFromZero()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(QString, mask);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(NumberText::Format(value, mask), text);
+    }
+
+    void decimalSeparatorFollowsTheLocale()
+    {
+        QCOMPARE(NumberText::DecimalSeparator(), QStringLiteral("."));
+        QLocale::setDefault(QLocale("de_DE"));
+        QCOMPARE(NumberText::DecimalSeparator(), QStringLiteral(","));
+        QCOMPARE(NumberText::Str(0.5).mid(1, 1), QStringLiteral(","));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumberText)
+#include "tst_numbertext.moc"

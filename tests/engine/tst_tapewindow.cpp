@@ -1,0 +1,274 @@
+#include "app/GlobalStuff.h"
+#include "app/PrefsModule.h"
+#include "engine/TapeLine.h"
+#include "engine/TapeWindow.h"
+#include "mainwindow/CalcWindow.h"
+#include "support/FakePlatform.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestTapeWindow : public QObject {
+    Q_OBJECT
+
+    FakePlatform fake;
+    QTemporaryDir dir;
+    std::unique_ptr<CalcWindow> calc;
+
+    static TapeWindow& tape() { return TapeWindow::instance(); }
+    static QString tapeText() { return tape().TapeEditField->toPlainText(); }
+    static void setRecording(bool on) { (on ? tape().TapeOnButton : tape().TapeOffButton)->setChecked(true); }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the test file %s", qPrintable(path));
+        return path;
+    }
+
+    static QMimeData* filesData(const QStringList& paths)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data->setUrls(urls);
+        return data;
+    }
+
+    // Drags the files over the tape and drops them there, as the window system does.
+    static bool dropFiles(const QStringList& paths)
+    {
+        std::unique_ptr<QMimeData> data(filesData(paths));
+        QWidget* target = tape().TapeEditField->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        fake.prefsFolder = dir.path();
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName("Tallymoor4 Preferences", "TLMR");
+        GlobalStuff::TapeWindowLeftPosition = 10;
+        GlobalStuff::TapeWindowTopPosition = 100;
+        GlobalStuff::TapeWindowHeight = 250;
+        calc = std::make_unique<CalcWindow>();
+        calc->CR = TapeLine::LineEnd;
+    }
+
+    void init()
+    {
+        if (TapeWindow* window = TapeWindow::existing()) {
+            window->hide();
+            window->TapeEditField->clear();
+            setRecording(false);
+        }
+        GlobalStuff::TapeHasChanged = false;
+        calc->TextHasChanged = false;
+    }
+
+    void firstReferenceCreatesTheTapeHiddenAtItsRememberedPlace()
+    {
+        QVERIFY(!TapeWindow::existing());
+        calc->WriteToTape(TapeLine::Line(2, "     +"));
+        QVERIFY(TapeWindow::existing());
+        TapeWindow& window = tape();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.windowTitle(), QString("Tallymoor Tape"));
+        QCOMPARE(QRect(window.Left(), window.Top(), window.width(), window.Height()), QRect(10, 100, 204, 250));
+        QVERIFY(window.TapeOffButton->isChecked());
+        QCOMPARE(tapeText(), QString());
+        QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(window.findChild<QPlainTextEdit*>("TapeEditField"), window.TapeEditField);
+        QCOMPARE(window.findChild<QRadioButton*>("TapeOnButton")->text(), QString("On"));
+        QCOMPARE(window.findChild<QRadioButton*>("TapeOffButton")->text(), QString("Off"));
+        QCOMPARE(window.findChild<QPushButton*>("ClearTapeButton")->text(), QString("Clear"));
+    }
+
+    void openingChoosesOnOrOffFromTheStartupSetting_data()
+    {
+        QTest::addColumn<bool>("tapeOnAtStartup");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void openingChoosesOnOrOffFromTheStartupSetting()
+    {
+        QFETCH(bool, tapeOnAtStartup);
+        calc->TapeOnAtStartup = tapeOnAtStartup;
+        tape().Event_Open();
+        QCOMPARE(tape().TapeOnButton->isChecked(), tapeOnAtStartup);
+        QCOMPARE(tape().TapeOffButton->isChecked(), !tapeOnAtStartup);
+        calc->TapeOnAtStartup = false;
+    }
+
+    void linesAreRecordedExactlyAndOnlyWhileTheTapeIsOn()
+    {
+        calc->WriteToTape(TapeLine::Line(2, "     +"));
+        QCOMPARE(tapeText(), QString());
+        QVERIFY(!GlobalStuff::TapeHasChanged);
+
+        setRecording(true);
+        calc->Result = 2;
+        calc->WriteToTape(TapeLine::Line(calc->Result, "     +"));
+        calc->WriteToTape(TapeLine::Line(3, "     ="));
+        calc->WriteToTape(TapeLine::Line(5, TapeLine::ResultMarker));
+        const QString expected = QString(13, ' ') + "2     +\n" + QString(13, ' ') + "3     =\n"
+            + QString(13, ' ') + "5     " + QChar(0x25CA) + "\n";
+        QCOMPARE(tapeText(), expected);
+        QVERIFY(GlobalStuff::TapeHasChanged);
+        QVERIFY(calc->TextHasChanged);
+    }
+
+    void aLineWrittenDuringASelectionGoesToTheEnd()
+    {
+        setRecording(true);
+        tape().AppendText("first\rsecond\r");
+        QTextCursor cursor = tape().TapeEditField->textCursor();
+        cursor.setPosition(1);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        tape().TapeEditField->setTextCursor(cursor);
+
+        calc->WriteToTape(TapeLine::Line(7, "     x"));
+        QCOMPARE(tapeText(), "first\nsecond\n" + QString(13, ' ') + "7     x\n");
+        QVERIFY(!tape().TapeEditField->textCursor().hasSelection());
+        QCOMPARE(tape().TapeEditField->textCursor().position(), tapeText().size());
+    }
+
+    void clearEmptiesTheTapeAndCountsAsAChange()
+    {
+        tape().AppendText("12 +\r");
+        QVERIFY(calc->TextHasChanged);
+        GlobalStuff::TapeHasChanged = false;
+        tape().show();
+        QTest::mouseClick(tape().ClearTapeButton, Qt::LeftButton);
+        QCOMPARE(tapeText(), QString());
+        QVERIFY(!calc->TextHasChanged);
+        QVERIFY(GlobalStuff::TapeHasChanged);
+    }
+
+    void onAndOffButtonsSwitchRecordingAndStoreTheChoice()
+    {
+        tape().show();
+        QTest::mouseClick(tape().TapeOnButton, Qt::LeftButton);
+        QVERIFY(tape().TapeOnButton->isChecked());
+        QVERIFY(!tape().TapeOffButton->isChecked());
+        QCOMPARE(PrefsModule::GetBooleanValue("TapeOn", false, true), true);
+        calc->WriteToTape(TapeLine::Line(1, "     +"));
+        QCOMPARE(tapeText().size(), 21);
+
+        QTest::mouseClick(tape().TapeOffButton, Qt::LeftButton);
+        QVERIFY(!tape().TapeOnButton->isChecked());
+        QCOMPARE(PrefsModule::GetBooleanValue("TapeOn", true, true), false);
+        calc->WriteToTape(TapeLine::Line(1, "     +"));
+        QCOMPARE(tapeText().size(), 21);
+    }
+
+    void copyPutsTheSelectionOnTheClipboard()
+    {
+        tape().AppendText("   2     +\r   3     =\r");
+        QTextCursor cursor = tape().TapeEditField->textCursor();
+        cursor.setPosition(3);
+        cursor.setPosition(14, QTextCursor::KeepAnchor);
+        tape().TapeEditField->setTextCursor(cursor);
+        QCOMPARE(tape()._EditCopy_Action(), false);
+        QCOMPARE(fake.clipboard, QString("2     +\n   "));
+
+        QCOMPARE(tape()._EditSelectAll_Action(), false);
+        tape()._EditCopy_Action();
+        QCOMPARE(fake.clipboard, QString("   2     +\n   3     =\n"));
+    }
+
+    void selectAllAndCopyOnAnEmptyTape()
+    {
+        fake.clipboard = "old";
+        tape()._EditSelectAll_Action();
+        QVERIFY(!tape().TapeEditField->textCursor().hasSelection());
+        tape()._EditCopy_Action();
+        QCOMPARE(fake.clipboard, QString());
+    }
+
+    void droppedTextFilesAreAppendedInOrderEvenWhileOff()
+    {
+        tape().AppendText("x\r");
+        const QString first = writeFile("first.txt", "Zwei\r\nDrei");
+        QByteArray utf16("\xFF\xFE", 2);
+        for (QChar c : QString("f\u00fcnf\n"))
+            utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        const QString second = writeFile("second.TXT", utf16);
+        const QString third = writeFile("third.txt", "caf\xE9");  // Latin-1, not UTF-8
+        GlobalStuff::TapeHasChanged = false;
+
+        QVERIFY(dropFiles({first, second, third}));
+        QCOMPARE(tapeText(), QString("x\nZwei\nDrei\nf\u00fcnf\n\ncaf\u00e9\n"));
+        QVERIFY(GlobalStuff::TapeHasChanged);
+    }
+
+    void filesThatCannotBeReadAreSkipped()
+    {
+        const QString good = writeFile("good.txt", "good");
+        QDir(dir.path()).mkdir("folder.txt");
+        const QString tooLarge = writeFile("large.txt", QByteArray(8 * 1024 * 1024 + 1, 'a'));
+        const QString picture = writeFile("picture.png", "png");
+        QVERIFY(dropFiles({dir.filePath("missing.txt"), dir.filePath("folder.txt"), tooLarge, picture, good}));
+        QCOMPARE(tapeText(), QString("good\n"));
+    }
+
+    void dragsWithoutATextFileAreRefused()
+    {
+        const QString picture = writeFile("refused.png", "png");
+        QVERIFY(!dropFiles({picture}));
+        QCOMPARE(tapeText(), QString());
+    }
+
+    void showTapePlacesTheWindowAndKeepsTheMainWindowInFront()
+    {
+        GlobalStuff::TapeWindowLeftPosition = 30;
+        GlobalStuff::TapeWindowTopPosition = 140;
+        GlobalStuff::TapeWindowHeight = 300;
+        PrefsModule::SetBooleanValue("TapeVisible", false, true);
+        calc->ShowTape();
+        QVERIFY(tape().isVisible());
+        QCOMPARE(QRect(tape().Left(), tape().Top(), tape().width(), tape().Height()), QRect(30, 140, 204, 300));
+        QCOMPARE(PrefsModule::GetBooleanValue("TapeVisible", false, true), true);
+        QVERIFY(calc->isVisible());
+        calc->hide();
+    }
+
+    void movingTheTapeRemembersItsPlace()
+    {
+        tape().show();
+        tape().resize(204, 320);
+        tape().move(60, 170);
+        QTRY_COMPARE(GlobalStuff::TapeWindowLeftPosition, tape().Left());
+        QCOMPARE(GlobalStuff::TapeWindowTopPosition, tape().Top());
+        QCOMPARE(GlobalStuff::TapeWindowHeight, 320);
+    }
+
+    void theTapeCannotBeClosed()
+    {
+        tape().AppendText("kept\r");
+        tape().show();
+        QVERIFY(!tape().close());
+        QVERIFY(tape().isVisible());
+        QCOMPARE(tapeText(), QString("kept\n"));
+    }
+};
+
+QTEST_MAIN(TestTapeWindow)
+#include "tst_tapewindow.moc"

@@ -1,0 +1,132 @@
+#include "mainwindow/CalcBevelButton.h"
+#include "support/FakePlatform.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestCalcBevelButton : public QObject {
+    Q_OBJECT
+private slots:
+    void bevelIsChosenByNameWhenTheKeyOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bevel");
+        QTest::newRow("C key") << "ButtonClear" << 1;
+        QTest::newRow("CE key") << "ButtonClearEntry" << 1;
+        QTest::newRow("n!") << "ButtonFactorial" << 1;
+        QTest::newRow("C(n,k)") << "CombinationsButton" << 1;
+        QTest::newRow("P(n,k)") << "PermutationsButton" << 1;
+        QTest::newRow("Prob") << "ProbabilityButton" << 1;
+        QTest::newRow("name in other case") << "buttonCLEAR" << 1;
+        QTest::newRow("MORE/LESS key") << "ShowAdvancedFeaturesButton" << 3;
+        QTest::newRow("digit key") << "Button7" << 3;
+        QTest::newRow("Math key") << "ButtonSine" << 3;
+        QTest::newRow("name containing a listed one") << "ButtonClearX" << 3;
+    }
+    void bevelIsChosenByNameWhenTheKeyOpens()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, bevel);
+        CalcBevelButton key;
+        key.setObjectName(name);
+        key.setBevel(BevelButton::SmallBevel);
+        key.Event_Open();
+        QCOMPARE(key.bevel(), bevel);
+    }
+
+    void pushShowsTheKeyPressedForSevenTicksWithoutActing()
+    {
+        FakePlatform fake;
+        CalcBevelButton key;
+        key.setText("7");
+        key.show();
+        QSignalSpy clicked(&key, &QPushButton::clicked);
+        QSignalSpy pressed(&key, &QPushButton::pressed);
+        QSignalSpy released(&key, &QPushButton::released);
+        bool downDuringWait = false;
+        QTimer::singleShot(0, &key, [&] { downDuringWait = key.isDown(); });
+        fake.tickCount = 1000;
+
+        key.Push();
+
+        QVERIFY(downDuringWait);
+        QVERIFY(!key.isDown());
+        QVERIFY(fake.tickCount >= 1000 + 7);
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(released.count(), 0);
+    }
+
+    void pushLeavesAKeyReleasedThatWasDownBefore()
+    {
+        FakePlatform fake;
+        CalcBevelButton key;
+        key.setDown(true);
+        key.Push();
+        QVERIFY(!key.isDown());
+    }
+
+    void keyActionsArrivingDuringAWaitRunAfterTheWaitingKeysAction()
+    {
+        FakePlatform fake;
+        CalcBevelButton key;
+        QStringList order;
+        // Delivered by the background-task hook while the key is shown pressed.
+        QTimer::singleShot(0, &key, [&] {
+            QVERIFY(CalcBevelButton::IsWaiting());
+            CalcBevelButton::RunKeyAction([&] { order << "clicked during wait"; });
+            QVERIFY(CalcBevelButton::DeferKeyAction([&] { order << "typed during wait"; }));
+        });
+
+        key.Push();
+        order << "pushed key's action";
+        QVERIFY(!CalcBevelButton::IsWaiting());
+        // A key arriving before the queue has run waits its turn too.
+        CalcBevelButton::RunKeyAction([&] { order << "clicked after wait"; });
+        QCOMPARE(order, QStringList{"pushed key's action"});
+
+        QTRY_COMPARE(order.size(), 4);
+        QCOMPARE(order, (QStringList{"pushed key's action", "clicked during wait", "typed during wait",
+                                     "clicked after wait"}));
+    }
+
+    void keyActionsRunAtOnceWhileNoKeyWaits()
+    {
+        QVERIFY(!CalcBevelButton::IsWaiting());
+        bool ran = false;
+        QVERIFY(!CalcBevelButton::DeferKeyAction([&] { ran = true; }));
+        QVERIFY(!ran);
+        CalcBevelButton::RunKeyAction([&] { ran = true; });
+        QVERIFY(ran);
+    }
+
+    void aQueuedKeyMayItselfPushAnotherKey()
+    {
+        FakePlatform fake;
+        CalcBevelButton first;
+        CalcBevelButton second;
+        QStringList order;
+        QTimer::singleShot(0, &first, [&] {
+            CalcBevelButton::RunKeyAction([&] {
+                second.Push();
+                order << "second";
+            });
+        });
+        first.Push();
+        order << "first";
+        QTRY_COMPARE(order.size(), 2);
+        QCOMPARE(order, (QStringList{"first", "second"}));
+        QVERIFY(!second.isDown());
+    }
+
+    void keysNeverTakeTheKeyboardFocus()
+    {
+        CalcBevelButton key;
+        QCOMPARE(key.focusPolicy(), Qt::NoFocus);
+        BevelButton memoryKey;
+        QCOMPARE(memoryKey.focusPolicy(), Qt::NoFocus);
+    }
+};
+
+QTEST_MAIN(TestCalcBevelButton)
+#include "tst_calcbevelbutton.moc"

@@ -1,0 +1,82 @@
+#!/bin/sh
+# Draws the program's pictures into resources/ with ImageMagick.
+#
+# Key icons are black glyphs on pure white without grey edges: the program
+# drops the white pixels when it loads them, so grey fringes would show as a
+# halo on the key face. The other pictures keep their colours.
+set -eu
+
+out=${1:-$(dirname "$0")/../resources}
+fonts=/usr/share/fonts/truetype/dejavu
+serif_italic=$fonts/DejaVuSerif-Italic.ttf
+serif=$fonts/DejaVuSerif.ttf
+sans_bold=$fonts/DejaVuSans-Bold.ttf
+sans=$fonts/DejaVuSans.ttf
+mkdir -p "$out"
+
+# Reproducible files: no time stamps, no comments. Goes right before the output name.
+clean="-strip -define png:exclude-chunks=date,time"
+
+# Key icons are drawn four times larger, shrunk and cut to pure black and
+# white, which keeps thin strokes that direct drawing at this size would lose.
+shrink() { # width height output
+    echo "-filter box -resize $1x$2! -threshold 70% -type bilevel $clean PNG8:$out/$3"
+}
+
+glyph() { # file font size width height x y text
+    # shellcheck disable=SC2046
+    convert -size "$(($4 * 4))x$(($5 * 4))" xc:white -fill black -font "$2" -pointsize "$3" \
+        -annotate "+$6+$7" "$8" $(shrink "$4" "$5" "$1")
+}
+
+glyph n_icon.png "$serif_italic" 40 8 10 0 30 n
+glyph y_icon.png "$serif_italic" 40 8 11 0 30 y
+glyph x_icon.png "$serif_italic" 40 8 10 0 30 x
+glyph 3_icon.png "$serif" 38 7 10 1 35 3
+glyph 2_icon.png "$serif" 38 7 10 1 35 2
+
+# Root signs, 26 x 16: the short tick, the down and up strokes of the radical
+# and the bar over the radicand x; the index (3 or y) sits in the notch.
+radical() { # file extra-draw-arguments...
+    file=$1
+    shift
+    # shellcheck disable=SC2046
+    convert -size 104x64 xc:white -stroke black -strokewidth 4 \
+        -draw "line 4,38 12,34" -draw "line 12,34 28,58" -strokewidth 5 -draw "line 28,58 44,4" \
+        -strokewidth 4 -draw "line 44,4 102,4" \
+        -stroke none -fill black -font "$serif_italic" -pointsize 42 -annotate +56+50 x \
+        "$@" $(shrink 26 16 "$file")
+}
+radical square_root_icon.png
+radical cube_root_icon.png -font "$sans" -pointsize 30 -annotate +4+28 3
+radical yth_root_icon.png -font "$serif_italic" -pointsize 30 -annotate +2+24 y
+
+# Maker's logo, 150 x 93: five tally marks struck through on a teal disc, the
+# maker's name beneath.
+convert -size 150x93 xc:white \
+    -fill '#1f6f78' -draw "circle 75,33 75,3" \
+    -stroke white -strokewidth 4 -draw "line 58,18 58,48" -draw "line 68,18 68,48" \
+    -draw "line 78,18 78,48" -draw "line 88,18 88,48" -draw "line 50,44 96,22" \
+    -stroke none -fill '#1f3f46' -font "$sans_bold" -pointsize 13 -gravity north -annotate +0+68 'FENNWICK' \
+    -fill '#5d7a80' -font "$sans" -pointsize 8 -annotate +0+83 'S O F T W A R E' \
+    -colors 32 $clean "PNG8:$out/logo2011_150px.png"
+
+# Donate button, 62 x 31: a rounded amber button with a dark caption.
+convert -size 62x31 xc:white \
+    -fill '#f3b33d' -stroke '#b9801d' -strokewidth 1 -draw "roundrectangle 1,3 60,27 11,11" \
+    -stroke none -fill '#fbd483' -draw "roundrectangle 4,5 57,12 6,4" \
+    -fill '#17325c' -font "$sans_bold" -pointsize 10 -gravity center -annotate +0+1 'Donate' \
+    -colors 32 -strip "GIF:$out/PayPal_Donate.gif"
+
+# Application icon, 48 x 48: a slate calculator with a green display and keys
+# marked by tallies.
+convert -size 48x48 xc:none \
+    -fill '#34495e' -draw "roundrectangle 4,1 43,46 6,6" \
+    -fill '#c9e6b4' -draw "rectangle 9,6 38,15" \
+    -stroke '#2c3e2a' -strokewidth 1 -draw "line 30,8 30,13" -draw "line 33,8 33,13" -draw "line 36,8 36,13" \
+    -stroke none -fill '#ecf0f1' \
+    -draw "rectangle 9,20 16,26" -draw "rectangle 20,20 27,26" -draw "rectangle 31,20 38,26" \
+    -draw "rectangle 9,30 16,36" -draw "rectangle 20,30 27,36" \
+    -draw "rectangle 9,39 16,42" -draw "rectangle 20,39 27,42" \
+    -fill '#e67e22' -draw "rectangle 31,30 38,42" \
+    $clean "PNG32:$out/Tallymoor_48x48_icon.png"
