@@ -16,11 +16,17 @@ const QString versionText = QStringLiteral("Version 4.5.2");
 const QColor linkColour(0, 0, 200);
 const QColor pressedColour(0, 0, 0);
 
-QFont systemFont(int pointSize)
+// Text sizes count one pixel per point, as the layout's pixel positions were
+// made for; the screen's own points would overflow the labels.
+QFont sizedFont(QFont font, int size)
 {
-    QFont font = QApplication::font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(size);
     return font;
+}
+
+QFont systemFont(int size)
+{
+    return sizedFont(QApplication::font(), size);
 }
 
 void setTextColour(QLabel* label, const QColor& colour)
@@ -77,13 +83,17 @@ AboutWindow::AboutWindow()
     FennwickLogoCanvas = MakeLabel("FennwickLogoCanvas", 83, 62, 150, 93);
 
     WarningText = MakeLabel("WarningText", 0, 355, 325, 30);
-    WarningText->setFont(QFont("Helvetica", 9));
+    WarningText->setFont(sizedFont(QFont("Helvetica"), 9));
     setTextColour(WarningText, QColor(114, 114, 140));
     WarningText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     WarningText->setWordWrap(true);
-    WarningText->setText("Tallymoor and Fennwick Software are trademarks of Fennwick Software.\n"
-                         "Tallymoor is protected by copyright law.\n"
-                         "All rights reserved.");
+    // Three lines in 30 pixels: a fixed 10-pixel line height, tighter than
+    // the font's own spacing.
+    WarningText->setTextFormat(Qt::RichText);
+    WarningText->setText("<p style=\"line-height: 10px; -qt-line-height-type: fixed; margin: 0\">"
+                         "Tallymoor is a trademark of Fennwick Software.<br>"
+                         "This program is protected by copyright law.<br>"
+                         "Copyright \u00A9 Fennwick Software. All rights reserved.</p>");
 
     ProgramLabel = MakeLabel("ProgramLabel", 0, 6, 325, 20);
     ProgramLabel->setFont(systemFont(14));

@@ -65,17 +65,6 @@ QString CalcWindow::FormatResult(double value)
     return machine.FormatResult(value);
 }
 
-bool CalcWindow::KeyEnabled(const QString& controlName) const
-{
-    if (!machine.ErrorShown)
-        return true;
-    for (const char* name : CalcWindowOutput::ErrorStateControls) {
-        if (controlName == QLatin1String(name))
-            return false;
-    }
-    return true;
-}
-
 void CalcWindow::SpeakButton(const QString& text)
 {
     if (KeysAreSpoken())

@@ -43,11 +43,12 @@ bool ReadDroppedTextFile(const QString& path, QString& text)
         return false;
 
     if (const auto encoding = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*encoding);
+        QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless);
         text = decoder.decode(bytes);
         return !decoder.hasError();
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
+    // Stateless, so that a sequence cut off at the end counts as an error.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);

@@ -345,17 +345,21 @@ public:
     void FennwickURL_MouseUp(int x, int y);
 
 protected:
-    // Closing the window runs Event_Close; its activation runs Event_Activate.
+    // The first showing runs Event_Open unless it ran already; closing runs
+    // Event_Close; activation runs Event_Activate.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    bool Opened = false;
     // The two halves of the Open event, in this order.
     void OpenSettingsPositionAndMode();
     void OpenBanksConstantsRatesAndTape();
     void RestoreConstantsMenu();
     void RestoreConversionPopups();
-    // Places the window's content area (the central widget) at once, without animation.
+    // Places the window at left, top and gives its content area (the central
+    // widget) the size, at once, without animation.
     void SetContentBounds(int left, int top, int width, int height);
     // Leaves no control of the window holding the keyboard focus, so typed keys reach the window.
     void ClearKeyboardFocus();
@@ -378,9 +382,8 @@ public:
     void PlayResultSound();
     void PlayClearSound();
     void VoiceRecognitionClicked();
-    // False for a key that the error state has disabled, so that a typed key
-    // obeys the error state as a click does (controls by objectName).
-    bool KeyEnabled(const QString& controlName) const;
+    // True while the error state is shown. The keys it disables are disabled
+    // controls, so a typed key obeys it through its control's isEnabled().
     bool ErrorStateShown() const { return machine.ErrorShown; }
     // Runs a trigonometric key of the machine (engine/CalcWindowTrig.cpp).
     void RunTrigKey(void (CalcMachine::*key)(bool hyperbolic));

@@ -1,6 +1,7 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "app/Resources.h"
+#include "app/WebAddresses.h"
 #include "mainwindow/ControlEvents.h"
 
 #include <QApplication>
@@ -332,8 +333,6 @@ QPoint mousePosition(QEvent* event)
 
 }  // namespace
 
-const QString CalcWindowMakerAddress = QStringLiteral("www.fennwicksoftware.com");
-
 void CalcWindow::BuildLayout()
 {
     // The frame: a fixed layout; the program alone sets the window's size.
@@ -483,16 +482,16 @@ void CalcWindow::BuildPageControls()
     ControlEvents::of(StatsEditField->viewport())
         .on(QEvent::MouseButtonPress,
             [this](QEvent* e) {
-                const QPoint at = StatsEditField->mapFrom(StatsEditField->viewport(), mousePosition(e));
+                const QPoint at = StatsEditField->viewport()->mapTo(StatsEditField, mousePosition(e));
                 return StatsEditField_MouseDown(at.x(), at.y());
             })
         .on(QEvent::MouseButtonDblClick,
             [this](QEvent* e) {
-                const QPoint at = StatsEditField->mapFrom(StatsEditField->viewport(), mousePosition(e));
+                const QPoint at = StatsEditField->viewport()->mapTo(StatsEditField, mousePosition(e));
                 return StatsEditField_MouseDown(at.x(), at.y());
             })
         .on(QEvent::MouseButtonRelease, [this](QEvent* e) {
-            const QPoint at = StatsEditField->mapFrom(StatsEditField->viewport(), mousePosition(e));
+            const QPoint at = StatsEditField->viewport()->mapTo(StatsEditField, mousePosition(e));
             StatsEditField_MouseUp(at.x(), at.y());
             return false;
         });
@@ -538,7 +537,7 @@ void CalcWindow::BuildPageControls()
         ExpressionField->setPalette(palette);
     }
     ControlEvents::of(ExpressionField->viewport()).on(QEvent::MouseButtonPress, [this](QEvent* e) {
-        const QPoint at = ExpressionField->mapFrom(ExpressionField->viewport(), mousePosition(e));
+        const QPoint at = ExpressionField->viewport()->mapTo(ExpressionField, mousePosition(e));
         return ExpressionField_MouseDown(at.x(), at.y());
     });
     connect(ExpressionField, &QPlainTextEdit::textChanged, this, [this] { ExpressionField_TextChange(); });
@@ -709,7 +708,7 @@ void CalcWindow::BuildKeypad()
 {
     QWidget* content = centralWidget();
 
-    FennwickURL = label(content, "FennwickURL", CalcWindowMakerAddress, {15, 272, 140, 10}, fontFor("Helvetica", 11),
+    FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText, {15, 272, 140, 10}, fontFor("Helvetica", 11),
                         Qt::AlignLeft, QColor(102, 102, 102));
     FennwickURL->setAutoFillBackground(true);
     // A release reaches the link only after a press that it took.
@@ -810,7 +809,7 @@ void CalcWindow::BuildKeypad()
     }
     StorageMenu->hide();
     const auto listPosition = [this](QEvent* e) {
-        return StorageMenu->mapFrom(StorageMenu->viewport(), mousePosition(e));
+        return StorageMenu->viewport()->mapTo(StorageMenu, mousePosition(e));
     };
     ControlEvents::of(StorageMenu->viewport())
         .on(QEvent::MouseButtonPress,

@@ -1,7 +1,11 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "app/GlobalStuff.h"
+#include "app/Menu.h"
+#include "app/MenuConstant.h"
 #include "app/PrefsModule.h"
+#include "app/TallymoorApp.h"
+#include "app/WebAddresses.h"
 #include "conversion/CurrencyTable.h"
 #include "engine/MemoryBanks.h"
 #include "engine/NumberText.h"
@@ -12,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QTabBar>
 #include <cmath>
 #include <limits>
@@ -27,10 +32,20 @@ constexpr int SimpleWidth = 171;
 constexpr int SimpleHeightWithMemoryKeys = 272;
 constexpr int SimpleHeight = 249;
 constexpr int BottomLeftCorner = 2;
+// The constant tables have room for 201 entries, of which the last stays empty.
+constexpr int MaximumConstants = 200;
 
 int simpleHeight()
 {
     return GlobalStuff::ShowMemoryButtons ? SimpleHeightWithMemoryKeys : SimpleHeight;
+}
+
+// The mode sizes are those of the content; a menu bar shown inside the window
+// (where the desktop has no global menu bar) comes on top of it.
+int menuBarHeight(const QMainWindow* window)
+{
+    const QWidget* bar = window->menuWidget();
+    return bar && bar->isVisibleTo(window) ? bar->sizeHint().height() : 0;
 }
 
 // "Tab1" .. "Tab5" name the tabs 0 .. 4; -1 for any other text.
@@ -52,6 +67,11 @@ double numberFromText(const QString& text)
     return NumberText::Val(text);
 }
 
+QAction* menuItem(const char* name)
+{
+    return App().MenuBar->Item(QLatin1String(name));
+}
+
 void setTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
@@ -64,8 +84,19 @@ void setTextColor(QWidget* widget, const QColor& color)
 
 // ---- Opening --------------------------------------------------------------
 
+void CalcWindow::showEvent(QShowEvent* event)
+{
+    // The window opens when it is first shown, before it reaches the screen,
+    // so it appears at once at its stored place and size.
+    if (!Opened)
+        Event_Open();
+    QMainWindow::showEvent(event);
+}
+
 void CalcWindow::Event_Open()
 {
+    Opened = true;
+    AddMenuHandlers();
     OpenSettingsPositionAndMode();
     OpenBanksConstantsRatesAndTape();
 }
@@ -153,13 +184,11 @@ void CalcWindow::OpenBanksConstantsRatesAndTape()
 
     RestoreConstantsMenu();
 
-#ifdef TM_MENU_READY
     // The stored value is the inverse of the check mark, which each toggle below turns over.
-    SpeechSpeakButtonMenu()->setChecked(Prefs::ReadBoolean(Prefs::SpeakButton));
+    menuItem("SpeechSpeakButtonMenu")->setChecked(Prefs::ReadBoolean(Prefs::SpeakButton));
     SpeakButtonsClicked();
-    SpeechSpeakTotalMenu()->setChecked(Prefs::ReadBoolean(Prefs::SpeakTotal));
+    menuItem("SpeechSpeakTotalMenu")->setChecked(Prefs::ReadBoolean(Prefs::SpeakTotal));
     SpeakTotalClicked();
-#endif
 
     const auto& currencies = CurrencyTable::Rows();
     for (int i = 0; i < CurrencyTable::Count; ++i)
@@ -185,10 +214,13 @@ void CalcWindow::OpenBanksConstantsRatesAndTape()
 
 void CalcWindow::RestoreConstantsMenu()
 {
-#ifdef TM_MENU_READY
+    Menu& menu = *App().MenuBar;
+    auto entry = [&menu](int i) { return menu.MenuConstant(i); };
+
     // The menu bar outlives a window; a window opened again (tests) finds the
     // entries of the last one, which must not be doubled.
-    RemoveConstantMenuEntriesAfterFirst();
+    for (int i = menu.MenuConstantCount() - 1; i >= 1; --i)
+        entry(i)->Close();
 
     GlobalStuff::NumberOfConstants = Prefs::ReadInteger(Prefs::NumberOfConstants);
     if (GlobalStuff::NumberOfConstants == -1) {
@@ -196,31 +228,31 @@ void CalcWindow::RestoreConstantsMenu()
         GlobalStuff::NumberOfConstants = BuiltInConstants::Count;
         for (int i = 0; i < BuiltInConstants::Count; ++i) {
             const auto& builtIn = BuiltInConstants::Rows[i];
-            MenuConstant(i)->setText(
+            entry(i)->setText(
                 Prefs::ReadString(Prefs::ConstantName, i, QString::fromUtf8(builtIn.name)));
             GlobalStuff::ConstantValue[i] =
                 Prefs::ReadString(Prefs::ConstantValue, i, QString::fromUtf8(builtIn.value));
             if (i < BuiltInConstants::Count - 1)
-                AddConstantMenuEntry();
+                new ::MenuConstant;
         }
         return;
     }
 
+    // At most 200 constants are held; a file that claims more (the program never
+    // writes such a count) gets 200, so that the menu holds as many entries as
+    // the count says.
+    GlobalStuff::NumberOfConstants = std::min(GlobalStuff::NumberOfConstants, MaximumConstants);
     const QString error = QStringLiteral("Error!");
-    MenuConstant(0)->setText(Prefs::ReadString(Prefs::ConstantName, 0, error));
-    GlobalStuff::ConstantName[0] = MenuConstant(0)->text();
+    entry(0)->setText(Prefs::ReadString(Prefs::ConstantName, 0, error));
+    GlobalStuff::ConstantName[0] = entry(0)->text();
     GlobalStuff::ConstantValue[0] = Prefs::ReadString(Prefs::ConstantValue, 0, error);
-    // The tables hold entries 0 to 200; a file that claims more (the program never
-    // writes such a count) gets no entries beyond them.
-    const int last = std::min(GlobalStuff::NumberOfConstants - 1, int(GlobalStuff::ConstantName.size()) - 1);
-    for (int i = 1; i <= last; ++i) {
-        AddConstantMenuEntry();
-        MenuConstant(i)->setText(Prefs::ReadString(Prefs::ConstantName, i, error));
-        GlobalStuff::ConstantName[i] = MenuConstant(i)->text();
+    for (int i = 1; i <= GlobalStuff::NumberOfConstants - 1; ++i) {
+        new ::MenuConstant;
+        entry(i)->setText(Prefs::ReadString(Prefs::ConstantName, i, error));
+        GlobalStuff::ConstantName[i] = entry(i)->text();
         GlobalStuff::ConstantValue[i] = Prefs::ReadString(Prefs::ConstantValue, i, error);
         platform().backgroundTasks();
     }
-#endif
 }
 
 void CalcWindow::RestoreConversionPopups()
@@ -307,10 +339,8 @@ void CalcWindow::Event_Close()
     const QRect bounds = geometry();
     Prefs::WriteNumber(Prefs::LeftPosition, bounds.left());
     Prefs::WriteNumber(Prefs::TopPosition, bounds.top());
-#ifdef TM_MENU_READY
-    Prefs::WriteBoolean(Prefs::SpeakButton, !SpeechSpeakButtonMenu()->isChecked());
-    Prefs::WriteBoolean(Prefs::SpeakTotal, !SpeechSpeakTotalMenu()->isChecked());
-#endif
+    Prefs::WriteBoolean(Prefs::SpeakButton, !menuItem("SpeechSpeakButtonMenu")->isChecked());
+    Prefs::WriteBoolean(Prefs::SpeakTotal, !menuItem("SpeechSpeakTotalMenu")->isChecked());
     Prefs::WriteString(Prefs::NoExpFormat, GlobalStuff::NoExponentFormat);
     Prefs::WriteString(Prefs::ExpFormat, GlobalStuff::ExponentFormat);
     Prefs::WriteString(Prefs::SmallPosNumber, GlobalStuff::SmallPositiveNumber);
@@ -350,13 +380,13 @@ void CalcWindow::Event_Close()
 void CalcWindow::ToggleAdvancedFeatures()
 {
     if (ShowAdvancedFeatures) {
-        GlobalStuff::SmoothResize(this, AdvancedWidth, AdvancedHeight, BottomLeftCorner);
+        GlobalStuff::SmoothResize(this, AdvancedWidth, AdvancedHeight + menuBarHeight(this), BottomLeftCorner);
         ShowAdvancedFeaturesButton->setText(QStringLiteral("LESS"));
         ToggleTrigButtonsTimer->setSingleShot(false);
         ToggleTrigButtonsTimer->start();
     } else {
         ClearKeyboardFocus();
-        GlobalStuff::SmoothResize(this, SimpleWidth, simpleHeight(), BottomLeftCorner);
+        GlobalStuff::SmoothResize(this, SimpleWidth, simpleHeight() + menuBarHeight(this), BottomLeftCorner);
         ShowAdvancedFeaturesButton->setText(QStringLiteral("MORE..."));
         ToggleTrigButtonsTimer->stop();
     }
@@ -364,7 +394,7 @@ void CalcWindow::ToggleAdvancedFeatures()
 
 void CalcWindow::SetContentBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    setGeometry(left, top, width, height + menuBarHeight(this));
 }
 
 void CalcWindow::ClearKeyboardFocus()
@@ -377,10 +407,20 @@ void CalcWindow::ClearKeyboardFocus()
 
 void CalcWindow::AddMenuHandlers()
 {
+    Menu& menu = *App().MenuBar;
+    menu.AddMenuHandler(this, QStringLiteral("EditCopy"), [this] { return _EditCopy_Action(); });
+    menu.AddMenuHandler(this, QStringLiteral("EditPaste"), [this] { return _EditPaste_Action(); });
+    menu.AddMenuHandler(this, QStringLiteral("EditClear"), [this] { return _EditClear_Action(); });
+    menu.AddMenuArrayHandler(this, QStringLiteral("MenuConstant"),
+                             [this](int index) { return _MenuConstant_Action(index); });
+    menu.AddEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
 }
 
 void CalcWindow::Event_EnableMenuItems()
 {
+    menuItem("EditClear")->setEnabled(true);
+    menuItem("EditCopy")->setEnabled(true);
+    menuItem("EditPaste")->setEnabled(true);
 }
 
 bool CalcWindow::_EditCopy_Action()
@@ -461,5 +501,5 @@ void CalcWindow::FennwickURL_MouseUp(int x, int y)
 {
     setTextColor(FennwickURL, QColor(0, 102, 102));
     if (x > 0 && x < FennwickURL->width() && y > 0 && y < FennwickURL->height())
-        ; // platform().openUrl(HomePageUrl);
+        platform().openUrl(WebAddresses::HomePage);
 }

@@ -17,6 +17,10 @@ mkdir -p "$out"
 # Reproducible files: no time stamps, no comments. Goes right before the output name.
 clean="-strip -define png:exclude-chunks=date,time"
 
+# Reducing the colours shifts pure white a little; the program drops pure
+# white only, so it is put back.
+keep_white="-fuzz 2% -fill white -opaque white"
+
 # Key icons are drawn four times larger, shrunk and cut to pure black and
 # white, which keeps thin strokes that direct drawing at this size would lose.
 shrink() { # width height output
@@ -59,14 +63,14 @@ convert -size 150x93 xc:white \
     -draw "line 78,18 78,48" -draw "line 88,18 88,48" -draw "line 50,44 96,22" \
     -stroke none -fill '#1f3f46' -font "$sans_bold" -pointsize 13 -gravity north -annotate +0+68 'FENNWICK' \
     -fill '#5d7a80' -font "$sans" -pointsize 8 -annotate +0+83 'S O F T W A R E' \
-    -colors 32 $clean "PNG8:$out/logo2011_150px.png"
+    -colors 32 $keep_white $clean "PNG8:$out/logo2011_150px.png"
 
 # Donate button, 62 x 31: a rounded amber button with a dark caption.
 convert -size 62x31 xc:white \
     -fill '#f3b33d' -stroke '#b9801d' -strokewidth 1 -draw "roundrectangle 1,3 60,27 11,11" \
     -stroke none -fill '#fbd483' -draw "roundrectangle 4,5 57,12 6,4" \
     -fill '#17325c' -font "$sans_bold" -pointsize 10 -gravity center -annotate +0+1 'Donate' \
-    -colors 32 -strip "GIF:$out/PayPal_Donate.gif"
+    -colors 32 $keep_white -strip "GIF:$out/PayPal_Donate.gif"
 
 # Application icon, 48 x 48: a slate calculator with a green display and keys
 # marked by tallies.

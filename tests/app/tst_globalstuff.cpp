@@ -32,6 +32,25 @@ private slots:
         QCOMPARE(GlobalStuff::SmallNegativeNumber, smallNeg);
     }
 
+    void soundNumbersNameTheirSounds_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("file");
+        const char* files[] = {"Basso.snd",  "Boop.snd", "Click.snd", "Clickclack.snd", "Kachick.snd", "Keybrd.snd",
+                               "Pop.snd",    "Thump.snd", "Tick.snd", "Type.snd",       "Typetty.snd"};
+        for (int n = 0; n <= 10; ++n)
+            QTest::newRow(files[n]) << n << QString::fromLatin1(files[n]);
+    }
+    void soundNumbersNameTheirSounds()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, file);
+        SetResourcesFolderOverride(QString::fromUtf8(qgetenv("TALLYMOOR_SOURCE_DIR")) + "/resources");
+        const Sound* sound = GlobalStuff::ChooseSoundFromNumber(number);
+        QVERIFY(sound);
+        QCOMPARE(QFileInfo(sound->filePath()).fileName(), file);
+    }
+
     void soundNumbersOutsideTheTableHaveNoSound()
     {
         SetResourcesFolderOverride(QString::fromUtf8(qgetenv("TALLYMOOR_SOURCE_DIR")) + "/resources");

@@ -57,18 +57,18 @@ private slots:
         fake = std::make_unique<FakePlatform>();
         fake->prefsFolder = prefsDir.path();
         window = std::make_unique<CalcWindow>();
-        window->ShowAdvancedFeatures = true;
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        auto* tabs = window->findChild<QTabWidget*>("CalcTabSelector");
         field = window->findChild<QPlainTextEdit*>("ExpressionField");
         functions = window->findChild<QComboBox*>("FunctionPopUp");
         result = window->findChild<QLabel*>("ExpressionResult");
         clear = window->findChild<QPushButton*>("ClearExpressionButton");
-        QVERIFY(field && functions && result && clear);
-        // The field and its controls are on the fifth tab.
-        if (auto* tabs = window->findChild<QTabWidget*>("CalcTabSelector"))
-            tabs->setCurrentIndex(4);
-        field->setVisible(true);
+        QVERIFY(tabs && field && functions && result && clear);
+        tabs->setCurrentIndex(4);
+        QTRY_VERIFY(field->isVisible());
     }
     void cleanup()
     {

@@ -1,8 +1,12 @@
 #include "app/GlobalStuff.h"
+#include "app/Resources.h"
+#include "app/TallymoorApp.h"
 #include "engine/MemoryBanks.h"
+#include "engine/SpeechText.h"
 #include "mainwindow/CalcWindow.h"
 #include "support/FakePlatform.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -48,6 +52,9 @@ private:
     QTemporaryDir prefsDir;
     std::unique_ptr<RecordingPlatform> fake;
     std::unique_ptr<Window> window;
+    const Sound calculationSound{"calculation.wav"};
+
+    static void speakKeys(bool on) { App().MenuBar->Item("SpeechSpeakButtonMenu")->setChecked(on); }
 
     // A key typed on this desktop, with the modifiers held while it is typed.
     void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -96,6 +103,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
     void init()
     {
         fake = std::make_unique<RecordingPlatform>();
@@ -106,7 +115,11 @@ private slots:
         window->StartupMessageTimer->stop();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        GlobalStuff::CalculationSound = &calculationSound;
+        GlobalStuff::UseCalculationSound = true;
+        speakKeys(false);
         fake->pressed.clear();
+        fake->sounds.clear();
     }
     void cleanup()
     {
@@ -230,9 +243,9 @@ private slots:
         QCOMPARE(fake->pressed, QStringList({"Button5", "ButtonDecimal"}));
 
         window->LongCalculationAborted = true;
+        fake->pressed.clear();
         type(',');
-        QCOMPARE(fake->pressed.last(), QString("ButtonDecimal"));
-        QCOMPARE(fake->pressed.size(), 3);
+        QCOMPARE(fake->pressed, QStringList({"ButtonDecimal"}));
         QVERIFY(window->LongCalculationAborted);
     }
 
@@ -240,13 +253,14 @@ private slots:
     {
         type('3');
         window->ErrorHasOccurred(true, "Error: Overflow.");
+        fake->pressed.clear();
         QSignalSpy input(window->ButtonStatsInput, &QPushButton::clicked);
         type('5');
         type('+');
         type(Qt::Key_1, Qt::ControlModifier);
         type(Qt::Key_S, Qt::AltModifier);
         type('!');
-        QVERIFY(fake->pressed.isEmpty());
+        QCOMPARE(fake->pressed, QStringList());
         QCOMPARE(input.count(), 0);
         QCOMPARE(window->Result, 3.0);
 
@@ -334,6 +348,18 @@ private slots:
         fake->modifiers = Qt::ControlModifier;
         QTest::qWait(600);
         QCOMPARE(window->ButtonSine->text(), QString("sin"));
+    }
+
+    void angleUnitButtonsSpeakTheirUnit()
+    {
+        speakKeys(true);
+        type('3');
+        fake->spoken.clear();
+        window->UnitsRadio(1)->click();
+        window->UnitsRadio(0)->click();
+        QCOMPARE(fake->spoken, QStringList({"Degrees", "Radians"}));
+        QCOMPARE(window->Result, 3.0);
+        QCOMPARE(window->Display->text(), QString("3"));
     }
 
     // ---- Memory banks -------------------------------------------------------
@@ -486,6 +512,65 @@ private slots:
             QCOMPARE(list()->item(bank - 1)->text(), MemoryBanks::RowText(bank, 0));
         }
         QCOMPARE(window->StorageAction, QString("Recall"));
+    }
+
+    void banksSoundOnOpeningAndSpeakOnTheRowClick()
+    {
+        window->Result = 1;
+        clickMemoryKey(window->StoragePlusButton);
+        QCOMPARE(fake->sounds, QStringList({"calculation.wav"}));
+        clickBankRow(1);
+        QVERIFY(fake->spoken.isEmpty());
+
+        speakKeys(true);
+        fake->sounds.clear();
+        for (const char* op : {"M+", "M-", "MR", "MC"}) {
+            clickMemoryKey(memoryKey(op));
+            clickBankRow(2);
+        }
+        QCOMPARE(fake->spoken, QStringList({"Memory plus", "Memory minus", "Memory recall", "Memory clear"}));
+        QVERIFY(fake->sounds.isEmpty());  // silent while keys are spoken
+    }
+
+    void optionMCSoundsAndSpeaks()
+    {
+        fake->modifiers = Qt::AltModifier;
+        clickMemoryKey(window->StorageClearButton);
+        QCOMPARE(fake->sounds, QStringList({"calculation.wav"}));
+        QVERIFY(fake->spoken.isEmpty());
+        speakKeys(true);
+        clickMemoryKey(window->StorageClearButton);
+        fake->modifiers = Qt::NoModifier;
+        QCOMPARE(fake->spoken, QStringList({SpeechText::Plain(MemoryBanks::ClearAllSpoken)}));
+    }
+
+    void banksSurviveARestartWhenSaved_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("row3");
+        QTest::addColumn<QString>("rowM");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("saved") << true << "3:             5" << "M:            -5" << "--x------x";
+        QTest::newRow("not saved") << false << "3:             0" << "M:             0" << "----------";
+    }
+    void banksSurviveARestartWhenSaved()
+    {
+        QFETCH(bool, save);
+        window->Result = 5;
+        clickMemoryKey(window->StoragePlusButton);
+        clickBankRow(3);
+        clickMemoryKey(window->StorageMinusButton);
+        clickBankRow(10);
+        GlobalStuff::SaveMemoryBanks = save;
+        window->Event_Close();
+        window.reset();
+
+        window = std::make_unique<Window>();
+        window->Event_Open();
+        window->StartupMessageTimer->stop();
+        QTEST(list()->item(2)->text(), "row3");
+        QTEST(list()->item(9)->text(), "rowM");
+        QTEST(indicators(), "shown");
     }
 
     void helpTagsAreOffWhileTheListIsOpen()

@@ -1,4 +1,6 @@
 #include "app/GlobalStuff.h"
+#include "app/Menu.h"
+#include "app/TallymoorApp.h"
 #include "app/PrefsModule.h"
 #include "engine/TapeLine.h"
 #include "engine/TapeWindow.h"
@@ -65,11 +67,15 @@ private slots:
         fake.prefsFolder = dir.path();
         PrefsModule::ResetForTesting();
         PrefsModule::SetName("Tallymoor4 Preferences", "TLMR");
+        // The main window opens (and reads the preferences) before anything
+        // refers to the tape, as at start-up.
+        calc = std::make_unique<CalcWindow>();
+        calc->show();
+        calc->StartupMessageTimer->stop();
+        calc->hide();
         GlobalStuff::TapeWindowLeftPosition = 10;
         GlobalStuff::TapeWindowTopPosition = 100;
         GlobalStuff::TapeWindowHeight = 250;
-        calc = std::make_unique<CalcWindow>();
-        calc->CR = TapeLine::LineEnd;
     }
 
     void init()
@@ -188,9 +194,23 @@ private slots:
         tape().TapeEditField->setTextCursor(cursor);
         QCOMPARE(tape()._EditCopy_Action(), false);
         QCOMPARE(fake.clipboard, QString("2     +\n   "));
+    }
 
-        QCOMPARE(tape()._EditSelectAll_Action(), false);
-        tape()._EditCopy_Action();
+    void editMenuSelectsAndCopiesTheTapeWhileItIsInFront()
+    {
+        tape().AppendText("   2     +\r   3     =\r");
+        tape().show();
+        tape().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tape()));
+        Menu& menu = *App().MenuBar;
+        menu.EnableMenuItems();
+        QVERIFY(menu.Item("EditSelectAll")->isEnabled());
+        QVERIFY(!menu.Item("EditCopy")->isEnabled());
+
+        menu.Item("EditSelectAll")->trigger();
+        menu.EnableMenuItems();
+        QVERIFY(menu.Item("EditCopy")->isEnabled());
+        menu.Item("EditCopy")->trigger();
         QCOMPARE(fake.clipboard, QString("   2     +\n   3     =\n"));
     }
 

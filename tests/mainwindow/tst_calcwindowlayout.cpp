@@ -295,10 +295,10 @@ private slots:
 
     void clickingAKeyLeavesTheKeyboardFocusWhereItWas()
     {
-        window->resize(535, 290);
-        window->CalcTabSelector->setCurrentIndex(4);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->resize(535, 290);
+        window->CalcTabSelector->setCurrentIndex(4);
         window->activateWindow();
         window->ExpressionField->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->ExpressionField));

@@ -46,7 +46,7 @@ private slots:
         QTest::keyClick(&field, Qt::Key_Left);
         QTest::keyClick(&field, Qt::Key_Left);
         QTest::keyClicks(&field, "7");
-        QCOMPARE(field.text(), QString("-12,73"));
+        QCOMPARE(field.text(), QString("-127,3"));
     }
 };
 

@@ -1,0 +1,309 @@
+#include "app/AboutWindow.h"
+#include "app/GlobalStuff.h"
+#include "app/Menu.h"
+#include "app/MenuConstant.h"
+#include "app/PrefsModule.h"
+#include "app/TallymoorApp.h"
+#include "app/WindowHooks.h"
+#include "engine/TapeLine.h"
+#include "engine/TapeWindow.h"
+#include "mainwindow/CalcWindow.h"
+#include "support/FakePlatform.h"
+
+#include <QFontMetricsF>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+class TestMenuHandlers : public QObject {
+    Q_OBJECT
+
+    FakePlatform fake;
+    QTemporaryDir dir;
+    std::unique_ptr<CalcWindow> calc;
+
+    static Menu& menu() { return *App().MenuBar; }
+    static QAction* item(const char* name) { return menu().Item(name); }
+    static TapeWindow& tape() { return TapeWindow::instance(); }
+
+    // Chooses a menu item as the user does: the menus are brought up to date first.
+    static void choose(const char* name)
+    {
+        menu().EnableMenuItems();
+        QVERIFY2(item(name)->isEnabled(), name);
+        item(name)->trigger();
+    }
+
+    static QString tapeLines(int count)
+    {
+        QString text;
+        for (int i = 1; i <= count; ++i)
+            text += TapeLine::Line(i, i % 2 ? "     +" : TapeLine::ResultMarker);
+        return text;
+    }
+
+    // The smallest rectangle holding every pixel that is not white.
+    static QRect inkBounds(const QImage& image)
+    {
+        QRect bounds;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        fake.prefsFolder = dir.path();
+        PrefsModule::ResetForTesting();
+        calc = std::make_unique<CalcWindow>();
+        calc->show();
+        calc->StartupMessageTimer->stop();
+        calc->hide();
+    }
+
+    void init()
+    {
+        if (TapeWindow* window = TapeWindow::existing()) {
+            window->TapeEditField->clear();
+            window->PageSetup.clear();
+        }
+        fake.printedPages.clear();
+        fake.printedPageSetups.clear();
+        fake.messages.clear();
+        fake.urls.clear();
+        fake.acceptPrintDialogs = true;
+        GlobalStuff::TapeHasChanged = false;
+    }
+
+    void showAndHideTapeKeepItsPlaceAndText()
+    {
+        GlobalStuff::TapeWindowLeftPosition = 10;
+        GlobalStuff::TapeWindowTopPosition = 100;
+        GlobalStuff::TapeWindowHeight = 250;
+        QCOMPARE(item("FileTapeControlMenu")->text(), QString("Show Tape"));
+
+        choose("FileTapeControlMenu");
+        QVERIFY(tape().isVisible());
+        QCOMPARE(QRect(tape().Left(), tape().Top(), tape().width(), tape().Height()), QRect(10, 100, 204, 250));
+        QCOMPARE(item("FileTapeControlMenu")->text(), QString("Hide Tape"));
+        QCOMPARE(PrefsModule::GetBooleanValue("TapeVisible", false, true), true);
+
+        tape().AppendText("kept\r");
+        tape().setGeometry(200, 300, 204, 400);
+        choose("FileTapeControlMenu");
+        QVERIFY(!tape().isVisible());
+        QCOMPARE(item("FileTapeControlMenu")->text(), QString("Show Tape"));
+        QCOMPARE(PrefsModule::GetBooleanValue("TapeVisible", true, true), false);
+        QCOMPARE(GlobalStuff::TapeWindowLeftPosition, 200);
+        QCOMPARE(GlobalStuff::TapeWindowTopPosition, 300);
+        QCOMPARE(GlobalStuff::TapeWindowHeight, 400);
+
+        // The item's text decides the direction, whatever its letter case.
+        item("FileTapeControlMenu")->setText("SHOW TAPE");
+        choose("FileTapeControlMenu");
+        QVERIFY(tape().isVisible());
+        QCOMPARE(QRect(tape().Left(), tape().Top(), tape().width(), tape().Height()), QRect(200, 300, 204, 400));
+        QCOMPARE(tape().TapeEditField->toPlainText(), QString("kept\n"));
+        choose("FileTapeControlMenu");
+        calc->hide();
+    }
+
+    void saveTapeWritesTheTapeAsText()
+    {
+        tape().AppendText(tapeLines(2) + "typed by hand");
+        QVERIFY(GlobalStuff::TapeHasChanged);
+        const QString path = dir.filePath("saved.txt");
+        fake.saveFileResult = path;
+        choose("FileSaveTape");
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString expected = QString(13, ' ') + "1     +\n" + QString(13, ' ') + "2     \u25CA\ntyped by hand\n";
+        QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+        QCOMPARE(GlobalStuff::Document, path);
+        QVERIFY(!GlobalStuff::TapeHasChanged);
+        QVERIFY(fake.messages.isEmpty());
+        menu().EnableMenuItems();
+        QVERIFY(!item("FileSaveTape")->isEnabled());
+    }
+
+    void saveTapeThatWritesNothingKeepsTheItemEnabled_data()
+    {
+        QTest::addColumn<QString>("chosenPath");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("dialog cancelled") << QString() << 0;
+        QTest::newRow("folder missing") << dir.filePath("missing/tape.txt") << 1;
+    }
+    void saveTapeThatWritesNothingKeepsTheItemEnabled()
+    {
+        QFETCH(QString, chosenPath);
+        QFETCH(int, messages);
+        tape().AppendText(tapeLines(1));
+        fake.saveFileResult = chosenPath;
+        choose("FileSaveTape");
+        QVERIFY(GlobalStuff::TapeHasChanged);
+        QCOMPARE(fake.messages.size(), messages);
+        if (messages)
+            QVERIFY(fake.messages.first().startsWith("The tape could not be saved: "));
+        menu().EnableMenuItems();
+        QVERIFY(item("FileSaveTape")->isEnabled());
+    }
+
+    void pageSetupKeepsTheAcceptedSetup()
+    {
+        fake.pageSetupResult = "1;2;5;5;5;5";
+        choose("FilePageSetup");
+        QCOMPARE(tape().PageSetup, QString("1;2;5;5;5;5"));
+
+        fake.acceptPrintDialogs = false;
+        fake.pageSetupResult = "0;0;0;0;0;0";
+        choose("FilePageSetup");
+        QCOMPARE(tape().PageSetup, QString("1;2;5;5;5;5"));
+    }
+
+    void printTapeLaysOutBlocksAtTheMargins_data()
+    {
+        QTest::addColumn<QString>("pageSetup");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QSizeF>("block");
+        QTest::newRow("default setup, one page") << QString() << 1 << QSizeF(492, 600);
+        QTest::newRow("default setup, three pages") << QString() << 3 << QSizeF(492, 600);
+        QTest::newRow("stored setup, three pages") << "0;2;10;10;10;10" << 3 << QSizeF(576 - 84, 734 - 84);
+    }
+    void printTapeLaysOutBlocksAtTheMargins()
+    {
+        QFETCH(QString, pageSetup);
+        QFETCH(int, pages);
+        QFETCH(QSizeF, block);
+        const qreal lineSpacing = QFontMetricsF(tape().TapeEditField->font()).lineSpacing();
+        const int perPage = int(std::floor(block.height() / lineSpacing));
+        // Full pages, then a page holding a single line.
+        const int lines = pages == 1 ? 3 : (pages - 1) * perPage + 1;
+        tape().PageSetup = pageSetup;
+        tape().AppendText(tapeLines(lines));
+        choose("FilePrintTape");
+
+        QCOMPARE(fake.printedPageSetups, QStringList({pageSetup}));
+        QCOMPARE(fake.printedPages.size(), pages);
+        const QRectF area(QPointF(36, 36), block);
+        for (int page = 0; page < pages; ++page) {
+            const QRect ink = inkBounds(fake.printedPages[page]);
+            QVERIFY2(area.contains(ink), qPrintable(QString("page %1").arg(page)));
+            // Each page starts at the top of the block with a whole line.
+            QVERIFY(ink.top() < 36 + 12);
+            QVERIFY(ink.right() > 36 + 19 * 6);
+        }
+        if (pages > 1)
+            QVERIFY(inkBounds(fake.printedPages.last()).height() < lineSpacing);
+    }
+
+    void cancelledPrintPrintsNothing()
+    {
+        tape().AppendText(tapeLines(3));
+        fake.acceptPrintDialogs = false;
+        choose("FilePrintTape");
+        QVERIFY(fake.printedPages.isEmpty());
+    }
+
+    void webItemsOpenTheirPages()
+    {
+        choose("VisitOurWebSiteMenu");
+        choose("DonateMenu");
+        QCOMPARE(fake.urls.size(), 2);
+        const QUrl home(fake.urls[0]);
+        QCOMPARE(home.scheme(), QString("http"));
+        QVERIFY(home.path().isEmpty());
+
+        const QString donation = fake.urls[1];
+        QVERIFY(donation.startsWith("https://"));
+        const QString pairs = donation.mid(donation.indexOf("/xclick/") + 8);
+        QVERIFY(!pairs.contains('?'));
+        QStringList keys;
+        QStringList values;
+        for (const QString& pair : pairs.split('&')) {
+            keys.append(pair.section('=', 0, 0));
+            values.append(pair.section('=', 1));
+        }
+        QCOMPARE(keys, QStringList({"business", "item_name", "no_shipping", "no_note", "cn", "tax", "currency_code"}));
+        QVERIFY(values[0].contains("%40"));
+        QCOMPARE(values.mid(1), QStringList({"Donation+from+grateful+Tallymoor+user", "1", "1",
+                                             "Special+Instructions+%28optional", "0", "USD"}));
+    }
+
+    void speechItemsSwitchTheirCheckMarks()
+    {
+        const bool button = item("SpeechSpeakButtonMenu")->isChecked();
+        const bool total = item("SpeechSpeakTotalMenu")->isChecked();
+        choose("SpeechSpeakButtonMenu");
+        QCOMPARE(item("SpeechSpeakButtonMenu")->isChecked(), !button);
+        QCOMPARE(item("SpeechSpeakTotalMenu")->isChecked(), total);
+        choose("SpeechSpeakTotalMenu");
+        QCOMPARE(item("SpeechSpeakTotalMenu")->isChecked(), !total);
+    }
+
+    void aboutShowsTheAboutWindow()
+    {
+        choose("AppleAbout");
+        QVERIFY(AboutWindow::existing());
+        QVERIFY(AboutWindow::existing()->isVisible());
+        AboutWindow::existing()->close();
+    }
+
+    void windowsOfLaterFoldersOpenThroughTheirHooks()
+    {
+        // Without the windows the items do nothing.
+        choose("EditPreferences");
+        choose("MenuCustomize");
+        choose("CheckForUpdatesMenu");
+
+        QList<QList<int>> preferences;
+        int updates = 0;
+        WindowHooks::ShowPreferences = [&](int page, int width, int height) { preferences.append({page, width, height}); };
+        WindowHooks::ShowVersionUpdate = [&] { ++updates; };
+        choose("EditPreferences");
+        choose("MenuCustomize");
+        choose("CheckForUpdatesMenu");
+        WindowHooks::ShowPreferences = nullptr;
+        WindowHooks::ShowVersionUpdate = nullptr;
+        QCOMPARE(preferences, QList<QList<int>>({{0, 355, 240}, {2, 365, 405}}));
+        QCOMPARE(updates, 1);
+    }
+
+    void constantsAreEnabledOnlyWithoutAnError_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<int>("numberOfConstants");
+        QTest::newRow("no error") << false << 3;
+        QTest::newRow("error") << true << 3;
+        QTest::newRow("no constants") << false << 0;
+        QTest::newRow("count beyond the entries") << false << 5;
+    }
+    void constantsAreEnabledOnlyWithoutAnError()
+    {
+        while (menu().MenuConstantCount() < 3)
+            new MenuConstant;
+        QFETCH(bool, error);
+        QFETCH(int, numberOfConstants);
+        GlobalStuff::NumberOfConstants = numberOfConstants;
+        calc->ButtonClearEntry->setEnabled(!error);
+        menu().EnableMenuItems();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(menu().MenuConstant(i)->isEnabled(), !error && i < numberOfConstants);
+        QVERIFY(item("MenuCustomize")->isEnabled());
+        for (const char* name : {"AppleAbout", "VisitOurWebSiteMenu", "FilePageSetup", "FilePrintTape",
+                                 "FileTapeControlMenu", "EditPreferences", "DonateMenu", "CheckForUpdatesMenu",
+                                 "SpeechSpeakButtonMenu", "SpeechSpeakTotalMenu"})
+            QVERIFY2(item(name)->isEnabled(), name);
+        calc->ButtonClearEntry->setEnabled(true);
+        GlobalStuff::NumberOfConstants = 0;
+    }
+};
+
+QTEST_MAIN(TestMenuHandlers)
+#include "tst_menuhandlers.moc"

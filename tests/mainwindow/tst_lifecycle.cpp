@@ -1,0 +1,826 @@
+// The main window's life: opening on a preferences file (none, complete,
+// damaged), the start-up tasks, closing and what it writes, simple and advanced
+// mode, and the window's own menu items and small events.
+#include "app/GlobalStuff.h"
+#include "app/Menu.h"
+#include "app/MenuConstant.h"
+#include "app/PrefsFile.h"
+#include "app/PrefsModule.h"
+#include "app/TallymoorApp.h"
+#include "app/WebAddresses.h"
+#include "conversion/CurrencyTable.h"
+#include "engine/TapeWindow.h"
+#include "mainwindow/CalcWindow.h"
+#include "support/FakePlatform.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString prefsFileName = QStringLiteral("Tallymoor4 Preferences");
+
+// A preferences record as another writer would produce it: the key (and a
+// text's value) scrambled by the keyless shift of the file format.
+QByteArray scrambledBytes(const QByteArray& plain)
+{
+    QByteArray out = plain;
+    for (char& c : out)
+        c = char((quint8(c) + plain.size()) & 0xff);
+    return out;
+}
+
+QByteArray be16(int v)
+{
+    QByteArray b(2, 0);
+    qToBigEndian<quint16>(quint16(v), b.data());
+    return b;
+}
+
+QByteArray be32(qint32 v)
+{
+    QByteArray b(4, 0);
+    qToBigEndian<qint32>(v, b.data());
+    return b;
+}
+
+QByteArray numberRecord(const QByteArray& key, qint32 whole)
+{
+    return QByteArray(1, 7) + QByteArray(1, 1) + be16(key.size()) + scrambledBytes(key) + be32(whole) + be32(0);
+}
+
+QByteArray booleanRecord(const QByteArray& key, bool value)
+{
+    return QByteArray(1, 1) + QByteArray(1, 1) + be16(key.size()) + scrambledBytes(key) + QByteArray(1, value ? 1 : 0);
+}
+
+QByteArray textRecord(const QByteArray& key, const QByteArray& value)
+{
+    return QByteArray(1, 5) + QByteArray(1, 1) + be16(key.size()) + scrambledBytes(key) + be16(value.size())
+        + scrambledBytes(value);
+}
+
+// What the file holds, read back with the file format's own parser.
+struct StoredFile {
+    PrefsLists lists;
+
+    template <typename T>
+    static std::optional<PrefsEntry<T>> find(const QList<PrefsEntry<T>>& list, const QString& key)
+    {
+        for (const auto& entry : list)
+            if (entry.key == key)
+                return entry;
+        return std::nullopt;
+    }
+    std::optional<bool> boolean(const QString& key) const
+    {
+        const auto e = find(lists.Booleans, key);
+        return e ? std::optional<bool>(e->value) : std::nullopt;
+    }
+    std::optional<double> number(const QString& key) const
+    {
+        const auto e = find(lists.Numbers, key);
+        return e ? std::optional<double>(e->value) : std::nullopt;
+    }
+    std::optional<QString> text(const QString& key) const
+    {
+        const auto e = find(lists.Strings, key);
+        return e ? std::optional<QString>(e->value) : std::nullopt;
+    }
+    bool holds(const QString& key) const { return boolean(key) || number(key) || text(key); }
+    bool allScrambled() const
+    {
+        auto scrambled = [](const auto& list) {
+            return std::all_of(list.begin(), list.end(), [](const auto& e) { return e.scrambled; });
+        };
+        return scrambled(lists.Booleans) && scrambled(lists.Numbers) && scrambled(lists.Strings);
+    }
+};
+
+QString bankRow(const QString& name, const QString& value)
+{
+    return name + ":" + QString(14 - value.size(), ' ') + value;
+}
+
+bool within(const QWidget* control, const CalcWindow* window)
+{
+    return QRect(QPoint(0, 0), window->centralWidget()->size()).contains(control->geometry());
+}
+
+}  // namespace
+
+class TestLifecycle : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir prefsDir;
+    std::unique_ptr<FakePlatform> fake;
+    CalcWindow* window = nullptr;
+    std::optional<StoredFile> firstRun;
+
+    QString prefsPath() const { return QDir(prefsDir.path()).filePath(prefsFileName); }
+
+    void writeFile(const QByteArray& bytes)
+    {
+        QFile file(prefsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // A preferences file written by the store itself.
+    void writePrefs(const std::function<void()>& fill)
+    {
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(prefsFileName, "PREF");
+        fill();
+        QVERIFY(PrefsModule::WriteOut());
+        PrefsModule::ResetForTesting();
+    }
+
+    StoredFile storedFile() const
+    {
+        QFile file(prefsPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return {PrefsFile::Parse(file.readAll())};
+    }
+
+    // The window as the program opens it: the one instance, shown.
+    void open()
+    {
+        window = &CalcWindow::instance();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    void runStartupTasks()
+    {
+        QVERIFY(window->StartupMessageTimer->isActive());
+        QTRY_VERIFY(!window->StartupMessageTimer->isActive());
+    }
+
+    void close()
+    {
+        QVERIFY(window->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!CalcWindow::existing());
+        window = nullptr;
+    }
+
+    // The window's place and the size of its content, below a menu bar shown in the window.
+    QRect bounds() const
+    {
+        QCoreApplication::processEvents();
+        return QRect(window->geometry().topLeft(), window->centralWidget()->size());
+    }
+
+    QAction* item(const char* name) const { return App().MenuBar->Item(QLatin1String(name)); }
+    QStringList constantsMenu() const
+    {
+        QStringList texts;
+        for (int i = 0; i < App().MenuBar->MenuConstantCount(); ++i)
+            texts << App().MenuBar->MenuConstant(i)->text();
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(prefsDir.isValid());
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void init()
+    {
+        fake = std::make_unique<FakePlatform>();
+        fake->prefsFolder = prefsDir.path();
+        QFile::remove(prefsPath());
+        PrefsModule::ResetForTesting();
+    }
+
+    void cleanup()
+    {
+        if (window)
+            close();
+        if (TapeWindow* tape = TapeWindow::existing())
+            tape->hide();
+        QLocale::setDefault(QLocale::c());
+        fake.reset();
+    }
+
+    // ---- Opening --------------------------------------------------------------
+
+    void firstRunOpensTheSimpleWindowAtTheDefaultPlace()
+    {
+        open();
+        QCOMPARE(bounds(), QRect(220, 100, 171, 249));
+        QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString("MORE..."));
+        QCOMPARE(window->CalcTabSelector->currentIndex(), 0);
+        QVERIFY(!window->ToggleTrigButtonsTimer->isActive());
+        QCOMPARE(window->Display->text(), QString("Initializing..."));
+        QVERIFY(window->StartupMessageTimer->isSingleShot());
+        QCOMPARE(window->StartupMessageTimer->interval(), 100);
+        QVERIFY(window->UseESCforClear);
+        QCOMPARE(window->CR, QString("\r"));
+        QCOMPARE(window->DecimalCharacter, QString("."));
+        QCOMPARE(window->ButtonDecimal->text(), QString("."));
+
+        QVERIFY(GlobalStuff::ShowHelpTags);
+        QVERIFY(!GlobalStuff::ShowMemoryButtons);
+        QCOMPARE(GlobalStuff::NoExponentFormat, QString("-#.########"));
+        QCOMPARE(GlobalStuff::ExponentFormat, QString("-#.########e+"));
+        QCOMPARE(GlobalStuff::SmallPositiveNumber, QString("0.0000001"));
+        QCOMPARE(GlobalStuff::SmallNegativeNumber, QString("-0.0000001"));
+        QCOMPARE(GlobalStuff::NumberOfDecimals, 8);
+        QVERIFY(GlobalStuff::UseNumberSound && GlobalStuff::UseCalculationSound && GlobalStuff::UseErrorSound
+                && GlobalStuff::UseClearSound && GlobalStuff::UseResultSound);
+        QCOMPARE(GlobalStuff::NumberSound, GlobalStuff::ChooseSoundFromNumber(6));
+        QCOMPARE(GlobalStuff::ResultSound, GlobalStuff::ChooseSoundFromNumber(10));
+        QVERIFY(!GlobalStuff::SaveDisplay);
+        QVERIFY(!GlobalStuff::SaveMemoryBanks);
+
+        QCOMPARE(window->StorageMenu->item(0)->text(), bankRow("1", "0"));
+        QCOMPARE(window->StorageMenu->item(9)->text(), bankRow("M", "0"));
+        for (int bank = 1; bank <= 10; ++bank)
+            QVERIFY(window->MemoryLabel(bank)->isHidden());
+
+        QCOMPARE(GlobalStuff::NumberOfConstants, 10);
+        QCOMPARE(constantsMenu().size(), 10);
+        QCOMPARE(constantsMenu().first(), QString("Avogadro's Number (atoms/mole)"));
+        QCOMPARE(constantsMenu().last(), QString("Speed of Light (m/sec)"));
+        QCOMPARE(GlobalStuff::ConstantValue[9], QString("299792458"));
+        QVERIFY(GlobalStuff::ConstantName[0].isEmpty());
+
+        QVERIFY(!item("SpeechSpeakButtonMenu")->isChecked());
+        QVERIFY(!item("SpeechSpeakTotalMenu")->isChecked());
+
+        QCOMPARE(window->Currency[0], QString("1.2219"));
+        QCOMPARE(window->Currency[4], QString("---"));
+        QCOMPARE(window->Currency[32], QString("0.38450"));
+        QCOMPARE(window->CurrencyDate, QString("NEVER"));
+        QCOMPARE(window->CurrencyConversionInfo->text(), QString("Last updated: NEVER"));
+        QCOMPARE(window->CurrencyConversionInfo->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+        QVERIFY(!TapeWindow::existing() || TapeWindow::existing()->isHidden());
+
+        runStartupTasks();
+        QCOMPARE(window->Result, 0.0);
+        QCOMPARE(window->Display->text(), window->FormatResult(0));
+        QCOMPARE(GlobalStuff::NumberOfLaunches, 2);
+        // No download at start-up until the user switches it on.
+        QCOMPARE(window->CurrencyConversionInfo->text(), QString("Last updated: NEVER"));
+    }
+
+    void firstRunClosingWritesEveryKeyWithItsDefault_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("expected");  // bool, double or QString; invalid: not written
+        auto row = [](const char* key, QVariant value) { QTest::newRow(key) << QString(key) << value; };
+        row("ShowToolTipHelpTags", true);
+        row("ShowMemoryButtonsSetting", false);
+        row("StartupWithAdvancedFeatures", false);
+        row("StartWithTab", QString("Tab1"));
+        row("TapeOn", false);
+        row("TapeVisible", false);
+        row("LeftPosition", 220.0);
+        row("TopPosition", 100.0);
+        row("NoExpFormat", QString("-#.########"));
+        row("ExpFormat", QString("-#.########e+"));
+        row("SmallPosNumber", QString("0.0000001"));
+        row("SmallNegNumber", QString("-0.0000001"));
+        row("NumOfDec", 8.0);
+        row("UseNumberSnd", true);
+        row("UseCalculationSnd", true);
+        row("UseErrorSnd", true);
+        row("UseClearSnd", true);
+        row("UseResultSnd", true);
+        row("NumberSndNumber", 6.0);
+        row("CalculationSndNumber", 2.0);
+        row("ErrorSndNumber", 1.0);
+        row("ClearSndNumber", 5.0);
+        row("ResultSndNumber", 10.0);
+        row("SaveDisplaySetting", false);
+        row("SaveMemoryBanksSetting", false);
+        row("SavedStorageValue1", QVariant());
+        row("MemoryBankVisible10", QVariant());
+        row("NumberOfConstants", -1.0);
+        row("ConstantName0", QString("Avogadro's Number (atoms/mole)"));
+        row("ConstantValue0", QString("6.02214199e+23"));
+        row("ConstantName9", QString("Speed of Light (m/sec)"));
+        row("ConstantValue9", QString("299792458"));
+        row("ConstantName10", QVariant());
+        row("SpeakButton", true);
+        row("SpeakTotal", true);
+        row("CurrencyRate0", QString("1.2219"));
+        row("CurrencyRate20", QString("9290.0"));
+        row("CurrencyRate44", QString("6.257"));
+        row("CurrencyRate46", QString("1915.2"));
+        row("CurrencyUpdateTimeAndDate", QString("NEVER"));
+        row("CurrencyUpdateDate", QString("NEVER"));
+        row("TapeLeftPosition", 10.0);
+        row("TapeTopPosition", 100.0);
+        row("TapeHeight", 250.0);
+        row("ConvertCategoryPopUpSetting", 0.0);
+        row("ConvertFromPopUpSetting", 0.0);
+        row("ConvertToPopUpSetting", 0.0);
+        row("NumberOfLaunchesVal", 2.0);
+        row("ShowDonationReminder", true);
+        row("UpdateExchangeRates", false);
+        row("CheckForUpdates", false);
+        row("SavedExpValue", QString(""));
+    }
+    void firstRunClosingWritesEveryKeyWithItsDefault()
+    {
+        if (!firstRun) {
+            open();
+            runStartupTasks();
+            const QString display = window->Display->text();
+            close();
+            firstRun = storedFile();
+            QCOMPARE(firstRun->text("SavedDisplayValue"), std::optional<QString>(display));
+            QVERIFY(firstRun->allScrambled());
+        }
+        QFETCH(QString, key);
+        QFETCH(QVariant, expected);
+        switch (expected.typeId()) {
+        case QMetaType::Bool:
+            QCOMPARE(firstRun->boolean(key), std::optional<bool>(expected.toBool()));
+            break;
+        case QMetaType::Double:
+            QCOMPARE(firstRun->number(key), std::optional<double>(expected.toDouble()));
+            break;
+        case QMetaType::QString:
+            QCOMPARE(firstRun->text(key), std::optional<QString>(expected.toString()));
+            break;
+        default:
+            QVERIFY2(!firstRun->holds(key), "written although it should not be");
+        }
+    }
+
+    void secondRunRestoresWhatTheFirstLeft()
+    {
+        open();
+        runStartupTasks();
+        // The settings that the preferences window would switch on.
+        GlobalStuff::SaveMemoryBanks = true;
+        GlobalStuff::SaveDisplay = true;
+        window->StorageValue[3] = 2.5;
+        window->MemoryLabel(3)->show();
+        window->Result = 12.5;
+        window->UpdateDisplay();
+        const QString display = window->Display->text();
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        window->CalcTabSelector->setCurrentIndex(2);
+        const QRect firstBounds = bounds();
+        QCOMPARE(firstBounds, QRect(220, 59, 535, 290));
+        close();
+
+        open();
+        QCOMPARE(bounds(), firstBounds);
+        QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString("LESS"));
+        QCOMPARE(window->CalcTabSelector->currentIndex(), 2);
+        QVERIFY(window->ToggleTrigButtonsTimer->isActive());
+        QCOMPARE(window->StorageValue[3], 2.5);
+        QCOMPARE(window->StorageMenu->item(2)->text(), "3:" + QString(11, ' ') + "2.5");
+        QVERIFY(!window->MemoryLabel(3)->isHidden());
+        QVERIFY(window->MemoryLabel(4)->isHidden());
+        runStartupTasks();
+        QCOMPARE(window->Result, 12.5);
+        QCOMPARE(window->Display->text(), display);
+        close();
+
+        const StoredFile file = storedFile();
+        QCOMPARE(file.number("NumberOfLaunchesVal"), std::optional<double>(3));
+        QCOMPARE(file.boolean("StartupWithAdvancedFeatures"), std::optional<bool>(true));
+        QCOMPARE(file.text("StartWithTab"), std::optional<QString>("Tab3"));
+        QCOMPARE(file.number("SavedStorageValue3"), std::optional<double>(2.5));
+        QCOMPARE(file.boolean("MemoryBankVisible3"), std::optional<bool>(true));
+        QCOMPARE(file.boolean("MemoryBankVisible4"), std::optional<bool>(false));
+    }
+
+    void storedPositionIsKeptOnTheScreen_data()
+    {
+        QTest::addColumn<int>("storedLeft");
+        QTest::addColumn<int>("storedTop");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("beyond the right and bottom edges") << 5000 << 2000 << QRect(0, 0, 1440, 900) << QPoint(1270, 800);
+        QTest::newRow("above and left of the screen") << -20 << -20 << QRect(10, 10, 1440, 900) << QPoint(10, 10);
+        QTest::newRow("on a screen no longer attached") << 1500 << 300 << QRect(0, 0, 1280, 800) << QPoint(1110, 300);
+        QTest::newRow("under a panel at the top") << 400 << 0 << QRect(0, 25, 1280, 775) << QPoint(400, 25);
+        QTest::newRow("on the screen") << 300 << 200 << QRect(0, 0, 1280, 800) << QPoint(300, 200);
+    }
+    void storedPositionIsKeptOnTheScreen()
+    {
+        QFETCH(int, storedLeft);
+        QFETCH(int, storedTop);
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, expected);
+        // Written byte by byte, as a file from another run of the program.
+        writeFile(numberRecord("LeftPosition", storedLeft) + numberRecord("TopPosition", storedTop));
+        fake->screen = screen;
+        open();
+        QCOMPARE(bounds().topLeft(), expected);
+        QCOMPARE(bounds().size(), QSize(171, 249));
+    }
+
+    void storedModeGivesSizeCaptionAndTab_data()
+    {
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<bool>("memoryButtons");
+        QTest::addColumn<QString>("startTab");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("simple") << false << false << "Tab3" << QSize(171, 249) << 0;
+        QTest::newRow("simple with memory keys") << false << true << "Tab1" << QSize(171, 272) << 0;
+        QTest::newRow("advanced on Tab4") << true << false << "Tab4" << QSize(535, 290) << 3;
+        QTest::newRow("advanced on tab4, lower case") << true << true << "tab4" << QSize(535, 290) << 3;
+        QTest::newRow("advanced on an unknown tab") << true << false << "Tab9" << QSize(535, 290) << 0;
+    }
+    void storedModeGivesSizeCaptionAndTab()
+    {
+        QFETCH(bool, advanced);
+        QFETCH(bool, memoryButtons);
+        QFETCH(QString, startTab);
+        QFETCH(QSize, size);
+        QFETCH(int, tab);
+        writeFile(booleanRecord("StartupWithAdvancedFeatures", advanced)
+                  + booleanRecord("ShowMemoryButtonsSetting", memoryButtons)
+                  + textRecord("StartWithTab", startTab.toLatin1()));
+        open();
+        QCOMPARE(bounds().size(), size);
+        QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString(advanced ? "LESS" : "MORE..."));
+        QCOMPARE(window->CalcTabSelector->currentIndex(), tab);
+        QCOMPARE(window->ToggleTrigButtonsTimer->isActive(), advanced);
+        QCOMPARE(within(window->StoragePlusButton, window), advanced || memoryButtons);
+        QCOMPARE(within(window->FennwickURL, window), advanced);
+    }
+
+    void storedConstantsFillTheMenu_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("names");  // stored names, entry 0 on
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<int>("countAfter");
+        const QStringList builtIn{"Avogadro's Number (atoms/mole)", "Boltzmann Constant (J/K)",
+                                  "Electron Charge (Coulombs)", "My Three"};
+        QTest::newRow("built-in with a stored name") << -1 << QStringList{"", "", "", "My Three"} << builtIn << 10;
+        QTest::newRow("three of the user's") << 3 << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"} << 3;
+        QTest::newRow("a name missing") << 2 << QStringList{"a"} << QStringList{"a", "Error!"} << 2;
+        QTest::newRow("none") << 0 << QStringList{"a", "b"} << QStringList{"a"} << 0;
+        QTest::newRow("more than the tables hold") << 5000 << QStringList{"a"} << QStringList{"a", "Error!"} << 200;
+    }
+    void storedConstantsFillTheMenu()
+    {
+        QFETCH(int, count);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, menu);
+        QFETCH(int, countAfter);
+        writePrefs([&] {
+            PrefsModule::SetNumberValue("NumberOfConstants", count, true);
+            for (int i = 0; i < names.size(); ++i) {
+                if (names[i].isEmpty())
+                    continue;
+                PrefsModule::SetStringValue("ConstantName" + QString::number(i), names[i], true);
+                PrefsModule::SetStringValue("ConstantValue" + QString::number(i), QString::number(i + 1), true);
+            }
+        });
+        open();
+        QCOMPARE(GlobalStuff::NumberOfConstants, countAfter);
+        QCOMPARE(constantsMenu().mid(0, menu.size()), menu);
+        QCOMPARE(constantsMenu().size(), std::max(1, countAfter));
+        if (count != -1)
+            QCOMPARE(GlobalStuff::ConstantName[0], menu[0]);
+    }
+
+    void speechItemsShowTheInverseOfTheStoredValue()
+    {
+        writePrefs([] {
+            PrefsModule::SetBooleanValue("SpeakButton", false, true);
+            PrefsModule::SetBooleanValue("SpeakTotal", true, true);
+        });
+        open();
+        QVERIFY(item("SpeechSpeakButtonMenu")->isChecked());
+        QVERIFY(!item("SpeechSpeakTotalMenu")->isChecked());
+        close();
+        QCOMPARE(storedFile().boolean("SpeakButton"), std::optional<bool>(false));
+        QCOMPARE(storedFile().boolean("SpeakTotal"), std::optional<bool>(true));
+    }
+
+    void ratesDownloadedTodayKeepTheLabelBlack()
+    {
+        const QString today = CurrencyTable::ShortDateText(fake->clock.date());
+        writePrefs([&] {
+            PrefsModule::SetStringValue("CurrencyUpdateDate", today, true);
+            PrefsModule::SetStringValue("CurrencyUpdateTimeAndDate", today + " 09:00", true);
+            PrefsModule::SetStringValue("CurrencyRate3", "0.99", true);
+        });
+        open();
+        QCOMPARE(window->CurrencyConversionInfo->text(), "Last updated: " + today + " 09:00");
+        QVERIFY(window->CurrencyConversionInfo->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
+        QCOMPARE(window->Currency[3], QString("0.99"));
+        QCOMPARE(window->Currency[2], QString("0.5594719"));
+    }
+
+    void tapeVisibleAtTheLastQuitOpensAtItsPlace()
+    {
+        writePrefs([] {
+            PrefsModule::SetBooleanValue("TapeVisible", true, true);
+            PrefsModule::SetNumberValue("TapeLeftPosition", 400, true);
+        });
+        open();
+        TapeWindow* tape = TapeWindow::existing();
+        QVERIFY(tape && tape->isVisible());
+        QCOMPARE(tape->Left(), 400);
+        QCOMPARE(tape->Top(), 100);
+        QCOMPARE(tape->Height(), 250);
+        tape->Place(450, 120, 300);
+        close();
+        const StoredFile file = storedFile();
+        QCOMPARE(file.number("TapeLeftPosition"), std::optional<double>(450));
+        QCOMPARE(file.number("TapeTopPosition"), std::optional<double>(120));
+        QCOMPARE(file.number("TapeHeight"), std::optional<double>(300));
+    }
+
+    void convertCategoryIsRestored()
+    {
+        writePrefs([] { PrefsModule::SetNumberValue("ConvertCategoryPopUpSetting", 2, true); });
+        open();
+        QCOMPARE(window->ConversionCategoryPopup->currentIndex(), 2);
+    }
+
+    // ---- Start-up tasks ---------------------------------------------------------
+
+    void savedDisplayIsRestoredOnlyWhenSwitchedOn_data()
+    {
+        QTest::addColumn<bool>("saveDisplay");
+        QTest::addColumn<double>("result");
+        QTest::newRow("on: mantissa times ten to the exponent") << true << 1500.0;
+        QTest::newRow("off: zero, whatever was saved") << false << 0.0;
+    }
+    void savedDisplayIsRestoredOnlyWhenSwitchedOn()
+    {
+        QFETCH(bool, saveDisplay);
+        QFETCH(double, result);
+        writePrefs([&] {
+            PrefsModule::SetBooleanValue("SaveDisplaySetting", saveDisplay, true);
+            PrefsModule::SetStringValue("SavedDisplayValue", "1.5", true);
+            PrefsModule::SetStringValue("SavedExpValue", "3", true);
+        });
+        open();
+        runStartupTasks();
+        QCOMPARE(window->Result, result);
+        QCOMPARE(window->Display->text(), window->FormatResult(result));
+        QVERIFY(window->StringResult.isEmpty());
+    }
+
+    void launchCountRisesOnEveryStart_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("reminderOn");
+        QTest::newRow("50th launch") << 50 << true;
+        QTest::newRow("50th launch, reminder off") << 50 << false;
+        QTest::newRow("51st launch") << 51 << true;
+    }
+    void launchCountRisesOnEveryStart()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, reminderOn);
+        writePrefs([&] {
+            PrefsModule::SetNumberValue("NumberOfLaunchesVal", stored, true);
+            PrefsModule::SetBooleanValue("ShowDonationReminder", reminderOn, true);
+        });
+        open();
+        runStartupTasks();
+        QCOMPARE(GlobalStuff::NumberOfLaunches, stored + 1);
+        close();
+        QCOMPARE(storedFile().number("NumberOfLaunchesVal"), std::optional<double>(stored + 1));
+    }
+
+    // ---- Simple and advanced mode ---------------------------------------------
+
+    void modeSwitchHoldsTheBottomLeftCorner_data()
+    {
+        QTest::addColumn<bool>("memoryButtons");
+        QTest::addColumn<QRect>("start");
+        QTest::addColumn<QRect>("advanced");
+        QTest::addColumn<QRect>("simple");
+        QTest::newRow("from the first-run place")
+            << false << QRect(220, 100, 171, 249) << QRect(220, 59, 535, 290) << QRect(220, 100, 171, 249);
+        QTest::newRow("memory keys shown")
+            << true << QRect(220, 100, 171, 272) << QRect(220, 82, 535, 290) << QRect(220, 100, 171, 272);
+        QTest::newRow("near the top: kept below the menu bar's strip")
+            << false << QRect(220, 60, 171, 249) << QRect(220, 44, 535, 290) << QRect(220, 85, 171, 249);
+    }
+    void modeSwitchHoldsTheBottomLeftCorner()
+    {
+        QFETCH(bool, memoryButtons);
+        QFETCH(QRect, start);
+        QFETCH(QRect, advanced);
+        QFETCH(QRect, simple);
+        writeFile(booleanRecord("ShowMemoryButtonsSetting", memoryButtons)
+                  + numberRecord("TopPosition", start.top()));
+        open();
+        QCOMPARE(bounds(), start);
+
+        // The MORE... key itself: it flips the mode and switches.
+        QTest::mouseClick(window->ShowAdvancedFeaturesButton, Qt::LeftButton);
+        QTRY_VERIFY(window->ShowAdvancedFeatures);
+        QCOMPARE(bounds(), advanced);
+        QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString("LESS"));
+        QVERIFY(window->ToggleTrigButtonsTimer->isActive());
+        QVERIFY(within(window->StoragePlusButton, window));
+        QVERIFY(within(window->FennwickURL, window));
+
+        window->CalcTabSelector->setCurrentIndex(4);
+        window->ShowAdvancedFeatures = false;
+        window->ToggleAdvancedFeatures();
+        QCOMPARE(bounds(), simple);
+        QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString("MORE..."));
+        QVERIFY(!window->ToggleTrigButtonsTimer->isActive());
+        QCOMPARE(within(window->StoragePlusButton, window), memoryButtons);
+        QVERIFY(!within(window->FennwickURL, window));
+
+        // Back in advanced mode the tab last shown is shown again.
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QCOMPARE(window->CalcTabSelector->currentIndex(), 4);
+    }
+
+    // ---- Window menu items ----------------------------------------------------
+
+    void editItemsAreEnabledWhileTheWindowIsInFront()
+    {
+        open();
+        App().MenuBar->EnableMenuItems();
+        QVERIFY(item("EditCopy")->isEnabled());
+        QVERIFY(item("EditPaste")->isEnabled());
+        QVERIFY(item("EditClear")->isEnabled());
+        QVERIFY(!item("EditUndo")->isEnabled());
+        QVERIFY(!item("EditCut")->isEnabled());
+    }
+
+    void copyPutsTheValueNotTheDisplayOnTheClipboard()
+    {
+        open();
+        runStartupTasks();
+        window->Button1Action();
+        window->Button2Action();
+        window->ButtonDecimalAction();
+        App().MenuBar->EnableMenuItems();
+        item("EditCopy")->trigger();
+        QCOMPARE(fake->clipboard, QString("12"));
+    }
+
+    void pasteReadsTheClipboard_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("keySpeech");
+        QTest::addColumn<double>("result");
+        QTest::addColumn<QString>("display");  // how the display's text begins
+        QTest::newRow("2.5") << "C" << "2.5" << false << 2.5 << "2.5";
+        QTest::newRow("2.5, keys spoken") << "C" << "2.5" << true << 2.5 << "2.5";
+        QTest::newRow("comma locale, 2,5") << "de_DE" << "2,5" << false << 2.5 << "2,5";
+        QTest::newRow("comma locale, 2.5") << "de_DE" << "2.5" << false << 2.5 << "2,5";
+        QTest::newRow("comma locale, exponent") << "de_DE" << "6.02214199e+23" << false << 6.02214199e+23
+                                                << "6,02214199";
+        QTest::newRow("not a number") << "C" << "abc" << false << 0.0 << "0";
+    }
+    void pasteReadsTheClipboard()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, clipboard);
+        QFETCH(bool, keySpeech);
+        QFETCH(double, result);
+        QFETCH(QString, display);
+        QLocale::setDefault(QLocale(locale));
+        open();
+        runStartupTasks();
+        item("SpeechSpeakButtonMenu")->setChecked(keySpeech);
+        window->Result = 7;
+        window->ClearDisplay = true;
+        window->ClearDisplay2 = true;
+        fake->clipboard = clipboard;
+        fake->spoken.clear();
+        App().MenuBar->EnableMenuItems();
+        item("EditPaste")->trigger();
+        QCOMPARE(window->Result, result);
+        QVERIFY2(window->Display->text().startsWith(display), qPrintable(window->Display->text()));
+        QVERIFY(!window->ClearDisplay && !window->ClearDisplay2);
+        QCOMPARE(!fake->spoken.isEmpty(), keySpeech);
+    }
+
+    void pasteOfNoTextChangesNothing()
+    {
+        open();
+        runStartupTasks();
+        item("SpeechSpeakButtonMenu")->setChecked(true);
+        window->Result = 7;
+        window->ClearDisplay = true;
+        const QString display = window->Display->text();
+        fake->clipboard.clear();
+        fake->spoken.clear();
+        App().MenuBar->EnableMenuItems();
+        item("EditPaste")->trigger();
+        QCOMPARE(window->Result, 7.0);
+        QCOMPARE(window->Display->text(), display);
+        QVERIFY(window->ClearDisplay);
+        QVERIFY(fake->spoken.isEmpty());
+    }
+
+    void constantEntryPutsItsValueIntoTheDisplay_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<double>("result");
+        QTest::addColumn<QString>("display");  // how the display's text begins
+        QTest::newRow("speed of light") << "C" << 9 << 299792458.0 << "299792458";
+        QTest::newRow("Avogadro, comma locale") << "de_DE" << 0 << 6.02214199e+23 << "6,02214199";
+    }
+    void constantEntryPutsItsValueIntoTheDisplay()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, entry);
+        QFETCH(double, result);
+        QFETCH(QString, display);
+        QLocale::setDefault(QLocale(locale));
+        open();
+        runStartupTasks();
+        window->ClearDisplay = true;
+        window->ClearDisplay2 = true;
+        fake->spoken.clear();
+        App().MenuBar->EnableMenuItems();
+        App().MenuBar->MenuConstant(entry)->trigger();
+        QCOMPARE(window->Result, result);
+        QVERIFY2(window->Display->text().startsWith(display), qPrintable(window->Display->text()));
+        QVERIFY(!window->ClearDisplay && !window->ClearDisplay2);
+        QVERIFY(fake->spoken.isEmpty());
+    }
+
+    void clearItemActsAsTheCKey()
+    {
+        open();
+        runStartupTasks();
+        window->Button7Action();
+        window->ButtonPlusAction();
+        window->Button2Action();
+        App().MenuBar->EnableMenuItems();
+        item("EditClear")->trigger();
+        QCOMPARE(window->Result, 0.0);
+        QCOMPARE(window->Calculation, QString("None"));
+        QCOMPARE(window->Display->text(), window->FormatResult(0));
+        QVERIFY(!window->ButtonClear->isDown());
+    }
+
+    // ---- Small events -----------------------------------------------------------
+
+    void tabsAndActivationLeaveNoControlWithTheFocus()
+    {
+        writeFile(booleanRecord("StartupWithAdvancedFeatures", true) + textRecord("StartWithTab", "Tab5"));
+        open();
+        window->ExpressionField->setFocus();
+        QVERIFY(window->ExpressionField->hasFocus() || !window->isActiveWindow());
+        window->CalcTabSelector->setCurrentIndex(0);
+        QVERIFY(!window->focusWidget() || !window->focusWidget()->hasFocus());
+        window->CalcTabSelector->setCurrentIndex(4);
+        window->ExpressionField->setFocus();
+        window->Event_Activate();
+        QVERIFY(!window->ExpressionField->hasFocus());
+    }
+
+    void webLinkOpensTheSiteOnControlClick_data()
+    {
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("plain click") << false << QPoint(5, 5) << false << QColor(102, 102, 102);
+        QTest::newRow("control-click released inside") << true << QPoint(5, 5) << true << QColor(0, 102, 102);
+        QTest::newRow("control-click released outside") << true << QPoint(200, 5) << false << QColor(0, 102, 102);
+    }
+    void webLinkOpensTheSiteOnControlClick()
+    {
+        QFETCH(bool, control);
+        QFETCH(QPoint, release);
+        QFETCH(bool, opened);
+        QFETCH(QColor, colour);
+        writeFile(booleanRecord("StartupWithAdvancedFeatures", true));
+        open();
+        fake->modifiers = control ? Qt::ControlModifier : Qt::NoModifier;
+        QTest::mousePress(window->FennwickURL, Qt::LeftButton, fake->modifiers, QPoint(5, 5));
+        if (control)
+            QCOMPARE(window->FennwickURL->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QTest::mouseRelease(window->FennwickURL, Qt::LeftButton, fake->modifiers, release);
+        QCOMPARE(fake->urls, opened ? QStringList{WebAddresses::HomePage} : QStringList{});
+        QCOMPARE(window->FennwickURL->palette().color(QPalette::WindowText), colour);
+    }
+};
+
+QTEST_MAIN(TestLifecycle)
+#include "tst_lifecycle.moc"
