@@ -3,8 +3,12 @@
 #include "engine/KeyMap.h"
 #include "platform/Platform.h"
 
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -80,6 +84,12 @@ KeyMethod MethodOf(const char* control)
     return nullptr;
 }
 
+bool HoldsTextEntry(const QWidget* focus)
+{
+    return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+           qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus);
+}
+
 // How long a pressed push button stays drawn pressed: the 7 ticks of a key.
 constexpr int kPressedMilliseconds = 7 * 1000 / 60;
 
@@ -137,6 +147,12 @@ bool CalcWindow::Event_KeyDown(const QString& key)
 
 void CalcWindow::keyPressEvent(QKeyEvent* event)
 {
+    // Keys typed into a text field belong to it, also those it passes on to
+    // its window (Return, Escape, Control combinations).
+    if (HoldsTextEntry(focusWidget())) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
     const QString text = KeyMap::KeyText(event->key(), event->modifiers(), event->text());
     for (const char32_t c : text.toUcs4())
         Event_KeyDown(QString::fromUcs4(&c, 1));

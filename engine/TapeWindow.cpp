@@ -2,24 +2,20 @@
 
 #include "app/GlobalStuff.h"
 #include "app/Menu.h"
-#include "app/TallymoorApp.h"
 #include "app/PrefsModule.h"
+#include "app/TallymoorApp.h"
 #include "engine/TapeLine.h"
 #include "mainwindow/CalcWindow.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringConverter>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
-#include <QUrl>
 
 namespace {
 
@@ -56,62 +52,6 @@ bool ReadDroppedTextFile(const QString& path, QString& text)
 }
 
 }
-
-// ---- TapeTextArea -----------------------------------------------------------
-
-QStringList TapeTextArea::AcceptedFiles(const QMimeData* data)
-{
-    QStringList paths;
-    if (!data || !data->hasUrls())
-        return paths;
-    for (const QUrl& url : data->urls()) {
-        const QString path = url.toLocalFile();
-        if (!path.isEmpty() && path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-            paths.append(path);
-    }
-    return paths;
-}
-
-void TapeTextArea::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!event->mimeData()->hasUrls()) {
-        QPlainTextEdit::dragEnterEvent(event);
-        return;
-    }
-    if (AcceptedFiles(event->mimeData()).isEmpty())
-        event->ignore();
-    else
-        event->acceptProposedAction();
-}
-
-void TapeTextArea::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!event->mimeData()->hasUrls()) {
-        QPlainTextEdit::dragMoveEvent(event);
-        return;
-    }
-    if (AcceptedFiles(event->mimeData()).isEmpty())
-        event->ignore();
-    else
-        event->acceptProposedAction();
-}
-
-void TapeTextArea::dropEvent(QDropEvent* event)
-{
-    if (!event->mimeData()->hasUrls()) {
-        QPlainTextEdit::dropEvent(event);
-        return;
-    }
-    const QStringList paths = AcceptedFiles(event->mimeData());
-    if (paths.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    emit filesDropped(paths);
-}
-
-// ---- TapeWindow -------------------------------------------------------------
 
 TapeWindow* TapeWindow::current = nullptr;
 

@@ -1,31 +1,12 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "engine/TapeTextArea.h"
+
 #include <QStringList>
 #include <QWidget>
 
 class QPushButton;
 class QRadioButton;
-
-// The tape's text area. Besides ordinary editing it takes text files dropped on
-// it (only ".txt" files) and hands their paths on, in the order of the drop,
-// instead of inserting the dragged data at the drop position.
-class TapeTextArea : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-    // The dropped files that the tape takes: local files named "*.txt".
-    static QStringList AcceptedFiles(const QMimeData* data);
-
-signals:
-    void filesDropped(const QStringList& paths);
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-};
 
 // The paper-tape window: one instance, created hidden on first reference and
 // never closed, only shown and hidden, so that it keeps its text.

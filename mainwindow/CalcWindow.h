@@ -81,13 +81,16 @@ protected:
 
 public:
     // ---- Layout and controls (mainwindow/) ------------------------------
-    // Every control is a child of the central widget (the window's content
-    // area) at the absolute position of the layout, whatever frame it lies in;
-    // its objectName is its member name ("UnitsRadio(0)", "MemoryLabel(10)" for
+    // Every control lies in the central widget (the window's content area),
+    // directly or in a page layer that covers it from (0, 0), so geometry() is
+    // the control's place in the window, whatever frame it lies in. Its
+    // objectName is its member name ("UnitsRadio(0)", "MemoryLabel(10)" for
     // array members). Controls of a tab page are shown only while their tab is
     // selected and the window is wide enough to show the tab panel; the
     // Fractions tab's controls also follow the page of FractionPagePanel
-    // (change it with FractionPagePanel->setCurrentIndex()).
+    // (change it with FractionPagePanel->setCurrentIndex()). A control's own
+    // hide()/show() is kept across tab changes.
+    // Key clicks run through CalcBevelButton::RunKeyAction (see there).
     // Pop-up menus' Change handlers follow QComboBox::currentIndexChanged,
     // which does not fire when the index set is already the current one.
     // The pop-ups' Close handlers are left to the window's closing to call.

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QRegion>
-#include <QScrollBar>
 #include <QTabBar>
 #include <memory>
 
@@ -394,7 +393,6 @@ void CalcWindow::BuildTabPanel()
 
     CalcTabSelector = place<QTabWidget>(content, "CalcTabSelector", 173, 10, 345, 265);
     CalcTabSelector->setFont(fontFor(systemFamily, 12));
-    CalcTabSelector->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { alignment: center; }"));
     CalcTabSelector->tabBar()->setObjectName(QStringLiteral("CalcTabSelectorTabs"));
     CalcTabSelector->tabBar()->setDrawBase(false);
     const char* const tabs[] = {"Math", "Convert", "Stats", "Fractions", "Expression"};
@@ -650,6 +648,10 @@ void CalcWindow::BuildPageControls()
             [this] { CalcBevelButton::RunKeyAction([this] { ButtonStatsDel_Action(); }); });
 
     makeMathKey(cubeRootKey);
+    // The root keys show only a picture: screen readers need a name.
+    ButtonSquareRoot->setAccessibleName(QStringLiteral("Square Root"));
+    ButtonCubeRoot->setAccessibleName(QStringLiteral("Cube Root"));
+    ButtonNthRoot->setAccessibleName(QStringLiteral("Yth Root"));
 
     // Convert: the currency row and the Convert button.
     CurrencyConversionInfo = label(convert, "CurrencyConversionInfo", "Last updated: NEVER", {297, 230, 216, 20},

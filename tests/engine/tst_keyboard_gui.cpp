@@ -60,10 +60,16 @@ private:
     void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         fake->modifiers = modifiers;
-        QTest::keyClick(window.get(), key, modifiers);
+        QTest::keyClick(receiver(), key, modifiers);
         fake->modifiers = Qt::NoModifier;
     }
-    void type(char c) { QTest::keyClick(window.get(), c); }
+    void type(char c) { QTest::keyClick(receiver(), c); }
+    // Where the desktop delivers a typed key: the control holding the focus, else the window.
+    QWidget* receiver() const
+    {
+        QWidget* focus = window->focusWidget();
+        return focus ? focus : window.get();
+    }
     void typeText(const QString& text)
     {
         for (QChar c : text)
@@ -302,6 +308,25 @@ private slots:
         QTRY_VERIFY(!target->isDown());
     }
 
+    void keysTypedIntoATextFieldStayThere()
+    {
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        window->CalcTabSelector->setCurrentIndex(3);
+        window->whole1->setFocus();
+        QTRY_VERIFY(window->whole1->hasFocus());
+        type('7');
+        type(Qt::Key_Return);
+        type(Qt::Key_Escape);
+        type(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(window->whole1->text(), QString("7"));
+        QCOMPARE(fake->pressed, QStringList());
+
+        window->whole1->clearFocus();
+        type('7');
+        QCOMPARE(fake->pressed, QStringList({"Button7"}));
+    }
+
     void keyDownNeverReportsAKeyAsHandled()
     {
         QVERIFY(!window->Event_KeyDown("7"));
@@ -442,6 +467,7 @@ private slots:
         type('+');
         clickMemoryKey(window->StorageRecallButton);
         clickBankRow(4);
+        qDebug() << "focus" << window->focusWidget() << QApplication::focusWidget();
         QCOMPARE(window->Result, 3.0);
         type('=');
         QCOMPARE(window->Result, 10.0);

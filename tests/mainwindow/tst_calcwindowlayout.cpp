@@ -353,6 +353,31 @@ private slots:
         }
     }
 
+    void pointerOverTheBankListReportsListCoordinates_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("row");
+        QTest::newRow("top row") << 5 << 0;
+        QTest::newRow("first pixel of row 2") << 12 << 1;
+        QTest::newRow("last pixel of row 3") << 34 << 2;
+        QTest::newRow("first pixel of row 4") << 35 << 3;
+        QTest::newRow("bank M") << 105 << 9;
+    }
+    void pointerOverTheBankListReportsListCoordinates()
+    {
+        QFETCH(int, y);
+        QFETCH(int, row);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->resize(535, 290);
+        window->StorageMenu->move(20, 60);
+        window->StorageMenu->show();
+        QWidget* viewport = window->StorageMenu->viewport();
+        QTest::mouseMove(viewport, viewport->mapFrom(window->StorageMenu, QPoint(30, y)));
+        QTRY_VERIFY(window->StorageMenu->item(row)->isSelected());
+        QCOMPARE(window->StorageMenu->selectedItems().size(), 1);
+    }
+
     void popUpMenusHoldTheirItems()
     {
         QCOMPARE(itemsOf(window->PopupMenu3), (QStringList{"+", "\u2013", "x", "\u00F7"}));
@@ -445,6 +470,26 @@ private slots:
         QCOMPARE(window->StringResult, QString("42"));
         QVERIFY(!window->Button7->isDown());
         QVERIFY(!window->ButtonClear->isDown());
+    }
+
+    void theLinkGetsAReleaseOnlyAfterAPressItTook()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->resize(535, 290);
+        const QColor grey(102, 102, 102);
+        QCOMPARE(window->FennwickURL->palette().color(QPalette::WindowText), grey);
+
+        QTest::mouseClick(window->FennwickURL, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(window->FennwickURL->palette().color(QPalette::WindowText), grey);
+        QVERIFY(fake->urls.isEmpty());
+
+        fake->modifiers = Qt::ControlModifier;
+        QTest::mousePress(window->FennwickURL, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(window->FennwickURL->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QTest::mouseRelease(window->FennwickURL, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(window->FennwickURL->palette().color(QPalette::WindowText), QColor(0, 102, 102));
+        QCOMPARE(fake->urls.size(), 1);
     }
 
     void helpTagsAreSetAndEmptiedAllTogether()
