@@ -22,8 +22,10 @@ bool WriteTapeFile(const QString& path, QString text, QString& error)
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     // The old file stays as it was unless the new one is written completely.
+    // Unbuffered, because QSaveFile::commit() does not report a failed flush of
+    // its own buffer and would put a truncated file in place.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QByteArray bytes = text.toUtf8();
         if (file.write(bytes) == bytes.size() && file.commit())
             return true;

@@ -37,6 +37,10 @@ void OpenStorageMenu(CalcWindow& w, const QString& action)
 void CloseStorageMenu(CalcWindow& w)
 {
     w.StorageMenu->hide();
+    // A click on a row gives the list the keyboard focus; a hidden list holding
+    // it would swallow the keys typed next instead of the calculator.
+    if (w.StorageMenu->hasFocus())
+        w.StorageMenu->clearFocus();
     if (GlobalStuff::ShowHelpTags)
         w.HelpTagsEnabled(true);
 }
