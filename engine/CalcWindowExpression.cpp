@@ -83,8 +83,10 @@ bool CalcWindow::ExpressionResult_MouseDown(int x, int y)
     if (NumberText::IsWholeNumberText(text, true)) {
         Result = NumberText::CDbl(text);
         UpdateDisplay();
+        // The taken value is complete: the next digit starts a new entry, while
+        // a pending operation still applies to it.
         ClearDisplay = false;
-        ClearDisplay2 = false;
+        ClearDisplay2 = true;
     }
     return false;
 }

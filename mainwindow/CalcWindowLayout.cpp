@@ -799,6 +799,9 @@ void CalcWindow::BuildKeypad()
     StorageMenu->setDragEnabled(false);
     StorageMenu->setUniformItemSizes(false);
     StorageMenu->setSpacing(0);
+    // Clicking a bank hides the list at once; keys typed next belong to the
+    // calculator, so the list never holds the keyboard focus.
+    StorageMenu->setFocusPolicy(Qt::NoFocus);
     StorageMenu->setMouseTracking(true);
     StorageMenu->viewport()->setMouseTracking(true);
     const int rowEnds[10] = {12, 24, 35, 46, 57, 68, 79, 90, 101, 111};

@@ -370,9 +370,11 @@ void CalcWindow::Event_Close()
 
     PrefsModule::WriteOut();
 
-    // Does nothing unless the application's event loop runs, so a test can
-    // open and close the window again in the same process.
-    QCoreApplication::quit();
+    // The program ends whatever other windows are open: exit, unlike quit, asks
+    // no window whether it may close (the tape window never agrees to). It does
+    // nothing unless the application's event loop runs, so a test can open and
+    // close the window again in the same process.
+    QCoreApplication::exit(0);
 }
 
 // ---- Simple and advanced mode ---------------------------------------------

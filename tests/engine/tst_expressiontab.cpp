@@ -189,7 +189,13 @@ private slots:
         QCOMPARE(window->Result, value);
         const bool taken = value != 42.0;
         QCOMPARE(window->ClearDisplay, !taken);
-        QCOMPARE(window->ClearDisplay2, !taken);
+        QVERIFY(window->ClearDisplay2);
+        if (taken) {
+            // The next digit starts a new entry instead of extending an old one.
+            window->StringResult = "12";
+            window->Button3Action();
+            QCOMPARE(window->Result, 3.0);
+        }
     }
 };
 

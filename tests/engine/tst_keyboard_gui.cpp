@@ -467,8 +467,8 @@ private slots:
         type('+');
         clickMemoryKey(window->StorageRecallButton);
         clickBankRow(4);
-        qDebug() << "focus" << window->focusWidget() << QApplication::focusWidget();
         QCOMPARE(window->Result, 3.0);
+        // Typed right after a click on the list, so the list must not keep the keys.
         type('=');
         QCOMPARE(window->Result, 10.0);
     }

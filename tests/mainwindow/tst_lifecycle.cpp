@@ -547,6 +547,21 @@ private slots:
         QCOMPARE(file.number("TapeHeight"), std::optional<double>(300));
     }
 
+    void closingEndsTheProgramWhileTheTapeIsShown()
+    {
+        writePrefs([] { PrefsModule::SetBooleanValue("TapeVisible", true, true); });
+        open();
+        QVERIFY(TapeWindow::existing() && TapeWindow::existing()->isVisible());
+        QTimer::singleShot(0, window, [this] { window->close(); });
+        // Should the program not end, the event loop is left with another code.
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!CalcWindow::existing());
+        window = nullptr;
+        QCOMPARE(storedFile().boolean("TapeVisible"), std::optional<bool>(true));
+    }
+
     void convertCategoryIsRestored()
     {
         writePrefs([] { PrefsModule::SetNumberValue("ConvertCategoryPopUpSetting", 2, true); });
