@@ -278,8 +278,9 @@ void CalcWindow::StartupMessageTimer_Action()
 {
     const QDate today = platform().now().date();
 
+    // Text sizes are the layout's points, one pixel each, as on the design screen.
     QFont displayFont = Display->font();
-    displayFont.setPointSize(15);
+    displayFont.setPixelSize(15);
     Display->setFont(displayFont);
 
     if (GlobalStuff::SaveDisplay) {
@@ -477,7 +478,7 @@ void CalcWindow::Event_Activate()
 void CalcWindow::CalcTabSelector_Open()
 {
     QFont font = CalcTabSelector->tabBar()->font();
-    font.setPointSize(11);
+    font.setPixelSize(11);
     CalcTabSelector->tabBar()->setFont(font);
 }
 
