@@ -356,6 +356,7 @@ protected:
 
 private:
     bool Opened = false;
+    bool StartupTasksDone = false;
     // The two halves of the Open event, in this order.
     void OpenSettingsPositionAndMode();
     void OpenBanksConstantsRatesAndTape();

@@ -242,15 +242,14 @@ void CalcWindow::RestoreConstantsMenu()
     // writes such a count) gets 200, so that the menu holds as many entries as
     // the count says.
     GlobalStuff::NumberOfConstants = std::min(GlobalStuff::NumberOfConstants, MaximumConstants);
-    const QString error = QStringLiteral("Error!");
-    entry(0)->setText(Prefs::ReadString(Prefs::ConstantName, 0, error));
+    entry(0)->setText(Prefs::ReadString(Prefs::ConstantName, 0));
     GlobalStuff::ConstantName[0] = entry(0)->text();
-    GlobalStuff::ConstantValue[0] = Prefs::ReadString(Prefs::ConstantValue, 0, error);
+    GlobalStuff::ConstantValue[0] = Prefs::ReadString(Prefs::ConstantValue, 0);
     for (int i = 1; i <= GlobalStuff::NumberOfConstants - 1; ++i) {
         new ::MenuConstant;
-        entry(i)->setText(Prefs::ReadString(Prefs::ConstantName, i, error));
+        entry(i)->setText(Prefs::ReadString(Prefs::ConstantName, i));
         GlobalStuff::ConstantName[i] = entry(i)->text();
-        GlobalStuff::ConstantValue[i] = Prefs::ReadString(Prefs::ConstantValue, i, error);
+        GlobalStuff::ConstantValue[i] = Prefs::ReadString(Prefs::ConstantValue, i);
         platform().backgroundTasks();
     }
 }
@@ -276,6 +275,7 @@ void CalcWindow::RestoreConversionPopups()
 
 void CalcWindow::StartupMessageTimer_Action()
 {
+    StartupTasksDone = true;
     const QDate today = platform().now().date();
 
     // Text sizes are the layout's points, one pixel each, as on the design screen.
@@ -348,8 +348,12 @@ void CalcWindow::Event_Close()
     Prefs::WriteString(Prefs::SmallNegNumber, GlobalStuff::SmallNegativeNumber);
     Prefs::WriteNumber(Prefs::NumOfDec, GlobalStuff::NumberOfDecimals);
     Prefs::WriteBoolean(Prefs::SaveDisplaySetting, GlobalStuff::SaveDisplay);
-    Prefs::WriteString(Prefs::SavedDisplayValue, Display->text());
-    Prefs::WriteString(Prefs::SavedExpValue, ExponentText->text());
+    // Until the start-up tasks have run, the display shows no value yet and the
+    // launch count is not loaded: the file keeps what it holds.
+    if (StartupTasksDone) {
+        Prefs::WriteString(Prefs::SavedDisplayValue, Display->text());
+        Prefs::WriteString(Prefs::SavedExpValue, ExponentText->text());
+    }
     Prefs::WriteBoolean(Prefs::SaveMemoryBanksSetting, GlobalStuff::SaveMemoryBanks);
     if (GlobalStuff::SaveMemoryBanks) {
         for (int bank = 1; bank <= MemoryBanks::BankCount; ++bank) {
@@ -357,7 +361,8 @@ void CalcWindow::Event_Close()
             Prefs::WriteBoolean(Prefs::MemoryBankVisible, bank, !MemoryLabel(bank)->isHidden());
         }
     }
-    Prefs::WriteNumber(Prefs::NumberOfLaunchesVal, GlobalStuff::NumberOfLaunches);
+    if (StartupTasksDone)
+        Prefs::WriteNumber(Prefs::NumberOfLaunchesVal, GlobalStuff::NumberOfLaunches);
 
     // A tape window that was never created still stands where the settings say.
     if (const TapeWindow* tape = TapeWindow::existing()) {

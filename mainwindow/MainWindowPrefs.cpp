@@ -61,6 +61,11 @@ double ReadNumber(const Key& family, int index)
     return PrefsModule::GetNumberValue(Indexed(family, index), numberDefault(family), scrambled);
 }
 
+QString ReadString(const Key& family, int index)
+{
+    return PrefsModule::GetStringValue(Indexed(family, index), stringDefault(family), scrambled);
+}
+
 QString ReadString(const Key& family, int index, const QString& defaultValue)
 {
     return PrefsModule::GetStringValue(Indexed(family, index), defaultValue, scrambled);

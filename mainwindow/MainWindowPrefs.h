@@ -84,6 +84,7 @@ QString ReadString(const Key& key);
 // Member i of a family, with the family's default.
 bool ReadBoolean(const Key& family, int index);
 double ReadNumber(const Key& family, int index);
+QString ReadString(const Key& family, int index);
 // Member i of a family with a default of its own.
 QString ReadString(const Key& family, int index, const QString& defaultValue);
 // A key formed elsewhere ("CurrencyRate" + i) with its default.

@@ -14,12 +14,14 @@
 #include "support/FakePlatform.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -165,10 +167,10 @@ class TestLifecycle : public QObject {
 
     void close()
     {
-        QVERIFY(window->close());
+        CalcWindow* closing = std::exchange(window, nullptr);
+        QVERIFY(closing->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!CalcWindow::existing());
-        window = nullptr;
     }
 
     // The window's place and the size of its content, below a menu bar shown in the window.
@@ -401,6 +403,51 @@ private slots:
         QCOMPARE(file.number("SavedStorageValue3"), std::optional<double>(2.5));
         QCOMPARE(file.boolean("MemoryBankVisible3"), std::optional<bool>(true));
         QCOMPARE(file.boolean("MemoryBankVisible4"), std::optional<bool>(false));
+    }
+
+    void savedBanksAreRestoredOnlyWhenSwitchedOn_data()
+    {
+        QTest::addColumn<bool>("saveBanks");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void savedBanksAreRestoredOnlyWhenSwitchedOn()
+    {
+        QFETCH(bool, saveBanks);
+        writePrefs([&] {
+            PrefsModule::SetBooleanValue("SaveMemoryBanksSetting", saveBanks, true);
+            PrefsModule::SetNumberValue("SavedStorageValue3", 2.5, true);
+            PrefsModule::SetBooleanValue("MemoryBankVisible3", true, true);
+            PrefsModule::SetNumberValue("SavedStorageValue10", -4, true);
+        });
+        open();
+        QCOMPARE(window->StorageValue[3], saveBanks ? 2.5 : 0.0);
+        QCOMPARE(window->MemoryLabel(3)->isHidden(), !saveBanks);
+        QCOMPARE(window->StorageMenu->item(2)->text(), saveBanks ? bankRow("3", "2.5") : bankRow("3", "0"));
+        QCOMPARE(window->StorageMenu->item(9)->text(), saveBanks ? bankRow("M", "-4") : bankRow("M", "0"));
+        window->StorageValue[3] = 9;
+        runStartupTasks();
+        close();
+        // Switched off, the banks are not written: what an earlier run stored stays.
+        QCOMPARE(storedFile().number("SavedStorageValue3"), std::optional<double>(saveBanks ? 9 : 2.5));
+        QCOMPARE(storedFile().holds("SavedStorageValue1"), saveBanks);
+    }
+
+    void closingBeforeTheStartupTasksKeepsDisplayAndCount()
+    {
+        writePrefs([] {
+            PrefsModule::SetBooleanValue("SaveDisplaySetting", true, true);
+            PrefsModule::SetStringValue("SavedDisplayValue", "4.5", true);
+            PrefsModule::SetStringValue("SavedExpValue", "2", true);
+            PrefsModule::SetNumberValue("NumberOfLaunchesVal", 7, true);
+        });
+        open();
+        QVERIFY(window->StartupMessageTimer->isActive());
+        close();
+        const StoredFile file = storedFile();
+        QCOMPARE(file.text("SavedDisplayValue"), std::optional<QString>("4.5"));
+        QCOMPARE(file.text("SavedExpValue"), std::optional<QString>("2"));
+        QCOMPARE(file.number("NumberOfLaunchesVal"), std::optional<double>(7));
     }
 
     void storedPositionIsKeptOnTheScreen_data()
