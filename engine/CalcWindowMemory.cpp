@@ -96,8 +96,10 @@ bool CalcWindow::StorageMenu_CellClick(int row, int column, int x, int y)
     if (outcome.recalled) {
         Result = outcome.result;
         UpdateDisplay();
+        // The value is complete: the next digit starts a new entry, while a
+        // pending operation still applies to it.
         ClearDisplay = false;
-        ClearDisplay2 = false;
+        ClearDisplay2 = true;
     }
     SpeakButton(outcome.spoken);
     StorageMenu->item(row)->setText(MemoryBanks::RowText(bank, StorageValue[bank]));

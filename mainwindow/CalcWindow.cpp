@@ -26,6 +26,12 @@ CalcWindow::CalcWindow()
 
 CalcWindow::~CalcWindow()
 {
+    // The menu bar is shared and outlives the window: take it back before the
+    // window deletes its children.
+    if (QWidget* bar = menuWidget()) {
+        bar->hide();
+        bar->setParent(nullptr);
+    }
     if (current == this)
         current = nullptr;
 }

@@ -1,10 +1,16 @@
 #include "mainwindow/CalcWindow.h"
 
+#include "app/Menu.h"
 #include "app/Resources.h"
+#include "app/TallymoorApp.h"
 #include "app/WebAddresses.h"
 #include "mainwindow/ControlEvents.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QRegion>
@@ -342,6 +348,9 @@ void CalcWindow::BuildLayout()
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("CalcWindowContent"));
     setCentralWidget(content);
+    // One menu bar for the application and the main window; on Linux it sits
+    // in the window, above the content.
+    setMenuBar(App().MenuBar);
     resize(670, 290);
 
     BuildDisplay();
@@ -349,6 +358,14 @@ void CalcWindow::BuildLayout()
     BuildPageControls();
     BuildKeypad();
     OpenControls();
+
+    // Only the text fields take the keyboard focus: a focused pop-up, radio
+    // button, push button or tab bar would swallow the calculator's typed keys.
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>())
+        if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractButton*>(control)
+            || qobject_cast<QTabBar*>(control) || qobject_cast<QTabWidget*>(control)
+            || qobject_cast<QListWidget*>(control))
+            control->setFocusPolicy(Qt::NoFocus);
 
     ControlEvents::of(this).on(QEvent::Resize, [this](QEvent*) {
         UpdatePageVisibility();

@@ -444,8 +444,10 @@ bool CalcWindow::_EditPaste_Action()
         return false;
     Result = numberFromText(text);
     UpdateDisplay();
+    // The value is complete: the next digit starts a new entry, while a
+    // pending operation still applies to it.
     ClearDisplay = false;
-    ClearDisplay2 = false;
+    ClearDisplay2 = true;
     SpeakButton(Display->text());
     return false;
 }
@@ -463,8 +465,10 @@ bool CalcWindow::_MenuConstant_Action(int index)
         return false;
     Result = numberFromText(GlobalStuff::ConstantValue[index]);
     UpdateDisplay();
+    // The value is complete: the next digit starts a new entry, while a
+    // pending operation still applies to it.
     ClearDisplay = false;
-    ClearDisplay2 = false;
+    ClearDisplay2 = true;
     return false;
 }
 

@@ -327,6 +327,22 @@ private slots:
         QCOMPARE(fake->pressed, QStringList({"Button7"}));
     }
 
+    void clickedControlsLeaveTypedKeysToTheCalculator()
+    {
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::mouseClick(window->UnitsRadio(1), Qt::LeftButton);
+        window->CalcTabSelector->setCurrentIndex(2);
+        QTest::mouseClick(window->ButtonStatsInput, Qt::LeftButton);
+        QTest::mouseClick(window->CellNumberPopUp, Qt::LeftButton);
+        QTest::keyClick(window->CellNumberPopUp, Qt::Key_Escape);
+        QVERIFY(window->focusWidget() == nullptr);
+        type('5');
+        QCOMPARE(window->Display->text(), QString("5"));
+    }
+
     void keyDownNeverReportsAKeyAsHandled()
     {
         QVERIFY(!window->Event_KeyDown("7"));
@@ -471,6 +487,14 @@ private slots:
         // Typed right after a click on the list, so the list must not keep the keys.
         type('=');
         QCOMPARE(window->Result, 10.0);
+
+        // A digit after a recall starts a new entry.
+        type('5');
+        type('+');
+        clickMemoryKey(window->StorageRecallButton);
+        clickBankRow(4);
+        type('2');
+        QCOMPARE(window->Display->text(), QString("2"));
     }
 
     void leavingTheListChangesNothing()

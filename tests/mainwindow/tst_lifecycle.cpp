@@ -774,8 +774,12 @@ private slots:
         item("EditPaste")->trigger();
         QCOMPARE(window->Result, result);
         QVERIFY2(window->Display->text().startsWith(display), qPrintable(window->Display->text()));
-        QVERIFY(!window->ClearDisplay && !window->ClearDisplay2);
+        QVERIFY(!window->ClearDisplay && window->ClearDisplay2);
         QCOMPARE(!fake->spoken.isEmpty(), keySpeech);
+        // A digit typed next starts a new entry instead of extending an older one.
+        window->StringResult = "12";
+        window->Button3Action();
+        QCOMPARE(window->Result, 3.0);
     }
 
     void pasteOfNoTextChangesNothing()
@@ -821,7 +825,7 @@ private slots:
         App().MenuBar->MenuConstant(entry)->trigger();
         QCOMPARE(window->Result, result);
         QVERIFY2(window->Display->text().startsWith(display), qPrintable(window->Display->text()));
-        QVERIFY(!window->ClearDisplay && !window->ClearDisplay2);
+        QVERIFY(!window->ClearDisplay && window->ClearDisplay2);
         QVERIFY(fake->spoken.isEmpty());
     }
 
