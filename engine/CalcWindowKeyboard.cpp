@@ -98,13 +98,21 @@ constexpr int kPressedMilliseconds = 7 * 1000 / 60;
 bool CalcWindow::Event_KeyDown(const QString& key)
 {
     // Read when the key arrives, so that a key queued behind another key's
-    // press still acts with the Control state it was typed with.
-    const bool controlDown = platform().keyModifiers().testFlag(Qt::ControlModifier);
+    // press, and the key's own action after its press, act with the modifiers
+    // it was typed with.
+    const Qt::KeyboardModifiers held = platform().keyModifiers();
+    const bool controlDown = held.testFlag(Qt::ControlModifier);
 
-    CalcBevelButton::RunKeyAction([self = QPointer<CalcWindow>(this), key, controlDown] {
+    CalcBevelButton::RunKeyAction([self = QPointer<CalcWindow>(this), key, controlDown, held] {
         if (!self)
             return;
         CalcWindow& w = *self;
+        const auto actWithTypedModifiers = [held](auto&& action) {
+            const std::optional<Qt::KeyboardModifiers> before = platform().typedKeyModifiers;
+            platform().typedKeyModifiers = held;
+            action();
+            platform().typedKeyModifiers = before;
+        };
         KeyMap::State state;
         state.controlDown = controlDown;
         state.longCalculationAborted = w.LongCalculationAborted;
@@ -126,7 +134,7 @@ bool CalcWindow::Event_KeyDown(const QString& key)
                 return;
             button->Push();
             if (self)
-                (w.*method)();
+                actWithTypedModifiers([&w, method] { (w.*method)(); });
             return;
         }
         case KeyMap::Effect::PressButton: {
@@ -135,7 +143,7 @@ bool CalcWindow::Event_KeyDown(const QString& key)
                 return;
             // The click runs the button's Action handler at once, in the order
             // of the keys; the pressed look follows for as long as a key press.
-            button->click();
+            actWithTypedModifiers([button] { button->click(); });
             button->setDown(true);
             QTimer::singleShot(kPressedMilliseconds, button, [button] { button->setDown(false); });
             return;
@@ -154,8 +162,13 @@ void CalcWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString text = KeyMap::KeyText(event->key(), event->modifiers(), event->text());
+    // The event tells which modifiers were held when the key was typed; the
+    // keyboard may have been released since.
+    const std::optional<Qt::KeyboardModifiers> before = platform().typedKeyModifiers;
+    platform().typedKeyModifiers = event->modifiers();
     for (const char32_t c : text.toUcs4())
         Event_KeyDown(QString::fromUcs4(&c, 1));
+    platform().typedKeyModifiers = before;
     // The map never marks a key as handled.
     QMainWindow::keyPressEvent(event);
 }

@@ -1,11 +1,13 @@
 #include "mainwindow/CalcWindow.h"
 
+#include "mainwindow/ActivationFocusGuard.h"
+
 CalcWindow* CalcWindow::current = nullptr;
 
-CalcWindow& CalcWindow::instance()
+CalcWindow& CalcWindow::instance(TabPages pages)
 {
     if (!current) {
-        current = new CalcWindow();
+        current = new CalcWindow(pages);
         current->setAttribute(Qt::WA_DeleteOnClose);
     }
     return *current;
@@ -16,12 +18,13 @@ CalcWindow* CalcWindow::existing()
     return current;
 }
 
-CalcWindow::CalcWindow()
+CalcWindow::CalcWindow(TabPages pages)
 {
     setObjectName("CalcWindow");
     if (!current)
         current = this;
-    BuildLayout();
+    BuildLayout(pages);
+    ActivationFocusGuard::install(this);
 }
 
 CalcWindow::~CalcWindow()

@@ -32,12 +32,21 @@
 class CalcWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The single instance: created and opened on first reference.
-    static CalcWindow& instance();
+    // How the window builds the tab panel and the controls of its pages.
+    // WhenNeeded is for the program's own start: a window that opens in
+    // simple mode shows none of them, so they are built right after the
+    // window first paints, or at once when anything else happens first (see
+    // EnsureTabPages()). A window that opens in advanced mode builds them
+    // before it is shown.
+    enum class TabPages { WithWindow, WhenNeeded };
+
+    // The single instance: created and opened on first reference; pages
+    // applies to the window created by this call.
+    static CalcWindow& instance(TabPages pages = TabPages::WithWindow);
     // The instance if one exists, else nullptr (never creates one).
     static CalcWindow* existing();
 
-    CalcWindow();
+    explicit CalcWindow(TabPages pages = TabPages::WithWindow);
     ~CalcWindow() override;
 
     // ---- State (main window) -------------------------------------------
@@ -312,15 +321,28 @@ public:
     QWidget* TabPageLayer(int page) const { return tabPageLayers.at(page); }
     QWidget* FractionPageLayer(int page) const { return fractionPageLayers.at(page); }
 
+    // Builds the tab panel and its pages' controls unless they exist: they
+    // then stand, are opened and are set up as in a window that built them
+    // with itself, and take the settings the window's opening left for them.
+    void EnsureTabPages();
+    bool TabPagesBuilt() const { return CalcTabSelector != nullptr; }
+
 private:
     // Builds the controls in creation order and connects their handlers;
     // called once by the constructor.
-    void BuildLayout();
+    void BuildLayout(TabPages pages);
     void BuildDisplay();
     void BuildTabPanel();
     void BuildPageControls();
     void BuildKeypad();
-    void OpenControls();
+    // The controls' own Open steps, of the tab pages' controls, the keypad's
+    // or both, in creation order.
+    void OpenControls(bool tabPages, bool keypad);
+    // Only the text fields take the keyboard focus.
+    void KeepKeyboardFocusFromControls();
+    // Builds the tab pages on the first event that could reach them (see
+    // CalcWindowLayout.cpp); gone once they are built.
+    QObject* tabPagesGuard = nullptr;
     std::array<QLabel*, 11> memoryLabels{};
     std::array<QRadioButton*, 2> unitsRadios{};
     std::array<QWidget*, 6> tabPageLayers{};
@@ -361,7 +383,15 @@ private:
     void OpenSettingsPositionAndMode();
     void OpenBanksConstantsRatesAndTape();
     void RestoreConstantsMenu();
+    void ShowCurrencyUpdateDate();
     void RestoreConversionPopups();
+    // The opening's settings of the tab pages' controls (the currency rates'
+    // date, the conversion pop-ups), applied when pages built after the
+    // opening are built.
+    bool CurrencyDateIsOld = false;
+    bool CurrencyUpdateDatePending = false;
+    bool ConversionPopupsPending = false;
+    void OpenTabPageSettings();
     // Places the window at left, top and gives its content area (the central
     // widget) the size, at once, without animation.
     void SetContentBounds(int left, int top, int width, int height);

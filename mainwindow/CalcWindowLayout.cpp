@@ -1,5 +1,6 @@
 #include "mainwindow/CalcWindow.h"
 
+#include "app/SpeedTrace.h"
 #include "app/Menu.h"
 #include "app/Resources.h"
 #include "app/TallymoorApp.h"
@@ -336,9 +337,120 @@ QPoint mousePosition(QEvent* event)
     return static_cast<QMouseEvent*>(event)->position().toPoint();
 }
 
+// Whether an event might run a handler of the window that reaches the tab
+// pages' controls: Qt's own work of showing, laying out and painting a window
+// does not, nor does its internal timing; any other event (a key, a click, a
+// timer or queued call of the program, closing the window, ...) might.
+bool mayReachTabPages(const QObject* receiver, QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Show:
+    case QEvent::ShowToParent:
+    case QEvent::Hide:
+    case QEvent::HideToParent:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+    case QEvent::LayoutRequest:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Paint:
+    case QEvent::Expose:
+    case QEvent::PlatformSurface:
+    case QEvent::WinIdChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::ZOrderChange:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::ActivationChange:
+    case QEvent::ApplicationStateChange:
+    case QEvent::WindowStateChange:
+    case QEvent::FocusAboutToChange:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::MouseMove:
+    case QEvent::InputMethodQuery:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::DynamicPropertyChange:
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+    case QEvent::EnabledChange:
+    case QEvent::CursorChange:
+    case QEvent::MouseTrackingChange:
+    case QEvent::ParentAboutToChange:
+    case QEvent::ParentChange:
+    case QEvent::Create:
+    case QEvent::ActionAdded:
+    case QEvent::ActionChanged:
+    case QEvent::ActionRemoved:
+    case QEvent::DeferredDelete:
+        return false;
+    case QEvent::Timer:
+        // The program's timers are QTimers (QTimer::singleShot runs on one of
+        // Qt's own); the other timers are Qt's internal ones.
+        return qobject_cast<const QTimer*>(receiver) || receiver->inherits("QSingleShotTimer");
+    case QEvent::MetaCall:
+        // Calls queued to threads and to the animation driver are Qt's own.
+        return !receiver->inherits("QThread") && !receiver->inherits("QAnimationTimer");
+    default:
+        return true;
+    }
+}
+
 }  // namespace
 
-void CalcWindow::BuildLayout()
+// Stands in for the tab pages until they are built. Every event that could
+// run a handler of the window (a key, a click, a timer, a queued call, closing
+// the window, ...) has them built before it is delivered; the window's first
+// paint asks for them right after it, so that the window is on the screen
+// first.
+class TabPagesGuard : public QObject {
+public:
+    explicit TabPagesGuard(CalcWindow* window) : QObject(window), window(window)
+    {
+        setObjectName(QStringLiteral("TabPagesGuard"));
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (mayReachTabPages(watched, event->type())) {
+            { char buf[160]; snprintf(buf, sizeof buf, "guard trigger type %d on %s %s", int(event->type()), watched->metaObject()->className(), qPrintable(watched->objectName())); speedTrace(buf); }
+            if (getenv("TM_GUARD_LOG")) return false;
+            window->EnsureTabPages();
+            return false;
+        }
+        if (event->type() == QEvent::Paint && !paintAsked) {
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == window) {
+                speedTrace("first paint");
+                paintAsked = true;
+                QMetaObject::invokeMethod(window, &CalcWindow::EnsureTabPages, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    CalcWindow* const window;
+    bool paintAsked = false;
+};
+
+void CalcWindow::BuildLayout(TabPages pages)
 {
     // The frame: a fixed layout; the program alone sets the window's size.
     setWindowTitle(QStringLiteral(" "));
@@ -353,12 +465,53 @@ void CalcWindow::BuildLayout()
     setMenuBar(App().MenuBar);
     resize(670, 290);
 
+    const bool withPages = pages == TabPages::WithWindow;
+    speedTrace("frame");
     BuildDisplay();
+    speedTrace("display");
+    if (withPages) {
+        BuildTabPanel();
+        BuildPageControls();
+    }
+    BuildKeypad();
+    speedTrace("keypad");
+    OpenControls(withPages, true);
+    KeepKeyboardFocusFromControls();
+
+    ControlEvents::of(this).on(QEvent::Resize, [this](QEvent*) {
+        UpdatePageVisibility();
+        return false;
+    });
+    UpdatePageVisibility();
+    if (!withPages)
+        tabPagesGuard = new TabPagesGuard(this);
+}
+
+void CalcWindow::EnsureTabPages()
+{
+    if (TabPagesBuilt())
+        return;
+    // Gone first: building the pages sends events of its own.
+    if (tabPagesGuard) {
+        qApp->removeEventFilter(tabPagesGuard);
+        tabPagesGuard->deleteLater();
+        tabPagesGuard = nullptr;
+    }
     BuildTabPanel();
     BuildPageControls();
-    BuildKeypad();
-    OpenControls();
+    // Stacked as if built with the window: above the display, below the keypad.
+    CalcTabSelector->stackUnder(FennwickURL);
+    for (int page = 1; page <= 5; ++page)
+        tabPageLayers[page]->stackUnder(FennwickURL);
+    OpenControls(true, false);
+    KeepKeyboardFocusFromControls();
+    UpdatePageVisibility();
+    OpenTabPageSettings();
+    speedTrace("pages built");
+}
 
+void CalcWindow::KeepKeyboardFocusFromControls()
+{
     // Only the text fields take the keyboard focus: a focused pop-up, radio
     // button, push button or tab bar would swallow the calculator's typed keys.
     for (QWidget* control : centralWidget()->findChildren<QWidget*>())
@@ -366,12 +519,6 @@ void CalcWindow::BuildLayout()
             || qobject_cast<QTabBar*>(control) || qobject_cast<QTabWidget*>(control)
             || qobject_cast<QListWidget*>(control))
             control->setFocusPolicy(Qt::NoFocus);
-
-    ControlEvents::of(this).on(QEvent::Resize, [this](QEvent*) {
-        UpdatePageVisibility();
-        return false;
-    });
-    UpdatePageVisibility();
 }
 
 void CalcWindow::BuildDisplay()
@@ -379,7 +526,7 @@ void CalcWindow::BuildDisplay()
     QWidget* content = centralWidget();
 
     DisplayBackground = place<QFrame>(content, "DisplayBackground", 11, 10, 150, 34);
-    DisplayBackground->setStyleSheet(
+    if (!getenv("TM_NO_SS")) DisplayBackground->setStyleSheet(
         QStringLiteral("QFrame#DisplayBackground { background: #ffffff; border: 1px solid #999999; border-radius: 6px; }"));
 
     Display = label(content, "Display", "Initializing...", {16, 19, 137, 16}, fontFor(systemFamily, 13),
@@ -394,8 +541,10 @@ void CalcWindow::BuildDisplay()
         const int left = i == 10 ? 20 : 20 + 6 * i;
         const QString text = i == 10 ? QStringLiteral("M") : QString::number(i);
         QLabel* indicator = label(content, QStringLiteral("MemoryLabel(%1)").arg(i), text, {left, 11, 5, 8},
-                                  fontFor("Courier", 9), Qt::AlignLeft, QColor(204, 0, 0));
-        indicator->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                                  fontFor("Courier", 8), Qt::AlignLeft, QColor(204, 0, 0));
+        // Aligned to the bottom so the digit, not the font's empty descent, fills
+        // the 8 pixels of the box.
+        indicator->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         indicator->setContentsMargins(0, 0, 0, 0);
         indicator->setIndent(0);
         indicator->setMargin(0);
@@ -855,18 +1004,24 @@ void CalcWindow::BuildKeypad()
     makeKey(clearKey);
 }
 
-void CalcWindow::OpenControls()
+void CalcWindow::OpenControls(bool tabPages, bool keypad)
 {
     // Each control's own Open step, after every setting is applied, in the
-    // order the controls were made.
-    CalcTabSelector_Open();
-    TrigGroupBox_Open();
+    // order the controls were made. The keypad's keys lie in the content area
+    // itself, the pages' keys in their page layers.
+    if (tabPages) {
+        CalcTabSelector_Open();
+        TrigGroupBox_Open();
+    }
     for (CalcBevelButton* key : centralWidget()->findChildren<CalcBevelButton*>())
-        key->Event_Open();
-    ButtonStatsInput_Open();
-    ButtonStatsDel_Open();
-    ConversionUpdateNowButton_Open();
-    ClearExpressionButton_Open();
+        if (key->parentWidget() == centralWidget() ? keypad : tabPages)
+            key->Event_Open();
+    if (tabPages) {
+        ButtonStatsInput_Open();
+        ButtonStatsDel_Open();
+        ConversionUpdateNowButton_Open();
+        ClearExpressionButton_Open();
+    }
 }
 
 void CalcWindow::UpdatePageVisibility()

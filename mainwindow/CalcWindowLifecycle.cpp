@@ -1,5 +1,6 @@
 #include "mainwindow/CalcWindow.h"
 
+#include "app/SpeedTrace.h"
 #include "app/GlobalStuff.h"
 #include "app/Menu.h"
 #include "app/MenuConstant.h"
@@ -20,6 +21,7 @@
 #include <QTabBar>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Prefs = MainWindowPrefs;
 
@@ -88,8 +90,10 @@ void CalcWindow::showEvent(QShowEvent* event)
 {
     // The window opens when it is first shown, before it reaches the screen,
     // so it appears at once at its stored place and size.
+    speedTrace("showEvent");
     if (!Opened)
         Event_Open();
+    speedTrace("event_open done");
     QMainWindow::showEvent(event);
 }
 
@@ -98,6 +102,7 @@ void CalcWindow::Event_Open()
     Opened = true;
     AddMenuHandlers();
     OpenSettingsPositionAndMode();
+    speedTrace("settings");
     OpenBanksConstantsRatesAndTape();
 }
 
@@ -134,6 +139,8 @@ void CalcWindow::OpenSettingsPositionAndMode()
         top = screen.top() + screen.height() - 100;
 
     if (ShowAdvancedFeatures) {
+        // The tab panel is in view from the start.
+        EnsureTabPages();
         ShowAdvancedFeaturesButton->setText(QStringLiteral("LESS"));
         SetContentBounds(left, top, AdvancedWidth, AdvancedHeight);
         if (const int tab = tabFromSetting(GlobalStuff::StartWithTabCalled); tab >= 0)
@@ -177,10 +184,13 @@ void CalcWindow::OpenBanksConstantsRatesAndTape()
             MemoryLabel(bank)->setVisible(Prefs::ReadBoolean(Prefs::MemoryBankVisible, bank));
         }
     }
+    speedTrace("banks start");
     for (int row = 0; row < MemoryBanks::BankCount; ++row) {
         StorageMenu->item(row)->setText(MemoryBanks::RowText(row + 1, StorageValue[row + 1]));
+        speedTrace("row");
         platform().backgroundTasks();
     }
+    speedTrace("banks done");
 
     RestoreConstantsMenu();
 
@@ -195,9 +205,11 @@ void CalcWindow::OpenBanksConstantsRatesAndTape()
         Currency[i] = Prefs::ReadString(CurrencyTable::RateKey(i), QString::fromUtf8(currencies[i].defaultRate));
     CurrencyTimeAndDate = Prefs::ReadString(Prefs::CurrencyUpdateTimeAndDate);
     CurrencyDate = Prefs::ReadString(Prefs::CurrencyUpdateDate);
-    CurrencyConversionInfo->setText(QStringLiteral("Last updated: ") + CurrencyTimeAndDate);
-    if (CurrencyDate != CurrencyTable::ShortDateText(platform().now().date()))
-        setTextColor(CurrencyConversionInfo, QColor(255, 0, 0));
+    CurrencyDateIsOld = CurrencyDate != CurrencyTable::ShortDateText(platform().now().date());
+    if (TabPagesBuilt())
+        ShowCurrencyUpdateDate();
+    else
+        CurrencyUpdateDatePending = true;
 
     GlobalStuff::TapeWindowLeftPosition = Prefs::ReadInteger(Prefs::TapeLeftPosition);
     GlobalStuff::TapeWindowTopPosition = Prefs::ReadInteger(Prefs::TapeTopPosition);
@@ -205,7 +217,10 @@ void CalcWindow::OpenBanksConstantsRatesAndTape()
     if (TapeVisibleAtStartup)
         ShowTape();
 
-    RestoreConversionPopups();
+    if (TabPagesBuilt())
+        RestoreConversionPopups();
+    else
+        ConversionPopupsPending = true;
 
     StartupMessageTimer->setSingleShot(true);
     StartupMessageTimer->start();
@@ -254,6 +269,21 @@ void CalcWindow::RestoreConstantsMenu()
     }
 }
 
+void CalcWindow::OpenTabPageSettings()
+{
+    if (std::exchange(CurrencyUpdateDatePending, false))
+        ShowCurrencyUpdateDate();
+    if (std::exchange(ConversionPopupsPending, false))
+        RestoreConversionPopups();
+}
+
+void CalcWindow::ShowCurrencyUpdateDate()
+{
+    CurrencyConversionInfo->setText(QStringLiteral("Last updated: ") + CurrencyTimeAndDate);
+    if (CurrencyDateIsOld)
+        setTextColor(CurrencyConversionInfo, QColor(255, 0, 0));
+}
+
 void CalcWindow::RestoreConversionPopups()
 {
     // The category's units must be in the unit pop-ups before their rows are
@@ -275,6 +305,7 @@ void CalcWindow::RestoreConversionPopups()
 
 void CalcWindow::StartupMessageTimer_Action()
 {
+    EnsureTabPages();
     StartupTasksDone = true;
     const QDate today = platform().now().date();
 
@@ -324,6 +355,8 @@ void CalcWindow::closeEvent(QCloseEvent* event)
 
 void CalcWindow::Event_Close()
 {
+    // The pages' controls hold settings that are written below.
+    EnsureTabPages();
     // The conversion pop-ups record their rows themselves; they must do so
     // before the file is written.
     ConversionCategoryPopup_Close();
@@ -387,6 +420,7 @@ void CalcWindow::Event_Close()
 
 void CalcWindow::ToggleAdvancedFeatures()
 {
+    EnsureTabPages();
     if (ShowAdvancedFeatures) {
         GlobalStuff::SmoothResize(this, AdvancedWidth, AdvancedHeight + menuBarHeight(this), BottomLeftCorner);
         ShowAdvancedFeaturesButton->setText(QStringLiteral("LESS"));

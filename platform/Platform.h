@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <Qt>
+#include <optional>
 #include <functional>
 
 class QPainter;
@@ -44,7 +45,10 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
 
     // Modifier keys held right now, independent of any event.
-    virtual Qt::KeyboardModifiers keyModifiers() = 0;
+    // While a typed key is being handled: the modifiers held when it was typed,
+    // so that a quick chord acts as typed even after the 7-tick key press.
+    Qt::KeyboardModifiers keyModifiers() { return typedKeyModifiers ? *typedKeyModifiers : currentKeyModifiers(); }
+    std::optional<Qt::KeyboardModifiers> typedKeyModifiers;
     // Ticks of a 60-per-second counter.
     virtual qint64 ticks() = 0;
     // Lets pending events run during a busy wait.
@@ -54,6 +58,9 @@ public:
     virtual QString preferencesFolder() = 0;
     virtual QRect availableScreenGeometry() = 0;
     virtual QDateTime now() = 0;
+
+protected:
+    virtual Qt::KeyboardModifiers currentKeyModifiers() = 0;
 };
 
 Platform& platform();

@@ -170,7 +170,7 @@ void QtPlatform::setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-Qt::KeyboardModifiers QtPlatform::keyModifiers()
+Qt::KeyboardModifiers QtPlatform::currentKeyModifiers()
 {
     return QGuiApplication::queryKeyboardModifiers();
 }

@@ -27,12 +27,14 @@ public:
     QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
-    Qt::KeyboardModifiers keyModifiers() override;
     qint64 ticks() override;
     void backgroundTasks() override;
     QString preferencesFolder() override;
     QRect availableScreenGeometry() override;
     QDateTime now() override;
+
+protected:
+    Qt::KeyboardModifiers currentKeyModifiers() override;
 
 private:
     void speakNext();

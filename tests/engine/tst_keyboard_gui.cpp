@@ -343,6 +343,16 @@ private slots:
         QCOMPARE(window->Display->text(), QString("5"));
     }
 
+    void aQuickChordActsWithTheModifiersItWasTypedWith()
+    {
+        typeText("123");
+        // Alt is already up again when the key's action runs after its press.
+        fake->modifiers = Qt::NoModifier;
+        QTest::keyClick(receiver(), Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(window->Result, 0.0);
+        QVERIFY(!platform().typedKeyModifiers);
+    }
+
     void keyDownNeverReportsAKeyAsHandled()
     {
         QVERIFY(!window->Event_KeyDown("7"));

@@ -860,6 +860,24 @@ private slots:
         QVERIFY(!window->ExpressionField->hasFocus());
     }
 
+    void reactivationGivesNoTextFieldTheFocus()
+    {
+        writeFile(booleanRecord("StartupWithAdvancedFeatures", true) + textRecord("StartWithTab", "Tab5"));
+        open();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCoreApplication::processEvents();
+        QVERIFY2(!window->focusWidget(), qPrintable(window->focusWidget() ? window->focusWidget()->objectName() : ""));
+        QTest::keyClick(window, '7');
+        QCOMPARE(window->ExpressionField->toPlainText(), window->ExpressionField->toPlainText().remove('7'));
+    }
+
     void webLinkOpensTheSiteOnControlClick_data()
     {
         QTest::addColumn<bool>("control");

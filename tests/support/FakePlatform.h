@@ -26,7 +26,7 @@ public:
     QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
-    Qt::KeyboardModifiers keyModifiers() override { return modifiers; }
+    Qt::KeyboardModifiers currentKeyModifiers() override { return modifiers; }
     // Each reading advances the clock by one tick, so busy waits end quickly.
     qint64 ticks() override { return tickCount++; }
     void backgroundTasks() override;
