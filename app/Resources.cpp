@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <memory>
 
 namespace {
@@ -38,13 +39,27 @@ const Sound* loadSound(SoundSlot& slot, const char* fileName)
     return slot.permaSound.get();
 }
 
+// A PNG file is read by Qt's own PNG reader, named directly: left to find the
+// format by itself, Qt first loads every image-format plugin to ask each one.
+QImage readImage(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
+    return QImage(path);
+}
+
 const Picture* loadPicture(std::unique_ptr<Picture>& pic, const char* fileName, bool transparent)
 {
     if (!pic) {
         const QString folder = ResourcesFolder();
         if (folder.isEmpty())
             return nullptr;
-        QImage image(QDir(folder).filePath(QString::fromLatin1(fileName)));
+        QImage image = readImage(QDir(folder).filePath(QString::fromLatin1(fileName)));
         if (image.isNull())
             return nullptr;
         pic = std::make_unique<Picture>();

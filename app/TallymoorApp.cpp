@@ -1,14 +1,11 @@
 #include "app/TallymoorApp.h"
 
-#include "app/SpeedTrace.h"
 #include "app/FileTypes.h"
 #include "mainwindow/CalcWindow.h"
 
 #include <QApplication>
-#include <QProxyStyle>
-#include <QImageReader>
-#include <QPixmap>
-#include <QTimer>
+#include <QFontDatabase>
+#include <thread>
 
 namespace {
 TallymoorApp* theApp = nullptr;
@@ -48,33 +45,17 @@ TallymoorApp::~TallymoorApp()
         theApp = nullptr;
 }
 
-namespace {
-class ExpStyle : public QProxyStyle {
-public:
-    QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (sp != SP_ToolBarHorizontalExtensionButton)
-            return QProxyStyle::standardIcon(sp, option, widget);
-        QIcon icon;
-        for (const char* f : {":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-8.png", ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png", ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-32.png"}) {
-            QImageReader r(QString::fromLatin1(f), "png");
-            r.setAutoDetectImageFormat(false);
-            icon.addPixmap(QPixmap::fromImage(r.read()));
-        }
-        return icon;
-    }
-};
-}
-
 int TallymoorApp::run(int argc, char* argv[])
 {
-    speedTrace("main");
     // The menu bar is shown in the window: asking the desktop whether it
     // offers a global menu bar would only delay the start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
-    speedTrace("qapp");
-    if (getenv("TM_EXP_STYLE")) QApplication::setStyle(new ExpStyle);
+    // The window cannot be sized before the system's fonts are read, which
+    // takes milliseconds; the font database is thread-safe, so they are read
+    // while the menu bar and the window are built. Joined before the
+    // application object goes.
+    std::jthread fontReader([] { QFontDatabase::families(); });
     QApplication::setApplicationName("Tallymoor");
     QApplication::setOrganizationName("Tallymoor");
     TallymoorApp app;
@@ -90,8 +71,6 @@ void TallymoorApp::Startup()
     _NewAppInstance();
     _ApplicationAddMenuHandlers();
     _MakeDefaultView();
-    speedTrace("startup done");
-    QTimer::singleShot(0, [] { speedTrace("first timer"); });
 }
 
 void TallymoorApp::_InitFileTypes()
@@ -103,7 +82,6 @@ void TallymoorApp::_NewAppInstance()
 {
     if (!MenuBar)
         MenuBar = new Menu;
-    speedTrace("menu built");
     theApp = this;
 }
 
@@ -136,8 +114,5 @@ void TallymoorApp::_ApplicationAddMenuHandlers()
 
 void TallymoorApp::_MakeDefaultView()
 {
-    // In simple mode the tab pages are out of view: the window is shown before they are built.
-    CalcWindow::instance(CalcWindow::TabPages::WhenNeeded);
-    speedTrace("window built");
-    CalcWindow::instance().show();
+    CalcWindow::instance(CalcWindow::TabPages::WhenNeeded).show();
 }

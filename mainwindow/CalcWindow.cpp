@@ -29,6 +29,9 @@ CalcWindow::CalcWindow(TabPages pages)
 
 CalcWindow::~CalcWindow()
 {
+    // Nothing builds the tab pages into a window that is going.
+    delete tabPagesGuard;
+    tabPagesGuard = nullptr;
     // The menu bar is shared and outlives the window: take it back before the
     // window deletes its children.
     if (QWidget* bar = menuWidget()) {

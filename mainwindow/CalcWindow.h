@@ -98,7 +98,8 @@ public:
     // selected and the window is wide enough to show the tab panel; the
     // Fractions tab's controls also follow the page of FractionPagePanel
     // (change it with FractionPagePanel->setCurrentIndex()). A control's own
-    // hide()/show() is kept across tab changes.
+    // hide()/show() is kept across tab changes. The tab panel and its pages'
+    // controls are null until TabPagesBuilt() (see TabPages).
     // Key clicks run through CalcBevelButton::RunKeyAction (see there).
     // Pop-up menus' Change handlers follow QComboBox::currentIndexChanged,
     // which does not fire when the index set is already the current one.

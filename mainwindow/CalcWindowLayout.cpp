@@ -1,11 +1,11 @@
 #include "mainwindow/CalcWindow.h"
 
-#include "app/SpeedTrace.h"
 #include "app/Menu.h"
 #include "app/Resources.h"
 #include "app/TallymoorApp.h"
 #include "app/WebAddresses.h"
 #include "mainwindow/ControlEvents.h"
+#include "mainwindow/RoundRectangle.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -117,7 +117,14 @@ QFrame* separator(QWidget* parent, const QString& name, QRect rect)
 QFrame* resultRectangle(QWidget* parent, const QString& name, QRect rect)
 {
     auto* box = frame<QFrame>(parent, name, rect);
-    box->setStyleSheet(QStringLiteral("QFrame#%1 { background: #ffffff; border: 1px solid #cccccc; }").arg(name));
+    box->setFrameShape(QFrame::Box);
+    box->setFrameShadow(QFrame::Plain);
+    box->setLineWidth(1);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(204, 204, 204));
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
     return box;
 }
 
@@ -429,15 +436,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (mayReachTabPages(watched, event->type())) {
-            { char buf[160]; snprintf(buf, sizeof buf, "guard trigger type %d on %s %s", int(event->type()), watched->metaObject()->className(), qPrintable(watched->objectName())); speedTrace(buf); }
-            if (getenv("TM_GUARD_LOG")) return false;
             window->EnsureTabPages();
             return false;
         }
         if (event->type() == QEvent::Paint && !paintAsked) {
             const auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && widget->window() == window) {
-                speedTrace("first paint");
                 paintAsked = true;
                 QMetaObject::invokeMethod(window, &CalcWindow::EnsureTabPages, Qt::QueuedConnection);
             }
@@ -466,15 +470,12 @@ void CalcWindow::BuildLayout(TabPages pages)
     resize(670, 290);
 
     const bool withPages = pages == TabPages::WithWindow;
-    speedTrace("frame");
     BuildDisplay();
-    speedTrace("display");
     if (withPages) {
         BuildTabPanel();
         BuildPageControls();
     }
     BuildKeypad();
-    speedTrace("keypad");
     OpenControls(withPages, true);
     KeepKeyboardFocusFromControls();
 
@@ -503,11 +504,8 @@ void CalcWindow::EnsureTabPages()
     CalcTabSelector->stackUnder(FennwickURL);
     for (int page = 1; page <= 5; ++page)
         tabPageLayers[page]->stackUnder(FennwickURL);
-    OpenControls(true, false);
-    KeepKeyboardFocusFromControls();
     UpdatePageVisibility();
     OpenTabPageSettings();
-    speedTrace("pages built");
 }
 
 void CalcWindow::KeepKeyboardFocusFromControls()
@@ -525,9 +523,11 @@ void CalcWindow::BuildDisplay()
 {
     QWidget* content = centralWidget();
 
-    DisplayBackground = place<QFrame>(content, "DisplayBackground", 11, 10, 150, 34);
-    if (!getenv("TM_NO_SS")) DisplayBackground->setStyleSheet(
-        QStringLiteral("QFrame#DisplayBackground { background: #ffffff; border: 1px solid #999999; border-radius: 6px; }"));
+    auto* displayBackground = place<RoundRectangle>(content, "DisplayBackground", 11, 10, 150, 34);
+    displayBackground->setFillColor(Qt::white);
+    displayBackground->setBorderColor(QColor(153, 153, 153));
+    displayBackground->setCornerOval(12);
+    DisplayBackground = displayBackground;
 
     Display = label(content, "Display", "Initializing...", {16, 19, 137, 16}, fontFor(systemFamily, 13),
                     Qt::AlignRight, QColor(22, 73, 130));

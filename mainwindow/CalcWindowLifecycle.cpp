@@ -1,6 +1,5 @@
 #include "mainwindow/CalcWindow.h"
 
-#include "app/SpeedTrace.h"
 #include "app/GlobalStuff.h"
 #include "app/Menu.h"
 #include "app/MenuConstant.h"
@@ -19,6 +18,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QTabBar>
+#include <QWindow>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -74,6 +74,17 @@ QAction* menuItem(const char* name)
     return App().MenuBar->Item(QLatin1String(name));
 }
 
+// A turn for the event loop's background tasks between steps of the opening.
+// The opening runs before the window first reaches the screen: a turn then
+// keeps nothing responsive and only delays the window, so only a window that
+// is on the screen gives one.
+void openingTurn(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    if (handle && handle->isExposed())
+        platform().backgroundTasks();
+}
+
 void setTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
@@ -90,10 +101,8 @@ void CalcWindow::showEvent(QShowEvent* event)
 {
     // The window opens when it is first shown, before it reaches the screen,
     // so it appears at once at its stored place and size.
-    speedTrace("showEvent");
     if (!Opened)
         Event_Open();
-    speedTrace("event_open done");
     QMainWindow::showEvent(event);
 }
 
@@ -102,7 +111,6 @@ void CalcWindow::Event_Open()
     Opened = true;
     AddMenuHandlers();
     OpenSettingsPositionAndMode();
-    speedTrace("settings");
     OpenBanksConstantsRatesAndTape();
 }
 
@@ -184,13 +192,10 @@ void CalcWindow::OpenBanksConstantsRatesAndTape()
             MemoryLabel(bank)->setVisible(Prefs::ReadBoolean(Prefs::MemoryBankVisible, bank));
         }
     }
-    speedTrace("banks start");
     for (int row = 0; row < MemoryBanks::BankCount; ++row) {
         StorageMenu->item(row)->setText(MemoryBanks::RowText(row + 1, StorageValue[row + 1]));
-        speedTrace("row");
-        platform().backgroundTasks();
+        openingTurn(this);
     }
-    speedTrace("banks done");
 
     RestoreConstantsMenu();
 
@@ -265,7 +270,7 @@ void CalcWindow::RestoreConstantsMenu()
         entry(i)->setText(Prefs::ReadString(Prefs::ConstantName, i));
         GlobalStuff::ConstantName[i] = entry(i)->text();
         GlobalStuff::ConstantValue[i] = Prefs::ReadString(Prefs::ConstantValue, i);
-        platform().backgroundTasks();
+        openingTurn(this);
     }
 }
 

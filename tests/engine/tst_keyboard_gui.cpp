@@ -188,6 +188,9 @@ private slots:
         QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << "ButtoneToTheX";
         QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "ButtonLogBasen";
         QTest::newRow("Ctrl+D") << int(Qt::Key_D) << ctrl << "ButtonRoundDown";
+        // Menu shortcuts share Ctrl on this desktop; these two stay calculator keys.
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << "ButtonRandom";
+        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << ctrl << "ButtonRoundUp";
         QTest::newRow("Alt+S") << int(Qt::Key_S) << alt << "ButtonSine";
         QTest::newRow("Alt+C") << int(Qt::Key_C) << alt << "ButtonCosine";
         QTest::newRow("Alt+T") << int(Qt::Key_T) << alt << "ButtonTangent";

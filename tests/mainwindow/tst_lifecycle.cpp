@@ -114,6 +114,52 @@ bool within(const QWidget* control, const CalcWindow* window)
     return QRect(QPoint(0, 0), window->centralWidget()->size()).contains(control->geometry());
 }
 
+// What the window makes of its controls: each control of the content area in
+// stacking order with its parent, place, visibility, focus, font, caption,
+// colours, bevel and help tag; then the keyboard focus order of the controls
+// that take the focus. The tab widget lays out its own parts when it is shown:
+// those are left out while it is hidden.
+QStringList controlsOf(const CalcWindow* window)
+{
+    QStringList rows;
+    const bool tabsShown = window->CalcTabSelector->isVisibleTo(window);
+    for (const QWidget* c : window->centralWidget()->findChildren<QWidget*>()) {
+        if (!tabsShown && window->CalcTabSelector->isAncestorOf(c))
+            continue;
+        const QRect r = c->geometry();
+        QString row = QStringLiteral("%1 in %2 at %3,%4 %5x%6 hidden %7 visible %8 focus %9 font %10")
+                          .arg(c->objectName(), c->parentWidget()->objectName())
+                          .arg(r.x())
+                          .arg(r.y())
+                          .arg(r.width())
+                          .arg(r.height())
+                          .arg(c->isHidden())
+                          .arg(c->isVisibleTo(window))
+                          .arg(int(c->focusPolicy()))
+                          .arg(c->font().toString());
+        row += " colours " + c->palette().color(QPalette::WindowText).name() + " "
+            + c->palette().color(QPalette::Window).name() + " tag " + c->toolTip();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(c))
+            row += " caption " + button->text();
+        if (const auto* label = qobject_cast<const QLabel*>(c))
+            row += " caption " + label->text();
+        if (const auto* key = qobject_cast<const BevelButton*>(c))
+            row += " bevel " + QString::number(key->bevel());
+        if (const auto* popup = qobject_cast<const QComboBox*>(c))
+            row += " row " + QString::number(popup->currentIndex());
+        if (c->property("pageLayer").toBool())
+            row += " mask " + QString::number(c->mask().rectCount());
+        rows << row;
+    }
+    QStringList focusOrder;
+    for (QWidget* w = window->CalcTabSelector->nextInFocusChain(); w != window->CalcTabSelector;
+         w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            focusOrder << w->objectName();
+    rows << "focus order: " + focusOrder.join(' ');
+    return rows;
+}
+
 }  // namespace
 
 class TestLifecycle : public QObject {
@@ -157,6 +203,14 @@ class TestLifecycle : public QObject {
         window = &CalcWindow::instance();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // The window as the program opens it at its start, shown, before any
+    // event is processed.
+    void showWithPagesWhenNeeded()
+    {
+        window = &CalcWindow::instance(CalcWindow::TabPages::WhenNeeded);
+        window->show();
     }
 
     void runStartupTasks()
@@ -876,6 +930,130 @@ private slots:
         QVERIFY2(!window->focusWidget(), qPrintable(window->focusWidget() ? window->focusWidget()->objectName() : ""));
         QTest::keyClick(window, '7');
         QCOMPARE(window->ExpressionField->toPlainText(), window->ExpressionField->toPlainText().remove('7'));
+    }
+
+    // ---- Tab pages built after the window is shown ---------------------------
+
+    void pagesBuiltAfterThePaintStandAsPagesBuiltWithTheWindow()
+    {
+        const auto simpleAndAdvanced = [this] {
+            QStringList rows = controlsOf(window);
+            window->ShowAdvancedFeatures = true;
+            window->ToggleAdvancedFeatures();
+            QCoreApplication::processEvents();
+            rows << controlsOf(window);
+            return rows;
+        };
+        open();
+        runStartupTasks();
+        const QStringList withWindow = simpleAndAdvanced();
+        close();
+        // The second window opens on a first run too.
+        QFile::remove(prefsPath());
+        PrefsModule::ResetForTesting();
+
+        showWithPagesWhenNeeded();
+        QVERIFY(!window->TabPagesBuilt());
+        QVERIFY(!window->ButtonSine && !window->ConversionCategoryPopup && !window->ExpressionField);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(window->TabPagesBuilt());
+        runStartupTasks();
+        const QStringList later = simpleAndAdvanced();
+        QCOMPARE(later.size(), withWindow.size());
+        for (int i = 0; i < later.size(); ++i)
+            QCOMPARE(later[i], withWindow[i]);
+    }
+
+    void anEventThatMightReachThePagesHasThemBuiltFirst_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("typed key") << "key";
+        QTest::newRow("click on a key") << "click";
+        QTest::newRow("queued call") << "call";
+        QTest::newRow("menu item") << "menu";
+        QTest::newRow("closing the window") << "close";
+    }
+
+    void anEventThatMightReachThePagesHasThemBuiltFirst()
+    {
+        QFETCH(QString, event);
+        writePrefs([] { PrefsModule::SetNumberValue("ConvertCategoryPopUpSetting", 2, true); });
+        showWithPagesWhenNeeded();
+        QVERIFY(!window->TabPagesBuilt());
+        bool builtFirst = false;
+        if (event == "key") {
+            QTest::keyClick(window, '7');
+            QVERIFY(window->TabPagesBuilt());
+            QVERIFY(window->Display->text().contains('7'));
+        } else if (event == "click") {
+            QTest::mouseClick(window->Button4, Qt::LeftButton);
+            QVERIFY(window->TabPagesBuilt());
+            QVERIFY(window->Display->text().contains('4'));
+        } else if (event == "call") {
+            QMetaObject::invokeMethod(
+                window, [this, &builtFirst] { builtFirst = window->TabPagesBuilt(); }, Qt::QueuedConnection);
+            QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+            QVERIFY(builtFirst);
+        } else if (event == "menu") {
+            // A menu item chosen by a screen reader comes as a queued call.
+            QMetaObject::invokeMethod(item("EditClear"), &QAction::trigger, Qt::QueuedConnection);
+            QCoreApplication::sendPostedEvents(item("EditClear"), QEvent::MetaCall);
+            QVERIFY(window->TabPagesBuilt());
+        } else {
+            QVERIFY(window->close());
+            QVERIFY(window->TabPagesBuilt());
+            QCOMPARE(window->ConversionCategoryPopup->currentIndex(), 2);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            window = nullptr;
+            return;
+        }
+        QCOMPARE(window->ConversionCategoryPopup->currentIndex(), 2);
+    }
+
+    void pagesBuiltLaterTakeTheOpeningsSettings_data()
+    {
+        QTest::addColumn<bool>("ratesOfToday");
+        QTest::newRow("rates of today") << true;
+        QTest::newRow("rates of another day") << false;
+    }
+
+    void pagesBuiltLaterTakeTheOpeningsSettings()
+    {
+        QFETCH(bool, ratesOfToday);
+        const QString date = ratesOfToday ? CurrencyTable::ShortDateText(fake->clock.date()) : QString("1/2/03");
+        writePrefs([&] {
+            PrefsModule::SetStringValue("CurrencyUpdateDate", date, true);
+            PrefsModule::SetStringValue("CurrencyUpdateTimeAndDate", date + " 09:00", true);
+            PrefsModule::SetNumberValue("ConvertCategoryPopUpSetting", 7, true);
+        });
+        showWithPagesWhenNeeded();
+        QVERIFY(!window->TabPagesBuilt());
+        QTRY_VERIFY(window->TabPagesBuilt());
+        QCOMPARE(window->CurrencyConversionInfo->text(), "Last updated: " + date + " 09:00");
+        QCOMPARE(window->CurrencyConversionInfo->palette().color(QPalette::WindowText) == QColor(255, 0, 0),
+                 !ratesOfToday);
+        QCOMPARE(window->ConversionCategoryPopup->currentIndex(), 7);
+    }
+
+    void advancedModeBuildsThePagesBeforeTheWindowIsShown()
+    {
+        writeFile(booleanRecord("StartupWithAdvancedFeatures", true) + textRecord("StartWithTab", "Tab3"));
+        showWithPagesWhenNeeded();
+        QVERIFY(window->TabPagesBuilt());
+        QCOMPARE(window->CalcTabSelector->currentIndex(), 2);
+        QVERIFY(window->TabPageLayer(3)->isVisibleTo(window));
+        QVERIFY(!window->TabPageLayer(1)->isVisibleTo(window));
+    }
+
+    void aWindowGoneBeforeItsPagesLeavesNothingBehind()
+    {
+        auto* gone = new CalcWindow(CalcWindow::TabPages::WhenNeeded);
+        delete gone;
+        QWidget other;
+        other.show();
+        QTest::keyClick(&other, '7');
+        QCoreApplication::processEvents();
+        QVERIFY(!CalcWindow::existing());
     }
 
     void webLinkOpensTheSiteOnControlClick_data()
