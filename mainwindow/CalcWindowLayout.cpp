@@ -504,6 +504,8 @@ void CalcWindow::EnsureTabPages()
     CalcTabSelector->stackUnder(FennwickURL);
     for (int page = 1; page <= 5; ++page)
         tabPageLayers[page]->stackUnder(FennwickURL);
+    OpenControls(true, false);
+    KeepKeyboardFocusFromControls();
     UpdatePageVisibility();
     OpenTabPageSettings();
 }

@@ -336,6 +336,28 @@ private slots:
         QVERIFY(window->ButtonSquared->font().italic());
     }
 
+    void whiteFieldsHaveAOnePixelGreyBorder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("border");
+        QTest::newRow("display, rounded") << "DisplayBackground" << QColor(153, 153, 153);
+        QTest::newRow("conversion result") << "ConversionResultBG" << QColor(204, 204, 204);
+        QTest::newRow("expression result") << "Rectangle11" << QColor(204, 204, 204);
+    }
+
+    void whiteFieldsHaveAOnePixelGreyBorder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, border);
+        const QImage image = control(name)->grab().toImage();
+        const int middle = image.height() / 2;
+        for (const QPoint edge : {QPoint(0, middle), QPoint(image.width() - 1, middle), QPoint(image.width() / 2, 0),
+                                  QPoint(image.width() / 2, image.height() - 1)})
+            QCOMPARE(image.pixelColor(edge), border);
+        QCOMPARE(image.pixelColor(1, middle), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(image.width() / 2, middle), QColor(Qt::white));
+    }
+
     void bankListRowsReadBankAndZeroAndEndWhereThePointerTrackingExpectsThem()
     {
         QCOMPARE(window->StorageMenu->count(), 10);

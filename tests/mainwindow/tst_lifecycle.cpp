@@ -114,6 +114,28 @@ bool within(const QWidget* control, const CalcWindow* window)
     return QRect(QPoint(0, 0), window->centralWidget()->size()).contains(control->geometry());
 }
 
+// Notes whether the main window's tab pages exist when the first event of a
+// type has passed the application's event filters installed after this one.
+class FirstEventProbe : public QObject {
+public:
+    explicit FirstEventProbe(QEvent::Type type) : type(type) { qApp->installEventFilter(this); }
+    bool seen = false;
+    bool pagesWereBuilt = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type && !seen) {
+            seen = true;
+            pagesWereBuilt = CalcWindow::existing() && CalcWindow::existing()->TabPagesBuilt();
+        }
+        return false;
+    }
+
+private:
+    const QEvent::Type type;
+};
+
 // What the window makes of its controls: each control of the content area in
 // stacking order with its parent, place, visibility, focus, font, caption,
 // colours, bevel and help tag; then the keyboard focus order of the controls
@@ -966,48 +988,49 @@ private slots:
 
     void anEventThatMightReachThePagesHasThemBuiltFirst_data()
     {
-        QTest::addColumn<QString>("event");
-        QTest::newRow("typed key") << "key";
-        QTest::newRow("click on a key") << "click";
-        QTest::newRow("queued call") << "call";
-        QTest::newRow("menu item") << "menu";
-        QTest::newRow("closing the window") << "close";
+        QTest::addColumn<int>("type");
+        QTest::newRow("typed key") << int(QEvent::KeyPress);
+        QTest::newRow("click") << int(QEvent::MouseButtonPress);
+        QTest::newRow("queued call") << int(QEvent::MetaCall);
+        QTest::newRow("closing the window") << int(QEvent::Close);
     }
 
     void anEventThatMightReachThePagesHasThemBuiltFirst()
     {
-        QFETCH(QString, event);
+        QFETCH(int, type);
         writePrefs([] { PrefsModule::SetNumberValue("ConvertCategoryPopUpSetting", 2, true); });
+        // Installed first, so it sees each event after the window's own filters.
+        FirstEventProbe probe{QEvent::Type(type)};
         showWithPagesWhenNeeded();
         QVERIFY(!window->TabPagesBuilt());
-        bool builtFirst = false;
-        if (event == "key") {
+        bool builtWhenCalled = false;
+        switch (type) {
+        case QEvent::KeyPress:
             QTest::keyClick(window, '7');
-            QVERIFY(window->TabPagesBuilt());
             QVERIFY(window->Display->text().contains('7'));
-        } else if (event == "click") {
+            break;
+        case QEvent::MouseButtonPress:
             QTest::mouseClick(window->Button4, Qt::LeftButton);
-            QVERIFY(window->TabPagesBuilt());
             QVERIFY(window->Display->text().contains('4'));
-        } else if (event == "call") {
+            break;
+        case QEvent::MetaCall:
             QMetaObject::invokeMethod(
-                window, [this, &builtFirst] { builtFirst = window->TabPagesBuilt(); }, Qt::QueuedConnection);
+                window, [this, &builtWhenCalled] { builtWhenCalled = window->TabPagesBuilt(); },
+                Qt::QueuedConnection);
             QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
-            QVERIFY(builtFirst);
-        } else if (event == "menu") {
-            // A menu item chosen by a screen reader comes as a queued call.
-            QMetaObject::invokeMethod(item("EditClear"), &QAction::trigger, Qt::QueuedConnection);
-            QCoreApplication::sendPostedEvents(item("EditClear"), QEvent::MetaCall);
-            QVERIFY(window->TabPagesBuilt());
-        } else {
+            QVERIFY(builtWhenCalled);
+            break;
+        case QEvent::Close:
             QVERIFY(window->close());
-            QVERIFY(window->TabPagesBuilt());
-            QCOMPARE(window->ConversionCategoryPopup->currentIndex(), 2);
+            break;
+        }
+        QVERIFY(probe.seen);
+        QVERIFY(probe.pagesWereBuilt);
+        QCOMPARE(window->ConversionCategoryPopup->currentIndex(), 2);
+        if (type == QEvent::Close) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             window = nullptr;
-            return;
         }
-        QCOMPARE(window->ConversionCategoryPopup->currentIndex(), 2);
     }
 
     void pagesBuiltLaterTakeTheOpeningsSettings_data()
