@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/MediaBackend.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -12,10 +14,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QLibrary>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <QTextToSpeech>
 #include <QUrl>
 
 QtPlatform::QtPlatform()
@@ -25,46 +26,28 @@ QtPlatform::QtPlatform()
 
 QtPlatform::~QtPlatform() = default;
 
+MediaBackend* QtPlatform::media()
+{
+    if (!mediaTried) {
+        mediaTried = true;
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/tallymoor/tallymoor-media"));
+        if (auto create = reinterpret_cast<CreateMediaBackend>(module.resolve(MediaBackendEntry)))
+            mediaBackend = create();
+    }
+    return mediaBackend;
+}
+
 void QtPlatform::playSound(const QString& filePath)
 {
-    // Effects are created on first use so that start-up never waits for the
-    // audio system; each file is decoded once and replayed from memory.
-    QSoundEffect*& effect = effects[filePath];
-    if (!effect) {
-        effect = new QSoundEffect(qApp);
-        effect->setSource(QUrl::fromLocalFile(filePath));
-    }
-    if (effect->status() == QSoundEffect::Error)
-        return;
-    effect->play();
+    // Without the module the program stays silent; every other step of a key runs.
+    if (MediaBackend* backend = media())
+        backend->playSound(filePath);
 }
 
 void QtPlatform::speak(const QString& text)
 {
-    if (!speech) {
-        speech = new QTextToSpeech(qApp);
-        QObject::connect(speech, &QTextToSpeech::stateChanged, speech, [this](QTextToSpeech::State state) {
-            if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
-                speakNext();
-        });
-    }
-    // A new text waits for the one being spoken instead of cutting it off.
-    speechQueue.append(text);
-    if (speech->state() == QTextToSpeech::Ready)
-        speakNext();
-    else if (speech->state() == QTextToSpeech::Error)
-        speechQueue.clear();
-}
-
-void QtPlatform::speakNext()
-{
-    if (speechQueue.isEmpty() || !speech)
-        return;
-    if (speech->state() == QTextToSpeech::Error) {
-        speechQueue.clear();
-        return;
-    }
-    speech->say(speechQueue.takeFirst());
+    if (MediaBackend* backend = media())
+        backend->speak(text);
 }
 
 void QtPlatform::beep()

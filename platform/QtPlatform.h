@@ -3,12 +3,8 @@
 #include "platform/Platform.h"
 
 #include <QElapsedTimer>
-#include <QHash>
-#include <QStringList>
-#include <memory>
 
-class QSoundEffect;
-class QTextToSpeech;
+class MediaBackend;
 
 class QtPlatform : public Platform {
 public:
@@ -37,10 +33,11 @@ protected:
     Qt::KeyboardModifiers currentKeyModifiers() override;
 
 private:
-    void speakNext();
+    // The sound and speech module, loaded on first use; nullptr when it cannot be loaded.
+    MediaBackend* media();
 
     QElapsedTimer clock;
-    QHash<QString, QSoundEffect*> effects;
-    QTextToSpeech* speech = nullptr;
-    QStringList speechQueue;
+    bool mediaTried = false;
+    // Lives until the process ends: its sounds and voice belong to the application object.
+    MediaBackend* mediaBackend = nullptr;
 };

@@ -1,0 +1,66 @@
+#include "platform/MediaBackend.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSoundEffect>
+#include <QStringList>
+#include <QTextToSpeech>
+#include <QUrl>
+
+namespace {
+
+class QtMediaBackend : public MediaBackend {
+public:
+    void playSound(const QString& filePath) override
+    {
+        // Each file is decoded once and replayed from memory.
+        QSoundEffect*& effect = effects[filePath];
+        if (!effect) {
+            effect = new QSoundEffect(qApp);
+            effect->setSource(QUrl::fromLocalFile(filePath));
+        }
+        if (effect->status() == QSoundEffect::Error)
+            return;
+        effect->play();
+    }
+
+    void speak(const QString& text) override
+    {
+        if (!speech) {
+            speech = new QTextToSpeech(qApp);
+            QObject::connect(speech, &QTextToSpeech::stateChanged, speech, [this](QTextToSpeech::State state) {
+                if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
+                    speakNext();
+            });
+        }
+        queue.append(text);
+        if (speech->state() == QTextToSpeech::Ready)
+            speakNext();
+        else if (speech->state() == QTextToSpeech::Error)
+            queue.clear();
+    }
+
+private:
+    void speakNext()
+    {
+        if (queue.isEmpty() || !speech)
+            return;
+        if (speech->state() == QTextToSpeech::Error) {
+            queue.clear();
+            return;
+        }
+        speech->say(queue.takeFirst());
+    }
+
+    // Owned by the application object, like every other Qt object of the program.
+    QHash<QString, QSoundEffect*> effects;
+    QTextToSpeech* speech = nullptr;
+    QStringList queue;
+};
+
+}
+
+extern "C" Q_DECL_EXPORT MediaBackend* tallymoor_create_media_backend()
+{
+    return new QtMediaBackend;
+}
