@@ -5,8 +5,8 @@
 #include <QSizeF>
 #include <QString>
 #include <Qt>
-#include <optional>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -44,9 +44,9 @@ public:
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
 
-    // Modifier keys held right now, independent of any event.
-    // While a typed key is being handled: the modifiers held when it was typed,
-    // so that a quick chord acts as typed even after the 7-tick key press.
+    // Modifier keys held right now, independent of any event; while a typed key
+    // is being handled, those held when it was typed, so that a quick chord acts
+    // as typed even after the 7-tick key press.
     Qt::KeyboardModifiers keyModifiers() { return typedKeyModifiers ? *typedKeyModifiers : currentKeyModifiers(); }
     std::optional<Qt::KeyboardModifiers> typedKeyModifiers;
     // Ticks of a 60-per-second counter.
