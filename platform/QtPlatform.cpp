@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/MediaBackend.h"
+#include "platform/PrintBackend.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,11 +10,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPageSetupDialog>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QLibrary>
 #include <QScreen>
 #include <QStandardPaths>
@@ -26,15 +22,35 @@ QtPlatform::QtPlatform()
 
 QtPlatform::~QtPlatform() = default;
 
+namespace {
+// The entry point of one of our modules in <exe dir>/../lib/tallymoor/; nullptr
+// when the module cannot be loaded. A loaded module stays for the process.
+QFunctionPointer moduleEntry(const char* moduleName, const char* entry)
+{
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/tallymoor/")
+                    + QLatin1String(moduleName));
+    return module.resolve(entry);
+}
+}
+
 MediaBackend* QtPlatform::media()
 {
     if (!mediaTried) {
         mediaTried = true;
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/tallymoor/tallymoor-media"));
-        if (auto create = reinterpret_cast<CreateMediaBackend>(module.resolve(MediaBackendEntry)))
+        if (auto create = reinterpret_cast<CreateMediaBackend>(moduleEntry("tallymoor-media", MediaBackendEntry)))
             mediaBackend = create();
     }
     return mediaBackend;
+}
+
+PrintBackend* QtPlatform::printing()
+{
+    if (!printTried) {
+        printTried = true;
+        if (auto create = reinterpret_cast<CreatePrintBackend>(moduleEntry("tallymoor-print", PrintBackendEntry)))
+            printBackend = create();
+    }
+    return printBackend;
 }
 
 void QtPlatform::playSound(const QString& filePath)
@@ -68,69 +84,24 @@ void QtPlatform::openUrl(const QString& url)
     QDesktopServices::openUrl(QUrl(url));
 }
 
-namespace {
-// The page-setup text holds the page layout as "orientation;paperId;left;top;right;bottom".
-void applyPageSetup(QPrinter& printer, const QString& text)
-{
-    const QStringList parts = text.split(';');
-    if (parts.size() != 6)
-        return;
-    QPageLayout layout = printer.pageLayout();
-    layout.setOrientation(parts[0] == "1" ? QPageLayout::Landscape : QPageLayout::Portrait);
-    layout.setPageSize(QPageSize(QPageSize::PageSizeId(parts[1].toInt())));
-    layout.setMargins(QMarginsF(parts[2].toDouble(), parts[3].toDouble(), parts[4].toDouble(), parts[5].toDouble()));
-    printer.setPageLayout(layout);
-}
-
-QString pageSetupText(const QPrinter& printer)
-{
-    const QPageLayout layout = printer.pageLayout();
-    const QMarginsF m = layout.margins();
-    return QStringList{QString::number(layout.orientation() == QPageLayout::Landscape ? 1 : 0),
-                       QString::number(int(layout.pageSize().id())), QString::number(m.left()),
-                       QString::number(m.top()), QString::number(m.right()), QString::number(m.bottom())}
-        .join(';');
-}
-}
-
 bool QtPlatform::pageSetup(QString& text)
 {
-    QPrinter printer;
-    applyPageSetup(printer, text);
-    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    text = pageSetupText(printer);
-    return true;
+    PrintBackend* backend = printing();
+    return backend && backend->pageSetup(text);
 }
 
 QSizeF QtPlatform::pageSetupSize(const QString& text)
 {
-    QPrinter printer;
-    applyPageSetup(printer, text);
-    return printer.pageLayout().paintRect(QPageLayout::Point).size();
+    // Without the module: a US Letter page less half-inch margins.
+    PrintBackend* backend = printing();
+    return backend ? backend->pageSetupSize(text) : QSizeF(540, 720);
 }
 
 bool QtPlatform::printPages(const QString& text, int pageCount,
                             const std::function<void(QPainter& painter, int page)>& drawPage)
 {
-    QPrinter printer;
-    applyPageSetup(printer, text);
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-    for (int page = 0; page < pageCount; ++page) {
-        if (page > 0)
-            printer.newPage();
-        painter.save();
-        drawPage(painter, page);
-        painter.restore();
-    }
-    return painter.end();
+    PrintBackend* backend = printing();
+    return backend && backend->printPages(text, pageCount, drawPage);
 }
 
 QString QtPlatform::saveFileName(const QString& caption, const QString& defaultName)

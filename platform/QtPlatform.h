@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 class MediaBackend;
+class PrintBackend;
 
 class QtPlatform : public Platform {
 public:
@@ -35,9 +36,13 @@ protected:
 private:
     // The sound and speech module, loaded on first use; nullptr when it cannot be loaded.
     MediaBackend* media();
+    // The page setup and printing module, loaded on first use; nullptr when it cannot be loaded.
+    PrintBackend* printing();
 
     QElapsedTimer clock;
     bool mediaTried = false;
     // Lives until the process ends: its sounds and voice belong to the application object.
     MediaBackend* mediaBackend = nullptr;
+    bool printTried = false;
+    PrintBackend* printBackend = nullptr;
 };
