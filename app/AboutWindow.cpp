@@ -115,7 +115,7 @@ AboutWindow::AboutWindow()
     WebSiteURLLabel->setFont(systemFont(12));
     setTextColour(WebSiteURLLabel, linkColour);
     WebSiteURLLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    WebSiteURLLabel->setText(WebAddresses::HomePageText);
+    WebSiteURLLabel->setText(WebAddresses::HomePageText());
 
     DonationRequestText = MakeLabel("DonationRequestText", 20, 288, 285, 60);
     DonationRequestText->setFont(systemFont(11));
@@ -234,7 +234,7 @@ void AboutWindow::FennwickLogoCanvas_Open()
 void AboutWindow::FennwickLogoCanvas_MouseUp(int x, int y)
 {
     if (ReleasedInside(FennwickLogoCanvas, x, y))
-        platform().openUrl(WebAddresses::HomePage);
+        platform().openUrl(WebAddresses::HomePage());
 }
 
 bool AboutWindow::FennwickLogoCanvas_MouseDown(int, int)
@@ -272,7 +272,7 @@ void AboutWindow::WebSiteURLLabel_MouseUp(int x, int y)
 {
     setTextColour(WebSiteURLLabel, linkColour);
     if (ReleasedInside(WebSiteURLLabel, x, y))
-        platform().openUrl(WebAddresses::HomePage);
+        platform().openUrl(WebAddresses::HomePage());
 }
 
 bool AboutWindow::WebSiteURLLabel_MouseDown(int, int)
@@ -284,7 +284,7 @@ bool AboutWindow::WebSiteURLLabel_MouseDown(int, int)
 void AboutWindow::DonationRequestText_MouseUp(int x, int y)
 {
     if (ReleasedInside(DonationRequestText, x, y))
-        platform().openUrl(WebAddresses::DonationButtonPage);
+        platform().openUrl(WebAddresses::DonationPage());
 }
 
 bool AboutWindow::DonationRequestText_MouseDown(int, int)
@@ -296,7 +296,7 @@ void AboutWindow::PaypalCanvas_MouseUp(int x, int y)
 {
     setTextColour(DonationClickerText, linkColour);
     if (ReleasedInside(PaypalCanvas, x, y))
-        platform().openUrl(WebAddresses::DonationButtonPage);
+        platform().openUrl(WebAddresses::DonationPage());
 }
 
 bool AboutWindow::PaypalCanvas_MouseDown(int, int)
@@ -321,5 +321,5 @@ void AboutWindow::DonationClickerText_MouseUp(int x, int y)
 {
     setTextColour(DonationClickerText, linkColour);
     if (ReleasedInside(DonationClickerText, x, y))
-        platform().openUrl(WebAddresses::DonationButtonPage);
+        platform().openUrl(WebAddresses::DonationPage());
 }

@@ -38,7 +38,7 @@ bool WriteTapeFile(const QString& path, QString text, QString& error)
 
 bool TallymoorApp::_VisitOurWebSiteMenu_Action()
 {
-    platform().openUrl(WebAddresses::HomePage);
+    platform().openUrl(WebAddresses::HomePage());
     return false;
 }
 
@@ -114,7 +114,7 @@ bool TallymoorApp::_MenuCustomize_Action()
 
 bool TallymoorApp::_DonateMenu_Action()
 {
-    platform().openUrl(WebAddresses::DonationFormPage);
+    platform().openUrl(WebAddresses::DonationPage());
     return false;
 }
 

@@ -2,30 +2,42 @@
 
 #include <QString>
 
-// The web addresses the program opens or fetches, kept in one place so that
-// every window opens the same pages.
+// The web addresses the program opens or fetches, built in one place so that
+// every window opens the same pages. Every address of the maker's is built
+// from the maker's host when it is asked for, so a change of the host reaches
+// all of them at once.
 namespace WebAddresses {
 
-// Host of the maker's web server: home page, version page, exchange rates.
-inline const QString MakerHost = QStringLiteral("www.fennwicksoftware.com");
+// Host of the maker's web server (home page, download page, version page,
+// exchange rates), optionally with ":port". The reserved ".example" name
+// stands until the maker names the real host: it reaches nobody.
+inline const QString DefaultMakerHost = QStringLiteral("www.fennwicksoftware.example");
 
-// The maker's home page: plain http, no path.
-inline const QString HomePage = QStringLiteral("http://www.fennwicksoftware.com");
-// The home page as a label shows it.
-inline const QString HomePageText = QStringLiteral("www.fennwicksoftware.com");
+QString MakerHost();
+// The one way to change the host (tests point it at a server of their own,
+// "127.0.0.1:P").
+void SetMakerHost(const QString& host);
 
-// The maker's download page.
-inline const QString DownloadPage = QStringLiteral("http://www.fennwicksoftware.com/download");
+// Scheme of every page of the maker's.
+inline const QString MakerScheme = QStringLiteral("http://");
 
-// Donation page of the payment service for the maker's donate button (About
-// window and donation reminder).
-inline const QString DonationButtonPage =
-    QStringLiteral("https://www.paypal.com/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=TLMR4DONATE");
+// The maker's home page, and the same as a label shows it (the host alone).
+QString HomePage();
+QString HomePageText();
+QString DownloadPage();
+// The page the version check reads.
+QString VersionPage();
+// The page the exchange-rate download reads.
+QString ExchangeRatesPage();
 
-// Donation page of the Help menu: the payment service's plain donation form.
-inline const QString DonationFormPage = QStringLiteral(
-    "https://www.paypal.com/xclick/business=donations%40fennwicksoftware.com"
-    "&item_name=Donation+from+grateful+Tallymoor+user&no_shipping=1&no_note=1"
-    "&cn=Special+Instructions+%28optional&tax=0&currency_code=USD");
+// Where donations go. Both are the maker's to name and are kept apart from the
+// web host, so that moving the web site never changes where money goes. Until
+// they are named, the placeholders reach nobody.
+inline const QString DonationAccount = QStringLiteral("donations@fennwicksoftware.example");
+inline const QString DonationButtonId = QStringLiteral("NOT-YET-SET");
+
+// The payment page that every donation entry opens (About window, Help menu,
+// donation reminder).
+QString DonationPage();
 
 }

@@ -5,6 +5,7 @@
 #include "app/TallymoorApp.h"
 #include "app/WebAddresses.h"
 #include "mainwindow/ControlEvents.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/RoundRectangle.h"
 
 #include <QApplication>
@@ -23,126 +24,7 @@
 
 namespace {
 
-const QString systemFamily = QStringLiteral("System");
-
-QFont fontFor(const QString& family, int pixelSize, bool italic = false, bool bold = false)
-{
-    QFont font = QApplication::font();
-    if (!family.isEmpty() && family != systemFamily)
-        font.setFamily(family);
-    font.setPixelSize(pixelSize > 0 ? pixelSize : 12);
-    font.setItalic(italic);
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColor(QWidget* control, const QColor& color)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::ButtonText, color);
-    control->setPalette(palette);
-}
-
-template <class Control>
-Control* place(QWidget* parent, const QString& name, int left, int top, int width, int height)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect rect, const QFont& font,
-              Qt::Alignment alignment, const QColor& color = Qt::black)
-{
-    auto* control = place<QLabel>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
-    control->setFont(font);
-    control->setText(text);
-    control->setAlignment(alignment | Qt::AlignVCenter);
-    control->setWordWrap(false);
-    setTextColor(control, color);
-    return control;
-}
-
-QComboBox* popup(QWidget* parent, const QString& name, const QStringList& items, QRect rect,
-                 const QFont& font)
-{
-    auto* control = place<QComboBox>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
-    control->setFont(font);
-    control->addItems(items);
-    control->setCurrentIndex(items.isEmpty() ? -1 : 0);
-    return control;
-}
-
-QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption, QRect rect,
-                        const QFont& font)
-{
-    auto* control = place<QPushButton>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
-    control->setFont(font);
-    control->setText(caption);
-    control->setAutoDefault(false);
-    control->setDefault(false);
-    return control;
-}
-
-// A frame drawn over other controls: it never takes their clicks.
-template <class Frame>
-Frame* frame(QWidget* parent, const QString& name, QRect rect)
-{
-    auto* control = place<Frame>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
-    control->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return control;
-}
-
-QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& caption, QRect rect)
-{
-    auto* box = frame<QGroupBox>(parent, name, rect);
-    box->setTitle(caption);
-    box->setFont(fontFor(systemFamily, 12));
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
-QFrame* separator(QWidget* parent, const QString& name, QRect rect)
-{
-    auto* line = frame<QFrame>(parent, name, rect);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-// White field with a grey border that frames a result label.
-QFrame* resultRectangle(QWidget* parent, const QString& name, QRect rect)
-{
-    auto* box = frame<QFrame>(parent, name, rect);
-    box->setFrameShape(QFrame::Box);
-    box->setFrameShadow(QFrame::Plain);
-    box->setLineWidth(1);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, QColor(204, 204, 204));
-    box->setPalette(palette);
-    box->setAutoFillBackground(true);
-    return box;
-}
-
-template <class Field>
-Field* textField(QWidget* parent, const QString& name, QRect rect, bool readOnly, bool sized = true)
-{
-    auto* field = place<Field>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
-    if (sized)
-        field->setFont(fontFor(systemFamily, 12));
-    field->setReadOnly(readOnly);
-    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    field->setFrame(true);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    field->setPalette(palette);
-    return field;
-}
+using namespace Controls;
 
 // A transparent layer over the whole content area that holds the controls of
 // one page; its mask is the area of its controls, so clicks elsewhere fall
@@ -878,7 +760,7 @@ void CalcWindow::BuildKeypad()
 {
     QWidget* content = centralWidget();
 
-    FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText, {15, 272, 140, 10}, fontFor("Helvetica", 11),
+    FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText(), {15, 272, 140, 10}, fontFor("Helvetica", 11),
                         Qt::AlignLeft, QColor(102, 102, 102));
     FennwickURL->setAutoFillBackground(true);
     // A release reaches the link only after a press that it took.

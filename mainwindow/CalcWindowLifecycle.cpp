@@ -552,5 +552,5 @@ void CalcWindow::FennwickURL_MouseUp(int x, int y)
 {
     setTextColor(FennwickURL, QColor(0, 102, 102));
     if (x > 0 && x < FennwickURL->width() && y > 0 && y < FennwickURL->height())
-        platform().openUrl(WebAddresses::HomePage);
+        platform().openUrl(WebAddresses::HomePage());
 }

@@ -46,7 +46,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("program") << "ProgramLabel" << QRect(0, 6, 325, 20) << QString::fromUtf8("Tallymoor™");
         QTest::newRow("version") << "VersionLabel" << QRect(0, 27, 325, 20) << "Version 4.5.2";
-        QTest::newRow("web address") << "WebSiteURLLabel" << QRect(0, 153, 325, 20) << WebAddresses::HomePageText;
+        QTest::newRow("web address") << "WebSiteURLLabel" << QRect(0, 153, 325, 20) << WebAddresses::HomePageText();
         QTest::newRow("donation request")
             << "DonationRequestText" << QRect(20, 288, 285, 60)
             << "It took hundreds of unpaid hours to create Tallymoor. If you find it useful, please consider "
@@ -80,8 +80,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("release");  // relative to the link
         QTest::addColumn<QString>("url");
-        const QString home = WebAddresses::HomePage;
-        const QString donate = WebAddresses::DonationButtonPage;
+        const QString home = WebAddresses::HomePage();
+        const QString donate = WebAddresses::DonationPage();
         QTest::newRow("logo") << "FennwickLogoCanvas" << QPoint(75, 40) << home;
         QTest::newRow("web address") << "WebSiteURLLabel" << QPoint(5, 10) << home;
         QTest::newRow("web address, released below") << "WebSiteURLLabel" << QPoint(5, 40) << QString();

@@ -1,3 +1,4 @@
+#include "app/WebAddresses.h"
 #include "app/AboutWindow.h"
 #include "app/GlobalStuff.h"
 #include "app/Menu.h"
@@ -218,22 +219,18 @@ private slots:
         QCOMPARE(fake.urls.size(), 2);
         const QUrl home(fake.urls[0]);
         QCOMPARE(home.scheme(), QString("http"));
+        QCOMPARE(home.authority(), WebAddresses::MakerHost());
         QVERIFY(home.path().isEmpty());
 
-        const QString donation = fake.urls[1];
-        QVERIFY(donation.startsWith("https://"));
-        const QString pairs = donation.mid(donation.indexOf("/xclick/") + 8);
-        QVERIFY(!pairs.contains('?'));
-        QStringList keys;
-        QStringList values;
-        for (const QString& pair : pairs.split('&')) {
-            keys.append(pair.section('=', 0, 0));
-            values.append(pair.section('=', 1));
-        }
-        QCOMPARE(keys, QStringList({"business", "item_name", "no_shipping", "no_note", "cn", "tax", "currency_code"}));
-        QVERIFY(values[0].contains("%40"));
-        QCOMPARE(values.mid(1), QStringList({"Donation+from+grateful+Tallymoor+user", "1", "1",
-                                             "Special+Instructions+%28optional", "0", "USD"}));
+        // Every donation entry opens the one payment page, whose account and
+        // button are their own constants, not built from the web host.
+        const QUrl donation(fake.urls[1]);
+        QCOMPARE(fake.urls[1], WebAddresses::DonationPage());
+        QCOMPARE(donation.scheme(), QString("https"));
+        QCOMPARE(donation.path(), QString("/cgi-bin/webscr"));
+        QVERIFY(donation.query(QUrl::FullyEncoded).startsWith("cmd=_s-xclick&hosted_button_id=NOT-YET-SET"));
+        QVERIFY(donation.query(QUrl::FullyDecoded).contains(WebAddresses::DonationAccount));
+        QVERIFY(!fake.urls.join(' ').contains("fennwicksoftware.com"));
     }
 
     void speechItemsSwitchTheirCheckMarks()

@@ -1102,7 +1102,7 @@ private slots:
         if (control)
             QCOMPARE(window->FennwickURL->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QTest::mouseRelease(window->FennwickURL, Qt::LeftButton, fake->modifiers, release);
-        QCOMPARE(fake->urls, opened ? QStringList{WebAddresses::HomePage} : QStringList{});
+        QCOMPARE(fake->urls, opened ? QStringList{WebAddresses::HomePage()} : QStringList{});
         QCOMPARE(window->FennwickURL->palette().color(QPalette::WindowText), colour);
     }
 };

@@ -1,0 +1,94 @@
+#include "mainwindow/Controls.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace Controls {
+
+QFont fontFor(const QString& family, int pixelSize, bool italic, bool bold)
+{
+    QFont font = QApplication::font();
+    if (!family.isEmpty() && family != systemFamily)
+        font.setFamily(family);
+    font.setPixelSize(pixelSize > 0 ? pixelSize : 12);
+    font.setItalic(italic);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColor(QWidget* control, const QColor& color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    control->setPalette(palette);
+}
+
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect rect, const QFont& font,
+              Qt::Alignment alignment, const QColor& color)
+{
+    auto* control = place<QLabel>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    control->setFont(font);
+    control->setText(text);
+    control->setAlignment(alignment | Qt::AlignVCenter);
+    control->setWordWrap(false);
+    setTextColor(control, color);
+    return control;
+}
+
+QComboBox* popup(QWidget* parent, const QString& name, const QStringList& items, QRect rect,
+                 const QFont& font)
+{
+    auto* control = place<QComboBox>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    control->setFont(font);
+    control->addItems(items);
+    control->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    return control;
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption, QRect rect,
+                        const QFont& font)
+{
+    auto* control = place<QPushButton>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    control->setFont(font);
+    control->setText(caption);
+    control->setAutoDefault(false);
+    control->setDefault(false);
+    return control;
+}
+
+
+QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& caption, QRect rect)
+{
+    auto* box = frame<QGroupBox>(parent, name, rect);
+    box->setTitle(caption);
+    box->setFont(fontFor(systemFamily, 12));
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QFrame* separator(QWidget* parent, const QString& name, QRect rect)
+{
+    auto* line = frame<QFrame>(parent, name, rect);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QFrame* resultRectangle(QWidget* parent, const QString& name, QRect rect)
+{
+    auto* box = frame<QFrame>(parent, name, rect);
+    box->setFrameShape(QFrame::Box);
+    box->setFrameShadow(QFrame::Plain);
+    box->setLineWidth(1);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(204, 204, 204));
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// Building blocks for windows laid out in pixels, as designed: every text size
+// is a pixel size, so that captions keep their designed proportions to the
+// controls. Each control gets its name as objectName.
+namespace Controls {
+
+// The family name that stands for the desktop's own font.
+inline const QString systemFamily = QStringLiteral("System");
+
+QFont fontFor(const QString& family, int pixelSize, bool italic = false, bool bold = false);
+void setTextColor(QWidget* control, const QColor& color);
+
+template <class Control>
+Control* place(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect rect, const QFont& font,
+              Qt::Alignment alignment, const QColor& color = Qt::black);
+QComboBox* popup(QWidget* parent, const QString& name, const QStringList& items, QRect rect, const QFont& font);
+QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption, QRect rect,
+                        const QFont& font);
+
+// A frame drawn over other controls: it never takes their clicks.
+template <class Frame>
+Frame* frame(QWidget* parent, const QString& name, QRect rect)
+{
+    auto* control = place<Frame>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    control->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return control;
+}
+
+QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& caption, QRect rect);
+QFrame* separator(QWidget* parent, const QString& name, QRect rect);
+// White field with a grey border that frames a result label.
+QFrame* resultRectangle(QWidget* parent, const QString& name, QRect rect);
+
+// A single-line text field: white, black text, left-aligned.
+template <class Field>
+Field* textField(QWidget* parent, const QString& name, QRect rect, bool readOnly, bool sized = true)
+{
+    auto* field = place<Field>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    if (sized)
+        field->setFont(fontFor(systemFamily, 12));
+    field->setReadOnly(readOnly);
+    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    field->setFrame(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
+    return field;
+}
+
+}

@@ -1,0 +1,153 @@
+#include "mainwindow/Sheet.h"
+
+#include "mainwindow/Controls.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QList>
+#include <QStyle>
+
+namespace {
+
+struct SheetLine {
+    QPointer<Sheet> showing;
+    QList<QPointer<Sheet>> waiting;
+};
+
+QHash<QWidget*, SheetLine>& lines()
+{
+    static QHash<QWidget*, SheetLine> all;
+    return all;
+}
+
+QHash<QString, std::function<void()>>& registry()
+{
+    static QHash<QString, std::function<void()>> all;
+    return all;
+}
+
+}
+
+Sheet::Sheet(QWidget* parent, const QString& name, int width, int height)
+    : QDialog(parent, Qt::Sheet | Qt::Dialog)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(width, height);
+    setSizeGripEnabled(false);
+}
+
+void Sheet::ShowWithin()
+{
+    QWidget* owner = parentWidget();
+    SheetLine& line = lines()[owner];
+    if (line.showing == this || line.waiting.contains(this))
+        return;
+    if (line.showing && line.showing->isVisible()) {
+        line.waiting.append(this);
+        return;
+    }
+    line.showing = this;
+    showNow();
+}
+
+void Sheet::ShowAtOnce(QWidget* over)
+{
+    if (over && over != parentWidget()) {
+        setParent(over, windowFlags());
+    }
+    setWindowModality(Qt::WindowModal);
+    open();
+}
+
+void Sheet::showNow()
+{
+    QWidget* owner = parentWidget();
+    connect(this, &QDialog::finished, owner, [owner] { showNext(owner); }, Qt::QueuedConnection);
+    connect(this, &QObject::destroyed, owner, [owner] { showNext(owner); }, Qt::QueuedConnection);
+    open();
+}
+
+void Sheet::showNext(QWidget* owner)
+{
+    auto found = lines().find(owner);
+    if (found == lines().end())
+        return;
+    SheetLine& line = *found;
+    if (line.showing && line.showing->isVisible())
+        return;
+    line.showing = nullptr;
+    while (!line.waiting.isEmpty()) {
+        QPointer<Sheet> next = line.waiting.takeFirst();
+        if (next) {
+            line.showing = next;
+            next->showNow();
+            return;
+        }
+    }
+    lines().erase(found);
+}
+
+Sheet* Sheet::Showing(QWidget* parent)
+{
+    auto found = lines().find(parent);
+    if (found == lines().end() || !found->showing || !found->showing->isVisible())
+        return nullptr;
+    return found->showing;
+}
+
+int Sheet::Waiting(QWidget* parent)
+{
+    auto found = lines().find(parent);
+    if (found == lines().end())
+        return 0;
+    int count = 0;
+    for (const auto& sheet : found->waiting)
+        count += sheet ? 1 : 0;
+    return count;
+}
+
+CautionSheet::CautionSheet(QWidget* parent, const QString& name, int width, int height, const QString& message,
+                           QRect iconRect, const QString& messageName, QRect messageRect, const QString& okName,
+                           QRect okRect, const QString& iconName)
+    : Sheet(parent, name, width, height)
+{
+    using namespace Controls;
+    Icon = place<QLabel>(this, iconName, iconRect.x(), iconRect.y(), iconRect.width(), iconRect.height());
+    const int side = qMin(iconRect.width(), iconRect.height());
+    Icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
+    Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Message = label(this, messageName, message, messageRect, fontFor(systemFamily, 12), Qt::AlignLeft);
+    Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Message->setWordWrap(true);
+
+    OKButton = pushButton(this, okName, QStringLiteral("OK"), okRect, fontFor(systemFamily, 13));
+    OKButton->setAutoDefault(true);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+namespace SheetRegistry {
+
+void Register(const QString& name, std::function<void()> open)
+{
+    registry().insert(name, std::move(open));
+}
+
+bool Open(const QString& name)
+{
+    auto found = registry().constFind(name);
+    if (found == registry().constEnd() || !*found)
+        return false;
+    (*found)();
+    return true;
+}
+
+bool IsRegistered(const QString& name)
+{
+    return registry().contains(name);
+}
+
+}
