@@ -17,7 +17,9 @@ bool NumberOnlyEditField::KeyDown(const QString& key)
 
 void NumberOnlyEditField::keyPressEvent(QKeyEvent* event)
 {
-    if (KeyDown(event->text())) {
+    // Forward Delete may arrive without text (the keypad's does), so it is
+    // recognised by its key code.
+    if (event->key() == Qt::Key_Delete || KeyDown(event->text())) {
         event->accept();
         return;
     }

@@ -5,7 +5,8 @@
 
 // Single-line field that accepts only the characters of a number: digits,
 // ",", "." and "-". Control keys (character codes below 32, and keys that
-// type no character such as the arrows) pass, so editing and Tab still work.
+// type no character such as the arrows) pass, so editing and Tab still work;
+// forward Delete does not. Pasted text is taken as it is.
 class NumberOnlyEditField : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,0 +1,110 @@
+#include "fractions/DecimalFraction.h"
+
+#include "engine/NumberText.h"
+#include "fractions/CheckedArithmetic.h"
+#include "fractions/FieldNumber.h"
+#include "fractions/FractionReduction.h"
+#include "fractions/MixedNumber.h"
+
+#include <optional>
+
+const QString DecimalFraction::UndefinedText = QStringLiteral("Undefined");
+
+namespace {
+
+// The denominator of the decimal-to-fraction page: five decimal places.
+constexpr qint64 Denominator = 100000;
+constexpr int Places = 5;
+
+// The decimal text of whole + numerator / denominator (0 <= numerator <
+// denominator), negative when asked: the whole part exact, the fraction as
+// the plain number-to-text conversion gives it.
+QString decimalText(qint64 whole, qint64 numerator, qint64 denominator, bool negative)
+{
+    if (numerator == 0)
+        return QString::number(negative ? -whole : whole);
+    const double value = double(whole) + double(numerator) / double(denominator);
+    return NumberText::Str(negative ? -value : value);
+}
+
+}  // namespace
+
+DecimalFraction::DecimalOutcome DecimalFraction::ToDecimal(const DecimalFields& input)
+{
+    DecimalOutcome outcome{input, {}};
+    DecimalFields& fields = outcome.fields;
+    fields.answerd.clear();
+    const FieldNumber T(fields.topper);
+    const FieldNumber B(fields.bottomer);
+    const FieldNumber M(fields.main);
+    if (T.IsPositive() && B.IsPositive()) {
+        // Whole part and numerator count by their integer parts; a denominator
+        // with a fraction would be counted wrongly that way, so it is refused.
+        if (!B.IsWhole()) {
+            outcome.messages << MixedNumber::WholeDenominatorMessage;
+            return outcome;
+        }
+        const auto whole = M.IntegerPart();
+        const auto top = T.IntegerPart();
+        const auto bottom = B.IntegerPart();
+        if (!whole || !top || !bottom) {
+            outcome.messages << MixedNumber::OverflowMessage;
+            return outcome;
+        }
+        // A positive whole part adds to the fraction; a negative one applies
+        // its sign to the whole mixed number.
+        const bool negative = M.IsNegative();
+        CheckedArithmetic checked;
+        const qint64 sum = checked.Add(negative ? -*whole : *whole, *top / *bottom);
+        if (checked.Overflowed()) {
+            outcome.messages << MixedNumber::OverflowMessage;
+            return outcome;
+        }
+        fields.answerd = decimalText(sum, *top % *bottom, *bottom, negative);
+    } else if (B.IsZero()) {
+        fields.answerd = UndefinedText;
+    }
+    return outcome;
+}
+
+DecimalFraction::FractionOutcome DecimalFraction::ToFraction(const FractionFields& input)
+{
+    FractionOutcome outcome{input, {}};
+    FractionFields& fields = outcome.fields;
+    if (fields.dec.isEmpty())
+        return outcome;
+    fields.main2.clear();
+    fields.topnum.clear();
+    fields.bnum.clear();
+
+    const FieldNumber v(fields.dec);
+    const std::string fraction = v.FractionDigits(Places + 1);
+    qint64 F = 0;
+    for (int k = 0; k < Places; ++k)
+        F = F * 10 + (fraction[size_t(k)] - '0');
+    // A fraction part below one part in 100000 forms no fraction: the typed
+    // text stands as the whole part over "0" and "1".
+    if (F == 0) {
+        fields.main2 = fields.dec;
+        fields.topnum = QStringLiteral("0");
+        fields.bnum = QStringLiteral("1");
+        return outcome;
+    }
+    const auto signedWhole = v.IntegerPart();
+    if (!signedWhole) {
+        outcome.messages << MixedNumber::OverflowMessage;
+        return outcome;
+    }
+    // Rounded half up on the sixth place; a numerator that reaches 100000 is
+    // reduced to 1/1, not carried into the whole part.
+    if (fraction[Places] >= '5')
+        ++F;
+    const qint64 W = *signedWhole < 0 ? -*signedWhole : *signedWhole;
+    // The sign goes on the whole part, or on the numerator when there is none.
+    const bool negative = v.IsNegative();
+    const auto reduced = FractionReduction::Reduce({negative && W == 0 ? -F : F, Denominator});
+    fields.main2 = QString::number(negative ? -W : W);
+    fields.topnum = QString::number(reduced.numerator);
+    fields.bnum = QString::number(reduced.denominator);
+    return outcome;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The mixed-number calculator: two mixed numbers, each typed as whole part,
+// numerator and denominator, added, subtracted, multiplied or divided, the
+// result written as a mixed number in lowest terms. Whole numbers are 64-bit
+// integers throughout; an overflow is reported, never wrapped.
+class MixedNumber {
+public:
+    // The nine fields of the calculator page.
+    struct Fields {
+        QString whole1, numtop1, numbottom1;
+        QString whole2, numtop2, numbottom2;
+        QString ResultWhole, ResultNumTop, ResultNumBottom;
+    };
+    struct Outcome {
+        Fields fields;         // every field's new text, the input fields included
+        QStringList messages;  // message boxes, in the order they are shown
+        bool playResultSound = false;
+    };
+
+    // Operation texts: "+", "–" (en dash), "x", "÷".
+    static Outcome Calculate(const Fields& fields, const QString& operation);
+
+    static const QString OneNegativeValueMessage;
+    static const QString DivisionByZeroMessage;
+    static const QString WholeDenominatorMessage;
+    static const QString OverflowMessage;
+};

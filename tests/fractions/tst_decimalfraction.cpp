@@ -1,0 +1,113 @@
+#include "fractions/DecimalFraction.h"
+
+#include <QLocale>
+#include <QtTest>
+
+namespace {
+const QString WholeDenominator = QStringLiteral("Each denominator must be a whole number.");
+const QString Overflow = QStringLiteral("Error: Overflow.");
+}  // namespace
+
+// The two conversion pages: their fields' texts in; the texts they write and
+// the message boxes out.
+class TestDecimalFraction : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void mixedNumberBecomesItsDecimal_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("mixedNumber");  // main, topper, bottomer
+        QTest::addColumn<QString>("answerd");
+        QTest::addColumn<QStringList>("messages");
+        auto row = [](const char* name, const QStringList& mixedNumber, const QString& answer,
+                      const QStringList& messages = {}, const QString& locale = "C") {
+            QTest::newRow(name) << locale << mixedNumber << answer << messages;
+        };
+        row("3 over nothing", {"3", "", ""}, "Undefined");
+        row("3/4", {"", "3", "4"}, "0.75");
+        row("1/3", {"", "1", "3"}, "0.3333333333333333");
+        row("-2 1/4", {"-2", "1", "4"}, "-2.25");
+        row("2 5/4 adds the improper numerator", {"2", "5", "4"}, "3.25");
+        row("8/4 is whole", {"", "8", "4"}, "2");
+        row("7 5/0", {"7", "5", "0"}, "Undefined");
+        row("-7 5/nothing", {"-7", "5", ""}, "Undefined");
+        row("0 over 4 writes nothing", {"", "0", "4"}, "");
+        row("-1/4 writes nothing", {"", "-1", "4"}, "");
+        row("1 over -4 writes nothing", {"", "1", "-4"}, "");
+        row("whole part 2.5 counts as 2", {"2.5", "1", "4"}, "2.25");
+        row("whole part -0.5 gives the sign", {"-0.5", "1", "4"}, "-0.25");
+        row("comma locale writes a comma", {"2", "1", "4"}, "2,25", {}, "de_DE");
+        row("comma locale reads a comma", {"", "1", "2,0"}, "0,5", {}, "de_DE");
+        row("largest 64-bit whole result", {"9223372036854775806", "2", "2"}, "9223372036854775807");
+        row("denominator 2.5", {"", "1", "2.5"}, "", {WholeDenominator});
+        row("denominator 0.5", {"4", "1", "0.5"}, "", {WholeDenominator});
+        row("whole part + quotient overflows", {"9223372036854775807", "2", "1"}, "", {Overflow});
+        row("numerator beyond 64 bits", {"", "99999999999999999999", "3"}, "", {Overflow});
+    }
+    void mixedNumberBecomesItsDecimal()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, mixedNumber);
+        QLocale::setDefault(QLocale(locale));
+        const DecimalFraction::DecimalOutcome outcome =
+            DecimalFraction::ToDecimal({mixedNumber[0], mixedNumber[1], mixedNumber[2], "earlier answer"});
+        QTEST(outcome.fields.answerd, "answerd");
+        QTEST(outcome.messages, "messages");
+        QCOMPARE(QStringList({outcome.fields.main, outcome.fields.topper, outcome.fields.bottomer}), mixedNumber);
+    }
+
+    void decimalBecomesAReducedMixedNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("dec");
+        QTest::addColumn<QStringList>("fraction");  // main2, topnum, bnum
+        QTest::addColumn<QStringList>("messages");
+        auto row = [](const char* name, const QString& dec, const QStringList& fraction,
+                      const QStringList& messages = {}, const QString& locale = "C") {
+            QTest::newRow(name) << locale << dec << fraction << messages;
+        };
+        row("2.75", "2.75", {"2", "3", "4"});
+        row("0.5", "0.5", {"0", "1", "2"});
+        row("-1.25", "-1.25", {"-1", "1", "4"});
+        row("0.125", "0.125", {"0", "1", "8"});
+        row("one third to six places", "0.333333", {"0", "33333", "100000"});
+        row("3", "3", {"3", "0", "1"});
+        row("3.000004 keeps its text", "3.000004", {"3.000004", "0", "1"});
+        row("half a part in 100000 forms no fraction", "0.000005", {"0.000005", "0", "1"});
+        row("0.000015 rounds up", "0.000015", {"0", "1", "50000"});
+        row("2.999996 is not carried", "2.999996", {"2", "1", "1"});
+        row("-2.999996", "-2.999996", {"-2", "1", "1"});
+        row("-0.5 puts the sign on the numerator", "-0.5", {"0", "-1", "2"});
+        row("-3.000004 keeps its text", "-3.000004", {"-3.000004", "0", "1"});
+        row("-0", "-0", {"-0", "0", "1"});
+        row("beyond double precision", "12345678901234567.5", {"12345678901234567", "1", "2"});
+        row("comma locale: 0,5", "0,5", {"0", "1", "2"}, {}, "de_DE");
+        row("comma locale: 0.125", "0.125", {"0", "1", "8"}, {}, "de_DE");
+        row("comma locale: -1,25", "-1,25", {"-1", "1", "4"}, {}, "de_DE");
+        row("point locale never reads a comma", "0,5", {"0,5", "0", "1"});
+        row("whole part beyond 64 bits", "99999999999999999999.5", {"", "", ""}, {Overflow});
+    }
+    void decimalBecomesAReducedMixedNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, dec);
+        QLocale::setDefault(QLocale(locale));
+        const DecimalFraction::FractionOutcome outcome = DecimalFraction::ToFraction({dec, "9", "9", "9"});
+        QTEST(QStringList({outcome.fields.main2, outcome.fields.topnum, outcome.fields.bnum}), "fraction");
+        QTEST(outcome.messages, "messages");
+        QCOMPARE(outcome.fields.dec, dec);
+    }
+
+    void emptyDecimalLeavesThePageAsItIs()
+    {
+        const DecimalFraction::FractionOutcome outcome = DecimalFraction::ToFraction({"", "2", "3", "4"});
+        QCOMPARE(QStringList({outcome.fields.main2, outcome.fields.topnum, outcome.fields.bnum}),
+                 QStringList({"2", "3", "4"}));
+        QVERIFY(outcome.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDecimalFraction)
+#include "tst_decimalfraction.moc"
