@@ -59,9 +59,9 @@ int tabFromSetting(const QString& setting)
     return -1;
 }
 
-// Pasted texts and constant values: the locale's reading first; a text that it
-// does not read whole ("6.02214199e+23" or "2.5" where the decimal separator is a
-// comma) is read with the point as decimal separator.
+// Constant values: the locale's reading first; a text that it does not read
+// whole ("6.02214199e+23" or "2.5" where the decimal separator is a comma) is
+// read with the point as decimal separator.
 double numberFromText(const QString& text)
 {
     if (NumberText::IsWholeNumberText(text, true))
@@ -467,7 +467,9 @@ void CalcWindow::Event_EnableMenuItems()
 {
     menuItem("EditClear")->setEnabled(true);
     menuItem("EditCopy")->setEnabled(true);
-    menuItem("EditPaste")->setEnabled(true);
+    // A pasted value would show under the error message while the keys stay
+    // disabled: like the Constants entries, Paste waits for "C".
+    menuItem("EditPaste")->setEnabled(!ErrorStateShown());
 }
 
 bool CalcWindow::_EditCopy_Action()
@@ -478,10 +480,12 @@ bool CalcWindow::_EditCopy_Action()
 
 bool CalcWindow::_EditPaste_Action()
 {
+    if (ErrorStateShown())
+        return false;
     const QString text = platform().clipboardText();
     if (text.isEmpty())
         return false;
-    Result = numberFromText(text);
+    Result = NumberText::PastedNumber(text);
     UpdateDisplay();
     // The value is complete: the next digit starts a new entry, while a
     // pending operation still applies to it.

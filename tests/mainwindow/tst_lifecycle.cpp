@@ -14,6 +14,7 @@
 #include "support/FakePlatform.h"
 
 #include <QFile>
+#include <cmath>
 #include <algorithm>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -829,6 +830,10 @@ private slots:
         QTest::newRow("comma locale, exponent") << "de_DE" << "6.02214199e+23" << false << 6.02214199e+23
                                                 << "6,02214199";
         QTest::newRow("not a number") << "C" << "abc" << false << 0.0 << "0";
+        QTest::newRow("comma locale, spreadsheet cell") << "de_DE" << "2,5\n" << false << 2.5 << "2,5";
+        QTest::newRow("comma locale, grouped") << "de_DE" << "1.234,5" << false << 1234.5 << "1234,5";
+        QTest::newRow("comma locale, point decimals") << "de_DE" << "0.125\r\n" << false << 0.125 << "0,125";
+        QTest::newRow("point locale, grouped") << "en_US" << " 1,234.5\n" << false << 1234.5 << "1234.5";
     }
     void pasteReadsTheClipboard()
     {
@@ -874,6 +879,29 @@ private slots:
         QCOMPARE(window->Display->text(), display);
         QVERIFY(window->ClearDisplay);
         QVERIFY(fake->spoken.isEmpty());
+    }
+
+    void pasteDoesNothingInTheErrorState()
+    {
+        open();
+        runStartupTasks();
+        window->Button1Action();
+        window->ButtonDivideAction();
+        window->Button0Action();
+        window->ButtonEqualAction();
+        QVERIFY(window->ErrorStateShown());
+        fake->clipboard = "92";
+        App().MenuBar->EnableMenuItems();
+        QVERIFY(!item("EditPaste")->isEnabled());
+        window->_EditPaste_Action();
+        QCOMPARE(window->Display->text(), QString("Error."));
+        QVERIFY(std::isinf(window->Result));
+
+        window->ButtonClearAction();
+        App().MenuBar->EnableMenuItems();
+        QVERIFY(item("EditPaste")->isEnabled());
+        item("EditPaste")->trigger();
+        QCOMPARE(window->Result, 92.0);
     }
 
     void constantEntryPutsItsValueIntoTheDisplay_data()
