@@ -132,20 +132,8 @@ void CalcWindow::OpenSettingsPositionAndMode()
     TapeOnAtStartup = Prefs::ReadBoolean(Prefs::TapeOn);
     TapeVisibleAtStartup = Prefs::ReadBoolean(Prefs::TapeVisible);
 
-    // The position is kept on the screen as it is now: the file may come from a
-    // larger screen or another arrangement of screens.
-    int left = Prefs::ReadInteger(Prefs::LeftPosition);
-    int top = Prefs::ReadInteger(Prefs::TopPosition);
-    const QRect screen = platform().availableScreenGeometry();
-    if (left < screen.left())
-        left = screen.left();
-    else if (left > screen.left() + screen.width() - 170)
-        left = screen.left() + screen.width() - 170;
-    if (top < screen.top())
-        top = screen.top();
-    else if (top > screen.top() + screen.height() - 100)
-        top = screen.top() + screen.height() - 100;
-
+    const int left = Prefs::ReadInteger(Prefs::LeftPosition);
+    const int top = Prefs::ReadInteger(Prefs::TopPosition);
     if (ShowAdvancedFeatures) {
         // The tab panel is in view from the start.
         EnsureTabPages();
@@ -441,7 +429,19 @@ void CalcWindow::ToggleAdvancedFeatures()
 
 void CalcWindow::SetContentBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height + menuBarHeight(this));
+    // The user cannot resize the window: each mode has its own size.
+    const QSize size(width, height + menuBarHeight(this));
+    setFixedSize(size);
+    // The whole window, frame and menu bar included, is kept on the screen as
+    // it is now: the file may come from a larger screen or another arrangement
+    // of screens.
+    const QRect screen = platform().availableScreenGeometryNear(QPoint(left, top));
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int rightmost = screen.left() + screen.width() - frame.right() - size.width();
+    const int lowest = screen.top() + screen.height() - frame.bottom() - size.height();
+    left = std::max(std::min(left, rightmost), screen.left() + frame.left());
+    top = std::max(std::min(top, lowest), screen.top() + frame.top());
+    setGeometry(QRect(QPoint(left, top), size));
 }
 
 void CalcWindow::ClearKeyboardFocus()

@@ -532,25 +532,36 @@ private slots:
         QTest::addColumn<int>("storedLeft");
         QTest::addColumn<int>("storedTop");
         QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QPoint>("expected");
-        QTest::newRow("beyond the right and bottom edges") << 5000 << 2000 << QRect(0, 0, 1440, 900) << QPoint(1270, 800);
-        QTest::newRow("above and left of the screen") << -20 << -20 << QRect(10, 10, 1440, 900) << QPoint(10, 10);
-        QTest::newRow("on a screen no longer attached") << 1500 << 300 << QRect(0, 0, 1280, 800) << QPoint(1110, 300);
-        QTest::newRow("under a panel at the top") << 400 << 0 << QRect(0, 25, 1280, 775) << QPoint(400, 25);
-        QTest::newRow("on the screen") << 300 << 200 << QRect(0, 0, 1280, 800) << QPoint(300, 200);
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<bool>("kept");  // the stored place is used as it is
+        QTest::newRow("beyond the right and bottom edges") << 5000 << 2000 << QRect(0, 0, 1440, 900) << false << false;
+        QTest::newRow("beyond the edges, advanced") << 5000 << 2000 << QRect(0, 0, 1440, 900) << true << false;
+        QTest::newRow("near the corner, advanced") << 1270 << 800 << QRect(0, 0, 1440, 900) << true << false;
+        QTest::newRow("above and left of the screen") << -20 << -20 << QRect(10, 10, 1440, 900) << false << false;
+        QTest::newRow("above and left, advanced") << -20 << -20 << QRect(10, 10, 1440, 900) << true << false;
+        QTest::newRow("on a screen no longer attached") << 1500 << 300 << QRect(0, 0, 1280, 800) << false << false;
+        QTest::newRow("under a panel at the top") << 400 << 0 << QRect(0, 25, 1280, 775) << true << false;
+        QTest::newRow("on the screen") << 300 << 200 << QRect(0, 0, 1280, 800) << false << true;
+        QTest::newRow("on the screen, advanced") << 300 << 200 << QRect(0, 0, 1280, 800) << true << true;
     }
     void storedPositionIsKeptOnTheScreen()
     {
         QFETCH(int, storedLeft);
         QFETCH(int, storedTop);
         QFETCH(QRect, screen);
-        QFETCH(QPoint, expected);
+        QFETCH(bool, advanced);
+        QFETCH(bool, kept);
         // Written byte by byte, as a file from another run of the program.
-        writeFile(numberRecord("LeftPosition", storedLeft) + numberRecord("TopPosition", storedTop));
+        writeFile(numberRecord("LeftPosition", storedLeft) + numberRecord("TopPosition", storedTop)
+                  + booleanRecord("StartupWithAdvancedFeatures", advanced));
         fake->screen = screen;
         open();
-        QCOMPARE(bounds().topLeft(), expected);
-        QCOMPARE(bounds().size(), QSize(171, 249));
+        QCOMPARE(bounds().size(), advanced ? QSize(535, 290) : QSize(171, 249));
+        QVERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4").arg(window->frameGeometry().x()).arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
+        if (kept)
+            QCOMPARE(window->geometry().topLeft(), QPoint(storedLeft, storedTop));
     }
 
     void storedModeGivesSizeCaptionAndTab_data()
@@ -766,11 +777,16 @@ private slots:
                   + numberRecord("TopPosition", start.top()));
         open();
         QCOMPARE(bounds(), start);
+        // Each mode has its size; the user cannot change it.
+        const auto fixedSize = [this] { return window->minimumSize() == window->maximumSize()
+                                               && window->maximumSize() == window->size(); };
+        QVERIFY(fixedSize());
 
         // The MORE... key itself: it flips the mode and switches.
         QTest::mouseClick(window->ShowAdvancedFeaturesButton, Qt::LeftButton);
         QTRY_VERIFY(window->ShowAdvancedFeatures);
         QCOMPARE(bounds(), advanced);
+        QVERIFY(fixedSize());
         QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString("LESS"));
         QVERIFY(window->ToggleTrigButtonsTimer->isActive());
         QVERIFY(within(window->StoragePlusButton, window));
@@ -780,6 +796,7 @@ private slots:
         window->ShowAdvancedFeatures = false;
         window->ToggleAdvancedFeatures();
         QCOMPARE(bounds(), simple);
+        QVERIFY(fixedSize());
         QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString("MORE..."));
         QVERIFY(!window->ToggleTrigButtonsTimer->isActive());
         QCOMPARE(within(window->StoragePlusButton, window), memoryButtons);
