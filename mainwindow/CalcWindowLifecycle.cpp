@@ -16,9 +16,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -67,6 +69,15 @@ double numberFromText(const QString& text)
     if (NumberText::IsWholeNumberText(text, true))
         return NumberText::CDbl(text);
     return NumberText::Val(text);
+}
+
+// The display masks the program writes: "-#." and zero to ten "#", the
+// exponent mask with "e+" after them.
+bool IsDisplayMask(const QString& mask, bool exponent)
+{
+    static const QRegularExpression plain(QStringLiteral("\\A-#\\.#{0,10}\\z"));
+    static const QRegularExpression withExponent(QStringLiteral("\\A-#\\.#{0,10}e\\+\\z"));
+    return (exponent ? withExponent : plain).match(mask).hasMatch();
 }
 
 QAction* menuItem(const char* name)
@@ -154,7 +165,14 @@ void CalcWindow::OpenSettingsPositionAndMode()
     GlobalStuff::ExponentFormat = Prefs::ReadString(Prefs::ExpFormat);
     GlobalStuff::SmallPositiveNumber = Prefs::ReadString(Prefs::SmallPosNumber);
     GlobalStuff::SmallNegativeNumber = Prefs::ReadString(Prefs::SmallNegNumber);
-    GlobalStuff::NumberOfDecimals = Prefs::ReadInteger(Prefs::NumOfDec);
+    GlobalStuff::NumberOfDecimals = std::clamp(Prefs::ReadInteger(Prefs::NumOfDec), 0, 10);
+    // A damaged file must not leave the display without digits: a mask of
+    // another form is built afresh from the number of decimals.
+    const QString decimals(GlobalStuff::NumberOfDecimals, QLatin1Char('#'));
+    if (!IsDisplayMask(GlobalStuff::NoExponentFormat, false))
+        GlobalStuff::NoExponentFormat = QStringLiteral("-#.") + decimals;
+    if (!IsDisplayMask(GlobalStuff::ExponentFormat, true))
+        GlobalStuff::ExponentFormat = QStringLiteral("-#.") + decimals + QStringLiteral("e+");
 
     GlobalStuff::UseNumberSound = Prefs::ReadBoolean(Prefs::UseNumberSnd);
     GlobalStuff::UseCalculationSound = Prefs::ReadBoolean(Prefs::UseCalculationSnd);

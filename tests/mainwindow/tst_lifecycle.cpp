@@ -564,6 +564,47 @@ private slots:
             QCOMPARE(window->geometry().topLeft(), QPoint(storedLeft, storedTop));
     }
 
+    void damagedMasksAreBuiltFromTheNumberOfDecimals_data()
+    {
+        QTest::addColumn<QByteArray>("noExpFormat");
+        QTest::addColumn<QByteArray>("expFormat");
+        QTest::addColumn<int>("numOfDec");
+        QTest::addColumn<QString>("noExp");
+        QTest::addColumn<QString>("exp");
+        QTest::addColumn<QString>("display");  // of 2 / 3
+        QTest::newRow("mask e") << QByteArray("e") << QByteArray("-#.###e+") << 3 << "-#.###" << "-#.###e+"
+                                << "0.667";
+        QTest::newRow("exponent mask without e+") << QByteArray("-#.##") << QByteArray("-#.##") << 2 << "-#.##"
+                                                  << "-#.##e+" << "0.67";
+        QTest::newRow("empty masks") << QByteArray() << QByteArray() << 4 << "-#.####" << "-#.####e+" << "0.6667";
+        QTest::newRow("eleven decimals") << QByteArray("-#.###########") << QByteArray("-#.###########e+") << 11
+                                         << "-#.##########" << "-#.##########e+" << "0.6666666667";
+        QTest::newRow("decimals beyond int") << QByteArray("x") << QByteArray("y") << 2147483647
+                                             << "-#.##########" << "-#.##########e+" << "0.6666666667";
+        QTest::newRow("negative decimals") << QByteArray("0") << QByteArray("-#.#e+") << -5 << "-#." << "-#.#e+"
+                                           << "1.";
+        QTest::newRow("good masks kept") << QByteArray("-#.#####") << QByteArray("-#.##e+") << 9 << "-#.#####"
+                                         << "-#.##e+" << "0.66667";
+    }
+    void damagedMasksAreBuiltFromTheNumberOfDecimals()
+    {
+        QFETCH(QByteArray, noExpFormat);
+        QFETCH(QByteArray, expFormat);
+        QFETCH(int, numOfDec);
+        writeFile(textRecord("NoExpFormat", noExpFormat) + textRecord("ExpFormat", expFormat)
+                  + numberRecord("NumOfDec", numOfDec));
+        open();
+        runStartupTasks();
+        QTEST(GlobalStuff::NoExponentFormat, "noExp");
+        QTEST(GlobalStuff::ExponentFormat, "exp");
+        QVERIFY(GlobalStuff::NumberOfDecimals >= 0 && GlobalStuff::NumberOfDecimals <= 10);
+        window->Button2Action();
+        window->ButtonDivideAction();
+        window->Button3Action();
+        window->ButtonEqualAction();
+        QTEST(window->Display->text(), "display");
+    }
+
     void storedModeGivesSizeCaptionAndTab_data()
     {
         QTest::addColumn<bool>("advanced");
