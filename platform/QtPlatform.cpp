@@ -143,7 +143,9 @@ void QtPlatform::backgroundTasks()
 
 QString QtPlatform::preferencesFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // ~/.config/Tallymoor, one folder for the program, not one per maker and program.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tallymoor");
     QDir().mkpath(folder);
     return folder;
 }
