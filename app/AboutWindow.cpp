@@ -254,8 +254,9 @@ void AboutWindow::VersionLabel_MouseUp(int, int)
 
 bool AboutWindow::VersionLabel_MouseDown(int, int)
 {
-    // Command, Control and Option: Ctrl, Meta and Alt here.
-    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier;
+    // Command and Control both are Ctrl here, so Ctrl and Alt (Option) are
+    // the whole chord; the Super key is not needed.
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier;
     if ((platform().keyModifiers() & all) != all)
         return false;
     VersionLabel->setText(QStringLiteral("Tallymoor 4.5.2, built with Qt %1 for %2")

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace PrefsModule {
@@ -49,6 +50,24 @@ T GetValue(QList<PrefsEntry<T>>& list, const QString& key, const T& defaultValue
     // Recording the default makes the next save write every setting ever asked for.
     list.append({key, defaultValue, scrambled});
     return defaultValue;
+}
+
+// Earlier versions kept the file one folder deeper, in a folder of this name
+// inside the preferences folder.
+const QString OldFolderName = QStringLiteral("Tallymoor");
+
+// Moves a file left in the earlier folder to the preferences folder, once:
+// only while the preferences folder holds none of its own. A rename keeps the
+// file's owner-only permissions.
+void MoveFromOldFolder(const QString& folder)
+{
+    const QDir oldFolder(QDir(folder).filePath(OldFolderName));
+    const QString oldPath = oldFolder.filePath(PrefsName);
+    const QString path = QDir(folder).filePath(PrefsName);
+    if (QFileInfo::exists(path) || !QFileInfo::exists(oldPath))
+        return;
+    if (QFile::rename(oldPath, path))
+        QDir().rmdir(oldFolder.path());  // only when nothing else is left there
 }
 
 QString FilePath()
@@ -110,6 +129,7 @@ void ReadIn()
     const QString path = FilePath();
     if (path.isEmpty())
         return;
+    MoveFromOldFolder(platform().preferencesFolder());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -119,11 +119,13 @@ void CalcMachine::KeyType(int digit)
         if (ClearDisplay || ClearDisplay2) {
             StringResult = digitText;
             EntryIsNegative = false;
-            out.setExponentText(QString());
         } else if (StringResult.size() < 12) {
             StringResult += digitText;
         }
         out.setDisplayText(EntryIsNegative ? QLatin1Char('-') + StringResult : StringResult);
+        // The typed mantissa is the whole value: an exponent left from the
+        // value shown before would make the display read another number.
+        out.setExponentText(QString());
         Result = NumberText::CDbl(StringResult);
         if (EntryIsNegative)
             Result = -Result;
@@ -252,9 +254,11 @@ void CalcMachine::ButtonChangeSignAction()
             Result = std::fabs(Result);
         else if (Result > 0)
             Result = 0 - Result;
-        // Typing that goes on keeps the sign just given to the entry.
-        if (!ClearDisplay && !ClearDisplay2)
-            EntryIsNegative = Result < 0;
+        const bool typing = !ClearDisplay && !ClearDisplay2;
+        // Typing that goes on keeps the sign just given to the entry; an entry
+        // that is still zero takes the sign for the digits that follow.
+        if (typing)
+            EntryIsNegative = Result == 0 ? !EntryIsNegative : Result < 0;
         UpdateDisplay();
     } else {
         const QString exponent = out.exponentText();
@@ -292,8 +296,16 @@ void CalcMachine::ButtonClearEntryAction(bool wholeEntry)
         StringResult = QString();
         EntryIsNegative = false;
         UpdateDisplay();
-    } else if (ClearDisplay || ClearDisplay2) {
-        // The value shown is a result, not the typed entry: it stays.
+    } else if (ClearDisplay2) {
+        // The value shown is a function's result (or a recalled, pasted or
+        // constant value): it is the operand being entered, so it is cleared.
+        Result = 0;
+        StringResult = QString();
+        EntryIsNegative = false;
+        ClearDisplay2 = false;
+        UpdateDisplay();
+    } else if (ClearDisplay) {
+        // The value shown is the result of "=" or an operator: it stays.
         UserIsTypingExponent = false;
     } else {
         StringResult.chop(1);
@@ -437,6 +449,8 @@ void CalcMachine::TwoOperandKey(const QString& marker, const QString& operation,
     Tape(marker);
     Stored2 = Result;
     ClearDisplay = true;
+    // Like an operator, it takes the value shown as its operand.
+    ClearDisplay2 = false;
     Calculation2 = operation;
     UserIsTypingExponent = false;
     out.playSound(KeySound::Calculation);

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
 
 namespace {
 
@@ -28,12 +30,50 @@ double sine(double v) { return std::sin(v); }
 double squareRoot(double v) { return std::sqrt(v); }
 double tangent(double v) { return std::tan(v); }
 
+// A number literal: digits with an optional point, and an exponent when digits
+// follow the "e". Read like any other arithmetic, so a literal beyond the
+// double range is an infinity (and one below it 0) where the library's own
+// reading would refuse it.
+// The text begins at the literal; position is advanced past it.
+int numberLiteral(const mu::char_type* text, int* position, mu::value_type* value)
+{
+    const mu::char_type* start = text;
+    const mu::char_type* p = start;
+    int digits = 0;
+    while (*p >= '0' && *p <= '9')
+        ++p, ++digits;
+    if (*p == '.') {
+        ++p;
+        while (*p >= '0' && *p <= '9')
+            ++p, ++digits;
+    }
+    if (digits == 0)
+        return 0;
+    if (*p == 'e' || *p == 'E') {
+        const mu::char_type* q = p + 1;
+        if (*q == '+' || *q == '-')
+            ++q;
+        if (*q >= '0' && *q <= '9') {
+            while (*q >= '0' && *q <= '9')
+                ++q;
+            p = q;
+        }
+    }
+    // The point is the decimal point whatever the user's locale says.
+    static const locale_t pointLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    const std::string literal(start, p);
+    *value = strtod_l(literal.c_str(), nullptr, pointLocale);
+    *position += int(p - start);
+    return 1;
+}
+
 // Only the functions the function menu offers; the library's own functions and
 // constants (sinh, ln, sum, _pi, ...) are unknown names.
 void defineLanguage(mu::Parser& parser)
 {
     parser.ClearFun();
     parser.ClearConst();
+    parser.AddValIdent(numberLiteral);
     parser.DefineFun("abs", absolute);
     parser.DefineFun("acos", arcCosine);
     parser.DefineFun("asin", arcSine);

@@ -1,6 +1,7 @@
 #include "engine/NumberText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
@@ -271,6 +272,24 @@ bool IsWholeNumberText(const QString& text, bool localeAware)
     while (consumed < text.size() && isBlank(text[consumed]))
         ++consumed;
     return consumed == text.size();
+}
+
+double PastedNumber(const QString& text)
+{
+    QString number = text.trimmed();
+    const QString group = QLocale().groupSeparator();
+    if (!group.isEmpty() && group != DecimalSeparator() && number.contains(group)
+        && !number.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+        const QString g = QRegularExpression::escape(group);
+        const QString d = QRegularExpression::escape(DecimalSeparator());
+        const QRegularExpression grouped(QStringLiteral("\\A[+-]?(\\d{1,3})(?:%1\\d{3})+(?:%2\\d*)?\\z").arg(g, d));
+        const QRegularExpressionMatch match = grouped.match(number);
+        if (match.hasMatch() && match.captured(1) != QLatin1String("0"))
+            number.remove(group);
+    }
+    if (IsWholeNumberText(number, true))
+        return CDbl(number);
+    return Val(number);
 }
 
 QString Format(double value, const QString& mask)

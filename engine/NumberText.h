@@ -37,6 +37,15 @@ double CDbl(const QString& text);
 // reading: locale-aware (CDbl) or point-only (Val).
 bool IsWholeNumberText(const QString& text, bool localeAware);
 
+// A number pasted from elsewhere (a spreadsheet cell, a web page). Blanks and
+// line ends around it are ignored. It is read in the user's locale, whose group
+// separators count only between groups of exactly three digits after a first
+// group of one to three digits other than a lone "0", and only in a text
+// without exponent; a text that this does not read whole is read point-only
+// (Val). So with de_DE "1.234,5" is 1234.5, "1.234" 1234, "0.125" 0.125 and
+// "6.673e-11" 6.673e-11.
+double PastedNumber(const QString& text);
+
 // Mask formatting ("-#.########", "-#.####e+", "-0.000", "0.00000000", "#").
 //  - "#" is an optional digit, "0" a required one. Before the decimal point at
 //    least one digit is always written (0.5 gives "0.5", 0 gives "0."); each

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QRegion>
@@ -394,12 +395,22 @@ void CalcWindow::EnsureTabPages()
 
 void CalcWindow::KeepKeyboardFocusFromControls()
 {
-    // Only the text fields take the keyboard focus: a focused pop-up, radio
-    // button, push button or tab bar would swallow the calculator's typed keys.
+    // Only the text fields that take typing take the keyboard focus: a focused
+    // pop-up, radio button, push button, tab bar or read-only field would
+    // swallow the calculator's typed keys.
+    const auto readOnly = [](QWidget* control) {
+        if (auto* edit = qobject_cast<QTextEdit*>(control))
+            return edit->isReadOnly();
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
+            return edit->isReadOnly();
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            return edit->isReadOnly();
+        return false;
+    };
     for (QWidget* control : centralWidget()->findChildren<QWidget*>())
         if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractButton*>(control)
             || qobject_cast<QTabBar*>(control) || qobject_cast<QTabWidget*>(control)
-            || qobject_cast<QListWidget*>(control))
+            || qobject_cast<QListWidget*>(control) || readOnly(control))
             control->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -762,6 +773,15 @@ void CalcWindow::BuildKeypad()
 
     FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText(), {15, 272, 140, 10}, fontFor("Helvetica", 11),
                         Qt::AlignLeft, QColor(102, 102, 102));
+    // The address is the maker's to name: a longer one is drawn smaller, so
+    // that it shows whole in its box.
+    {
+        QFont font = FennwickURL->font();
+        while (font.pixelSize() > 6
+               && QFontMetrics(font).horizontalAdvance(FennwickURL->text()) > FennwickURL->width())
+            font.setPixelSize(font.pixelSize() - 1);
+        FennwickURL->setFont(font);
+    }
     FennwickURL->setAutoFillBackground(true);
     // A release reaches the link only after a press that it took.
     auto linkPressed = std::make_shared<bool>(false);
@@ -782,6 +802,8 @@ void CalcWindow::BuildKeypad()
         });
     ExponentText = label(content, "ExponentText", "", {126, 7, 25, 20}, fontFor("Courier", 10), Qt::AlignRight,
                          QColor(24, 96, 90));
+    // Drawn from the top of its box, above the digits of the display.
+    ExponentText->setAlignment(Qt::AlignRight | Qt::AlignTop);
     MessageText = label(content, "MessageText", "", {18, 29, 132, 20}, fontFor("Arial", 10), Qt::AlignHCenter,
                         QColor(24, 34, 205));
     MessageText->hide();

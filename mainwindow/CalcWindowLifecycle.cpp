@@ -16,9 +16,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -59,14 +61,23 @@ int tabFromSetting(const QString& setting)
     return -1;
 }
 
-// Pasted texts and constant values: the locale's reading first; a text that it
-// does not read whole ("6.02214199e+23" or "2.5" where the decimal separator is a
-// comma) is read with the point as decimal separator.
+// Constant values: the locale's reading first; a text that it does not read
+// whole ("6.02214199e+23" or "2.5" where the decimal separator is a comma) is
+// read with the point as decimal separator.
 double numberFromText(const QString& text)
 {
     if (NumberText::IsWholeNumberText(text, true))
         return NumberText::CDbl(text);
     return NumberText::Val(text);
+}
+
+// The display masks the program writes: "-#." and zero to ten "#", the
+// exponent mask with "e+" after them.
+bool IsDisplayMask(const QString& mask, bool exponent)
+{
+    static const QRegularExpression plain(QStringLiteral("\\A-#\\.#{0,10}\\z"));
+    static const QRegularExpression withExponent(QStringLiteral("\\A-#\\.#{0,10}e\\+\\z"));
+    return (exponent ? withExponent : plain).match(mask).hasMatch();
 }
 
 QAction* menuItem(const char* name)
@@ -132,20 +143,8 @@ void CalcWindow::OpenSettingsPositionAndMode()
     TapeOnAtStartup = Prefs::ReadBoolean(Prefs::TapeOn);
     TapeVisibleAtStartup = Prefs::ReadBoolean(Prefs::TapeVisible);
 
-    // The position is kept on the screen as it is now: the file may come from a
-    // larger screen or another arrangement of screens.
-    int left = Prefs::ReadInteger(Prefs::LeftPosition);
-    int top = Prefs::ReadInteger(Prefs::TopPosition);
-    const QRect screen = platform().availableScreenGeometry();
-    if (left < screen.left())
-        left = screen.left();
-    else if (left > screen.left() + screen.width() - 170)
-        left = screen.left() + screen.width() - 170;
-    if (top < screen.top())
-        top = screen.top();
-    else if (top > screen.top() + screen.height() - 100)
-        top = screen.top() + screen.height() - 100;
-
+    const int left = Prefs::ReadInteger(Prefs::LeftPosition);
+    const int top = Prefs::ReadInteger(Prefs::TopPosition);
     if (ShowAdvancedFeatures) {
         // The tab panel is in view from the start.
         EnsureTabPages();
@@ -166,7 +165,14 @@ void CalcWindow::OpenSettingsPositionAndMode()
     GlobalStuff::ExponentFormat = Prefs::ReadString(Prefs::ExpFormat);
     GlobalStuff::SmallPositiveNumber = Prefs::ReadString(Prefs::SmallPosNumber);
     GlobalStuff::SmallNegativeNumber = Prefs::ReadString(Prefs::SmallNegNumber);
-    GlobalStuff::NumberOfDecimals = Prefs::ReadInteger(Prefs::NumOfDec);
+    GlobalStuff::NumberOfDecimals = std::clamp(Prefs::ReadInteger(Prefs::NumOfDec), 0, 10);
+    // A damaged file must not leave the display without digits: a mask of
+    // another form is built afresh from the number of decimals.
+    const QString decimals(GlobalStuff::NumberOfDecimals, QLatin1Char('#'));
+    if (!IsDisplayMask(GlobalStuff::NoExponentFormat, false))
+        GlobalStuff::NoExponentFormat = QStringLiteral("-#.") + decimals;
+    if (!IsDisplayMask(GlobalStuff::ExponentFormat, true))
+        GlobalStuff::ExponentFormat = QStringLiteral("-#.") + decimals + QStringLiteral("e+");
 
     GlobalStuff::UseNumberSound = Prefs::ReadBoolean(Prefs::UseNumberSnd);
     GlobalStuff::UseCalculationSound = Prefs::ReadBoolean(Prefs::UseCalculationSnd);
@@ -441,7 +447,19 @@ void CalcWindow::ToggleAdvancedFeatures()
 
 void CalcWindow::SetContentBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height + menuBarHeight(this));
+    // The user cannot resize the window: each mode has its own size.
+    const QSize size(width, height + menuBarHeight(this));
+    setFixedSize(size);
+    // The whole window, frame and menu bar included, is kept on the screen as
+    // it is now: the file may come from a larger screen or another arrangement
+    // of screens.
+    const QRect screen = platform().availableScreenGeometryNear(QPoint(left, top));
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int rightmost = screen.left() + screen.width() - frame.right() - size.width();
+    const int lowest = screen.top() + screen.height() - frame.bottom() - size.height();
+    left = std::max(std::min(left, rightmost), screen.left() + frame.left());
+    top = std::max(std::min(top, lowest), screen.top() + frame.top());
+    setGeometry(QRect(QPoint(left, top), size));
 }
 
 void CalcWindow::ClearKeyboardFocus()
@@ -467,7 +485,9 @@ void CalcWindow::Event_EnableMenuItems()
 {
     menuItem("EditClear")->setEnabled(true);
     menuItem("EditCopy")->setEnabled(true);
-    menuItem("EditPaste")->setEnabled(true);
+    // A pasted value would show under the error message while the keys stay
+    // disabled: like the Constants entries, Paste waits for "C".
+    menuItem("EditPaste")->setEnabled(!ErrorStateShown());
 }
 
 bool CalcWindow::_EditCopy_Action()
@@ -478,10 +498,12 @@ bool CalcWindow::_EditCopy_Action()
 
 bool CalcWindow::_EditPaste_Action()
 {
+    if (ErrorStateShown())
+        return false;
     const QString text = platform().clipboardText();
     if (text.isEmpty())
         return false;
-    Result = numberFromText(text);
+    Result = NumberText::PastedNumber(text);
     UpdateDisplay();
     // The value is complete: the next digit starts a new entry, while a
     // pending operation still applies to it.

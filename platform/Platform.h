@@ -57,6 +57,8 @@ public:
     // Folder that holds the preferences file.
     virtual QString preferencesFolder() = 0;
     virtual QRect availableScreenGeometry() = 0;
+    // The available area of the screen nearest to a point of the desktop.
+    virtual QRect availableScreenGeometryNear(const QPoint& point) { return availableScreenGeometry(); }
     virtual QDateTime now() = 0;
 
 protected:

@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include <algorithm>
+
 #include "platform/MediaBackend.h"
 #include "platform/PrintBackend.h"
 
@@ -141,7 +143,9 @@ void QtPlatform::backgroundTasks()
 
 QString QtPlatform::preferencesFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // ~/.config/Tallymoor, one folder for the program, not one per maker and program.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tallymoor");
     QDir().mkpath(folder);
     return folder;
 }
@@ -151,6 +155,23 @@ QRect QtPlatform::availableScreenGeometry()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         return screen->availableGeometry();
     return QRect(0, 0, 1024, 768);
+}
+
+QRect QtPlatform::availableScreenGeometryNear(const QPoint& point)
+{
+    QScreen* nearest = nullptr;
+    qint64 nearestDistance = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        const qint64 dx = std::max({area.left() - point.x(), 0, point.x() - area.right()});
+        const qint64 dy = std::max({area.top() - point.y(), 0, point.y() - area.bottom()});
+        const qint64 distance = dx * dx + dy * dy;
+        if (!nearest || distance < nearestDistance) {
+            nearest = screen;
+            nearestDistance = distance;
+        }
+    }
+    return nearest ? nearest->availableGeometry() : availableScreenGeometry();
 }
 
 QDateTime QtPlatform::now()

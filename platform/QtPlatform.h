@@ -28,6 +28,7 @@ public:
     void backgroundTasks() override;
     QString preferencesFolder() override;
     QRect availableScreenGeometry() override;
+    QRect availableScreenGeometryNear(const QPoint& point) override;
     QDateTime now() override;
 
 protected:

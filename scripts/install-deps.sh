@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-flite-plugin qt6-qpa-plugins libxkbcommon-dev libgl-dev libvulkan-dev
-  libmuparser-dev fonts-dejavu-core
+  libmuparser-dev fonts-dejavu-core desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

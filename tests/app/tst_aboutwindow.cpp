@@ -130,16 +130,18 @@ private slots:
         QVERIFY(fake.urls.isEmpty());
     }
 
-    void versionShowsTheBuildWhileAllThreeKeysHoldIt_data()
+    // Command and Control are both Ctrl on this desktop: Ctrl and Alt hold it.
+    void versionShowsTheBuildWhileCtrlAndAltHoldIt_data()
     {
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("command, control and option")
-            << int(Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier) << true;
-        QTest::newRow("command and option only") << int(Qt::ControlModifier | Qt::AltModifier) << false;
+        QTest::newRow("Ctrl and Alt") << int(Qt::ControlModifier | Qt::AltModifier) << true;
+        QTest::newRow("Ctrl, Alt and Super") << int(Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier) << true;
+        QTest::newRow("Ctrl only") << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt and Super only") << int(Qt::MetaModifier | Qt::AltModifier) << false;
         QTest::newRow("no key") << 0 << false;
     }
-    void versionShowsTheBuildWhileAllThreeKeysHoldIt()
+    void versionShowsTheBuildWhileCtrlAndAltHoldIt()
     {
         QFETCH(int, modifiers);
         QFETCH(bool, shown);

@@ -13,6 +13,7 @@
 
 #include <QFontMetricsF>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QUrl>
 #include <QtTest>
 #include <cmath>
@@ -231,6 +232,52 @@ private slots:
         QVERIFY(donation.query(QUrl::FullyEncoded).startsWith("cmd=_s-xclick&hosted_button_id=NOT-YET-SET"));
         QVERIFY(donation.query(QUrl::FullyDecoded).contains(WebAddresses::DonationAccount));
         QVERIFY(!fake.urls.join(' ').contains("fennwicksoftware.com"));
+    }
+
+    // The main window's link, the About window's logo and Help's web-site item
+    // open the one home page, built from the maker's host when it is opened.
+    void makerLinksOpenTheHomePageOfTheHost_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("main window's link") << "FennwickURL";
+        QTest::newRow("About window's logo") << "FennwickLogoCanvas";
+        QTest::newRow("Help's web-site item") << "VisitOurWebSiteMenu";
+    }
+    void makerLinksOpenTheHomePageOfTheHost()
+    {
+        QFETCH(QString, opener);
+        const auto open = [&] {
+            fake.urls.clear();
+            if (opener == "VisitOurWebSiteMenu") {
+                choose("VisitOurWebSiteMenu");
+            } else if (opener == "FennwickLogoCanvas") {
+                AboutWindow::instance().show();
+                auto* logo = AboutWindow::instance().findChild<QLabel*>(opener);
+                QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(75, 40));
+            } else {
+                calc->ShowAdvancedFeatures = true;
+                calc->ToggleAdvancedFeatures();
+                calc->show();
+                fake.modifiers = Qt::ControlModifier;
+                QTest::mouseClick(calc->FennwickURL, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+                fake.modifiers = Qt::NoModifier;
+            }
+            return fake.urls;
+        };
+
+        QCOMPARE(open(), QStringList{"http://" + WebAddresses::DefaultMakerHost});
+
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QString local = "127.0.0.1:" + QString::number(server.serverPort());
+        WebAddresses::SetMakerHost(local);
+        const QStringList opened = open();
+        WebAddresses::SetMakerHost(WebAddresses::DefaultMakerHost);
+        QCOMPARE(opened, QStringList{"http://" + local});
+        QCOMPARE(QUrl(opened.value(0)).port(), int(server.serverPort()));
+        if (AboutWindow* about = AboutWindow::existing())
+            about->close();
+        calc->hide();
     }
 
     void speechItemsSwitchTheirCheckMarks()

@@ -1,10 +1,12 @@
 #include "app/PrefsFile.h"
 #include "app/PrefsModule.h"
+#include "platform/QtPlatform.h"
 #include "support/FakePlatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <csignal>
@@ -121,6 +123,49 @@ private slots:
         QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), 220.0);
         QVERIFY(PrefsModule::WriteOut());
         QCOMPARE(fileBytes(), NumberRecord("LeftPosition", "000000DC00000000"));
+    }
+
+    // A file left in the folder of earlier versions is moved once, keeping its
+    // owner-only mode; a file already in the preferences folder wins.
+    void fileInTheOldFolderIsMovedOnce_data()
+    {
+        QTest::addColumn<bool>("newFileExists");
+        QTest::newRow("only the old file") << false;
+        QTest::newRow("both files") << true;
+    }
+    void fileInTheOldFolderIsMovedOnce()
+    {
+        QFETCH(bool, newFileExists);
+        PrefsModule::SetName(FileName, Creator);
+        PrefsModule::SetNumberValue("SavedStorageValue1", 7, true);
+        QVERIFY(PrefsModule::WriteOut());
+        const QString oldFolder = QDir(folder->path()).filePath("Tallymoor");
+        QVERIFY(QDir().mkpath(oldFolder));
+        const QString oldPath = QDir(oldFolder).filePath(FileName);
+        QVERIFY(QFile::rename(filePath(), oldPath));
+        QVERIFY(QFile::setPermissions(oldPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        if (newFileExists) {
+            PrefsModule::SetNumberValue("SavedStorageValue1", 9, true);
+            QVERIFY(PrefsModule::WriteOut());
+        }
+
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetNumberValue("SavedStorageValue1", 0, true), newFileExists ? 9.0 : 7.0);
+        QCOMPARE(QFileInfo::exists(oldPath), newFileExists);
+        QCOMPARE(ModeOf(filePath()), OwnerOnly);
+        QCOMPARE(QFileInfo::exists(oldFolder), newFileExists);
+    }
+
+    void preferencesFolderIsTheProgramsConfigFolder()
+    {
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", folder->path().toUtf8());
+        QtPlatform desktop;
+        const QString prefsFolder = desktop.preferencesFolder();
+        qputenv("XDG_CONFIG_HOME", saved);
+        QCOMPARE(prefsFolder, QDir(folder->path()).filePath("Tallymoor"));
+        QVERIFY(QFileInfo(prefsFolder).isDir());
     }
 
     void firstSaveCreatesAnOwnerOnlyFile()

@@ -214,6 +214,20 @@ private slots:
         QTest::newRow("new entry after ± starts positive") << "1 ± + 3 =" << "2." << "" << 2.0 << 0.0 << ""
                                                           << AnyTape;
         QTest::newRow("0 ± is no negative zero") << "0 ±" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("± before the first digit: . ± 5") << ". ± 5" << "-.5" << "" << -0.5 << 0.0 << "" << AnyTape;
+        QTest::newRow("± before the first digit: 0 ± 5") << "0 ± 5" << "-05" << "" << -5.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("± on an empty entry: ± 5") << "C ± 5" << "-5" << "" << -5.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("± twice before the first digit") << "0 ± ± 5" << "05" << "" << 5.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("± on a zero result is not the next entry's") << "1 - 1 = ± 5" << "5" << "" << 5.0 << 0.0
+                                                                   << "" << AnyTape;
+        QTest::newRow("typed entry drops the old exponent: 1 Exp 20 = . 5")
+            << "1 Exp 2 0 = . 5" << ".5" << "" << 0.5 << 0.0 << "" << AnyTape;
+        QTest::newRow("typed entry drops the old exponent: 1 ÷ 300000000 = . 2 5")
+            << "1 ÷ 3 0 0 0 0 0 0 0 0 = . 2 5" << ".25" << "" << 0.25 << 0.0 << "" << AnyTape;
+        QTest::newRow("typed entry drops the old exponent: 123456789012 ± 3")
+            << "1 2 3 4 5 6 7 8 9 0 1 2 ± 3" << "-123456789012" << "" << -123456789012.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("the entry's own exponent stays: 2 Exp 5 ±") << "2 Exp 5 ±" << "2" << "-5" << 2e-5 << 1e-20
+                                                                  << "" << AnyTape;
         QTest::newRow("exponent keeps three digits") << "2 Exp 1 2 3 4" << "2" << "+123" << 2e123 << 1e110 << ""
                                                     << QStringList{};
         QTest::newRow("± turns the exponent negative") << "2 Exp 1 2 3 4 ±" << "2" << "-123" << 2e-123 << 1e-136
@@ -227,6 +241,18 @@ private slots:
         QTest::newRow("Option-CE after = gives 0") << "1 2 + 3 4 = Option-CE" << "0." << "" << 0.0 << 0.0 << ""
                                                   << AnyTape;
         QTest::newRow("CE shortens the typed entry") << "1 2 3 CE" << "12." << "" << 12.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("CE after √ clears: 9 √ CE") << "9 √ CE" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("CE after √ clears: 12 √ CE") << "1 2 √ CE" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("CE after √ keeps the pending addition") << "5 + 9 √ CE 2 =" << "7." << "" << 7.0 << 0.0 << ""
+                                                              << AnyTape;
+        QTest::newRow("CE after π clears") << "5 + π CE =" << "5." << "" << 5.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("CE after rand clears") << "rand CE" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("CE after sin clears") << "1 sin CE" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("CE after Sci clears") << "1 2 Sci CE" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("CE after √ and x^y keeps the operand") << "9 √ x^y CE 2 =" << "9." << "" << 9.0 << 0.0 << ""
+                                                             << AnyTape;
+        QTest::newRow("CE after √ and + keeps the value") << "9 √ + CE 1 =" << "4." << "" << 4.0 << 0.0 << ""
+                                                         << AnyTape;
         QTest::newRow("C with the tape") << "5 C" << "0." << "" << 0.0 << 0.0 << ""
                                          << QStringList{"", L("0", "     C")};
 

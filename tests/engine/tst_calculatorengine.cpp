@@ -63,6 +63,12 @@ private slots:
         QTest::newRow("exponent literal") << "1.5e20*1" << "print 1.5e+20";
         QTest::newRow("shortest text reads back") << "0.1+0.2" << "print 0.30000000000000004";
         QTest::newRow("division by zero") << "1/0" << "print INF";
+        QTest::newRow("literal beyond the range is infinite") << "1e400" << "print INF";
+        QTest::newRow("overflowing literal in a sum") << "2e308-1e308" << "print INF";
+        QTest::newRow("negative literal beyond the range") << "-1e400" << "print -INF";
+        QTest::newRow("literal below the range is 0") << "1e-400" << "print 0";
+        QTest::newRow("overflow by a power") << "10^400" << "print INF";
+        QTest::newRow("literal with a leading point") << ".5+5." << "print 5.5";
         QTest::newRow("domain error") << "sqrt(-1)" << "print NAN";
         QTest::newRow("closing before opening") << ")(" << "compile error";
         QTest::newRow("empty expression") << "" << "compile error";

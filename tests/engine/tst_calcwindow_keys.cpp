@@ -47,14 +47,14 @@ class TestCalcWindowKeys : public QObject {
     }
 
     // Clicks the keypad keys written as characters: digits, + - x ÷ = . ± %,
-    // C for clear and E for clear entry.
+    // C for clear and E for clear entry; of the Math tab, √ and X for Exp.
     void clickKeys(const QString& keys)
     {
         const std::pair<QChar, CalcBevelButton*> named[] = {
             {u'+', window->ButtonPlus},     {u'-', window->ButtonMinus},      {u'x', window->ButtonTimes},
             {u'÷', window->ButtonDivide},   {u'=', window->ButtonEqual},      {u'.', window->ButtonDecimal},
             {u'±', window->ButtonChangeSign}, {u'%', window->ButtonPercent}, {u'C', window->ButtonClear},
-            {u'E', window->ButtonClearEntry}};
+            {u'E', window->ButtonClearEntry}, {u'√', window->ButtonSquareRoot}, {u'X', window->ButtonExp}};
         CalcBevelButton* const digits[] = {window->Button0, window->Button1, window->Button2, window->Button3,
                                            window->Button4, window->Button5, window->Button6, window->Button7,
                                            window->Button8, window->Button9};
@@ -64,7 +64,10 @@ class TestCalcWindowKeys : public QObject {
                 if (character == c)
                     key = button;
             QVERIFY2(key, qPrintable(QString("no key for ") + c));
-            QTest::mouseClick(key, Qt::LeftButton);
+            if (key->isVisible())
+                QTest::mouseClick(key, Qt::LeftButton);
+            else
+                key->click();  // a tab page's key in simple mode
         }
     }
 
@@ -122,6 +125,11 @@ private slots:
         QTest::newRow("sign kept while typing") << "12±3" << "-123" << "" << -123.0;
         QTest::newRow("200 + 10 % =") << "200+10%=" << "220." << "" << 220.0;
         QTest::newRow("exponent form") << "123456789012x10=" << "1.23456789" << "+12" << 1234567890120.0;
+        QTest::newRow("typed entry drops the old exponent") << "1X20=.5" << ".5" << "" << 0.5;
+        QTest::newRow("typed entry drops the old exponent after ±") << "123456789012±3" << "-123456789012" << ""
+                                                                    << -123456789012.0;
+        QTest::newRow("± before the first digit") << "0±5" << "-05" << "" << -5.0;
+        QTest::newRow("CE after √") << "9√E" << "0." << "" << 0.0;
     }
     void clickedKeysShowInTheDisplay()
     {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <cmath>
@@ -344,6 +345,40 @@ private slots:
         QVERIFY(window->focusWidget() == nullptr);
         type('5');
         QCOMPARE(window->Display->text(), QString("5"));
+    }
+
+    // Fields that show results take no typing: a click into one leaves typed
+    // keys to the calculator.
+    void clickedReadOnlyFieldsLeaveTypedKeysToTheCalculator_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("fractionPage");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("scrollBar");
+        QTest::newRow("Stats values field") << 2 << 0 << "StatsEditField" << false;
+        QTest::newRow("Stats values field's scroll bar") << 2 << 0 << "StatsEditField" << true;
+        QTest::newRow("fraction result") << 3 << 0 << "ResultWhole" << false;
+        QTest::newRow("decimal result") << 3 << 1 << "answerd" << false;
+    }
+    void clickedReadOnlyFieldsLeaveTypedKeysToTheCalculator()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, fractionPage);
+        QFETCH(QString, field);
+        QFETCH(bool, scrollBar);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->CalcTabSelector->setCurrentIndex(tab);
+        window->FractionPagePanel->setCurrentIndex(fractionPage);
+        QWidget* control = window->findChild<QWidget*>(field);
+        QVERIFY(control && control->isVisible());
+        QWidget* target = control;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+            target = scrollBar ? static_cast<QWidget*>(area->horizontalScrollBar()) : area->viewport();
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, target->height() / 2));
+        typeText("78");
+        QCOMPARE(window->Display->text(), QString("78"));
     }
 
     void aQuickChordActsWithTheModifiersItWasTypedWith()

@@ -125,6 +125,39 @@ private slots:
         QCOMPARE(NumberText::IsWholeNumberText(text, true), localeAware);
     }
 
+    // Pasted texts: a spreadsheet cell's line end, the user's own grouping, and
+    // point-only numbers from elsewhere, in a comma and a point locale.
+    void pastedTexts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("de_DE cell with line end") << "de_DE" << "2,5\n" << 2.5;
+        QTest::newRow("de_DE cell with CR LF") << "de_DE" << "2,5\r\n" << 2.5;
+        QTest::newRow("de_DE blanks around") << "de_DE" << "  -2,5\t " << -2.5;
+        QTest::newRow("de_DE grouped with decimals") << "de_DE" << "1.234,5" << 1234.5;
+        QTest::newRow("de_DE grouped") << "de_DE" << "1.234" << 1234.0;
+        QTest::newRow("de_DE two groups") << "de_DE" << "12.345.678,25\n" << 12345678.25;
+        QTest::newRow("de_DE lone 0 is no group") << "de_DE" << "0.125" << 0.125;
+        QTest::newRow("de_DE short group is a point") << "de_DE" << "2.5" << 2.5;
+        QTest::newRow("de_DE long group is a point") << "de_DE" << "1.2345" << 1.2345;
+        QTest::newRow("de_DE exponent with point") << "de_DE" << "6.673e-11" << 6.673e-11;
+        QTest::newRow("de_DE exponent with comma") << "de_DE" << "1,5e3" << 1500.0;
+        QTest::newRow("de_DE grouping with exponent") << "de_DE" << "1.234e5" << 123400.0;
+        QTest::newRow("en_US grouped with decimals") << "en_US" << "1,234.5" << 1234.5;
+        QTest::newRow("en_US cell with CR LF") << "en_US" << "1,234.5\r\n" << 1234.5;
+        QTest::newRow("en_US decimals") << "en_US" << " 0.125\n" << 0.125;
+        QTest::newRow("en_US lone 0 is no group") << "en_US" << "0,125" << 0.0;
+        QTest::newRow("en_US exponent") << "en_US" << "6.673e-11\n" << 6.673e-11;
+    }
+    void pastedTexts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        QTEST(NumberText::PastedNumber(text), "value");
+    }
+
     void masksRoundHalfAwayFromZero_data()
     {
         QTest::addColumn<QString>("locale");

@@ -1,3 +1,4 @@
+#include "app/WebAddresses.h"
 #include "mainwindow/CalcWindow.h"
 #include "support/FakePlatform.h"
 
@@ -512,6 +513,34 @@ private slots:
         QTest::mouseRelease(window->FennwickURL, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(window->FennwickURL->palette().color(QPalette::WindowText), QColor(0, 102, 102));
         QCOMPARE(fake->urls.size(), 1);
+    }
+
+    // The link's caption shows whole in its box whatever the maker's host.
+    void linkCaptionFitsItsBox_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("placeholder host") << WebAddresses::DefaultMakerHost;
+        QTest::newRow("short host") << "www.example.cc";
+        QTest::newRow("host with a port") << "www.fennwicksoftware.example:65535";
+    }
+    void linkCaptionFitsItsBox()
+    {
+        QFETCH(QString, host);
+        WebAddresses::SetMakerHost(host);
+        CalcWindow built;
+        WebAddresses::SetMakerHost(WebAddresses::DefaultMakerHost);
+        QLabel* link = built.FennwickURL;
+        QCOMPARE(link->text(), host);
+        QVERIFY(link->font().pixelSize() <= 11);
+        const int width = QFontMetrics(link->font()).horizontalAdvance(link->text());
+        QVERIFY2(width <= link->width(), qPrintable(QString::number(width)));
+    }
+
+    // The exponent stands above the digits of the display, not beside their middle.
+    void exponentLabelIsTopAligned()
+    {
+        QVERIFY(window->ExponentText->alignment() & Qt::AlignTop);
+        QVERIFY(window->ExponentText->alignment() & Qt::AlignRight);
     }
 
     void helpTagsAreSetAndEmptiedAllTogether()

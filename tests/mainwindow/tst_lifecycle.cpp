@@ -14,6 +14,7 @@
 #include "support/FakePlatform.h"
 
 #include <QFile>
+#include <cmath>
 #include <algorithm>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -531,25 +532,77 @@ private slots:
         QTest::addColumn<int>("storedLeft");
         QTest::addColumn<int>("storedTop");
         QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QPoint>("expected");
-        QTest::newRow("beyond the right and bottom edges") << 5000 << 2000 << QRect(0, 0, 1440, 900) << QPoint(1270, 800);
-        QTest::newRow("above and left of the screen") << -20 << -20 << QRect(10, 10, 1440, 900) << QPoint(10, 10);
-        QTest::newRow("on a screen no longer attached") << 1500 << 300 << QRect(0, 0, 1280, 800) << QPoint(1110, 300);
-        QTest::newRow("under a panel at the top") << 400 << 0 << QRect(0, 25, 1280, 775) << QPoint(400, 25);
-        QTest::newRow("on the screen") << 300 << 200 << QRect(0, 0, 1280, 800) << QPoint(300, 200);
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<bool>("kept");  // the stored place is used as it is
+        QTest::newRow("beyond the right and bottom edges") << 5000 << 2000 << QRect(0, 0, 1440, 900) << false << false;
+        QTest::newRow("beyond the edges, advanced") << 5000 << 2000 << QRect(0, 0, 1440, 900) << true << false;
+        QTest::newRow("near the corner, advanced") << 1270 << 800 << QRect(0, 0, 1440, 900) << true << false;
+        QTest::newRow("above and left of the screen") << -20 << -20 << QRect(10, 10, 1440, 900) << false << false;
+        QTest::newRow("above and left, advanced") << -20 << -20 << QRect(10, 10, 1440, 900) << true << false;
+        QTest::newRow("on a screen no longer attached") << 1500 << 300 << QRect(0, 0, 1280, 800) << false << false;
+        QTest::newRow("under a panel at the top") << 400 << 0 << QRect(0, 25, 1280, 775) << true << false;
+        QTest::newRow("on the screen") << 300 << 200 << QRect(0, 0, 1280, 800) << false << true;
+        QTest::newRow("on the screen, advanced") << 300 << 200 << QRect(0, 0, 1280, 800) << true << true;
     }
     void storedPositionIsKeptOnTheScreen()
     {
         QFETCH(int, storedLeft);
         QFETCH(int, storedTop);
         QFETCH(QRect, screen);
-        QFETCH(QPoint, expected);
+        QFETCH(bool, advanced);
+        QFETCH(bool, kept);
         // Written byte by byte, as a file from another run of the program.
-        writeFile(numberRecord("LeftPosition", storedLeft) + numberRecord("TopPosition", storedTop));
+        writeFile(numberRecord("LeftPosition", storedLeft) + numberRecord("TopPosition", storedTop)
+                  + booleanRecord("StartupWithAdvancedFeatures", advanced));
         fake->screen = screen;
         open();
-        QCOMPARE(bounds().topLeft(), expected);
-        QCOMPARE(bounds().size(), QSize(171, 249));
+        QCOMPARE(bounds().size(), advanced ? QSize(535, 290) : QSize(171, 249));
+        QVERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4").arg(window->frameGeometry().x()).arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
+        if (kept)
+            QCOMPARE(window->geometry().topLeft(), QPoint(storedLeft, storedTop));
+    }
+
+    void damagedMasksAreBuiltFromTheNumberOfDecimals_data()
+    {
+        QTest::addColumn<QByteArray>("noExpFormat");
+        QTest::addColumn<QByteArray>("expFormat");
+        QTest::addColumn<int>("numOfDec");
+        QTest::addColumn<QString>("noExp");
+        QTest::addColumn<QString>("exp");
+        QTest::addColumn<QString>("display");  // of 2 / 3
+        QTest::newRow("mask e") << QByteArray("e") << QByteArray("-#.###e+") << 3 << "-#.###" << "-#.###e+"
+                                << "0.667";
+        QTest::newRow("exponent mask without e+") << QByteArray("-#.##") << QByteArray("-#.##") << 2 << "-#.##"
+                                                  << "-#.##e+" << "0.67";
+        QTest::newRow("empty masks") << QByteArray() << QByteArray() << 4 << "-#.####" << "-#.####e+" << "0.6667";
+        QTest::newRow("eleven decimals") << QByteArray("-#.###########") << QByteArray("-#.###########e+") << 11
+                                         << "-#.##########" << "-#.##########e+" << "0.6666666667";
+        QTest::newRow("decimals beyond int") << QByteArray("x") << QByteArray("y") << 2147483647
+                                             << "-#.##########" << "-#.##########e+" << "0.6666666667";
+        QTest::newRow("negative decimals") << QByteArray("0") << QByteArray("-#.#e+") << -5 << "-#." << "-#.#e+"
+                                           << "1.";
+        QTest::newRow("good masks kept") << QByteArray("-#.#####") << QByteArray("-#.##e+") << 9 << "-#.#####"
+                                         << "-#.##e+" << "0.66667";
+    }
+    void damagedMasksAreBuiltFromTheNumberOfDecimals()
+    {
+        QFETCH(QByteArray, noExpFormat);
+        QFETCH(QByteArray, expFormat);
+        QFETCH(int, numOfDec);
+        writeFile(textRecord("NoExpFormat", noExpFormat) + textRecord("ExpFormat", expFormat)
+                  + numberRecord("NumOfDec", numOfDec));
+        open();
+        runStartupTasks();
+        QTEST(GlobalStuff::NoExponentFormat, "noExp");
+        QTEST(GlobalStuff::ExponentFormat, "exp");
+        QVERIFY(GlobalStuff::NumberOfDecimals >= 0 && GlobalStuff::NumberOfDecimals <= 10);
+        window->Button2Action();
+        window->ButtonDivideAction();
+        window->Button3Action();
+        window->ButtonEqualAction();
+        QTEST(window->Display->text(), "display");
     }
 
     void storedModeGivesSizeCaptionAndTab_data()
@@ -765,11 +818,16 @@ private slots:
                   + numberRecord("TopPosition", start.top()));
         open();
         QCOMPARE(bounds(), start);
+        // Each mode has its size; the user cannot change it.
+        const auto fixedSize = [this] { return window->minimumSize() == window->maximumSize()
+                                               && window->maximumSize() == window->size(); };
+        QVERIFY(fixedSize());
 
         // The MORE... key itself: it flips the mode and switches.
         QTest::mouseClick(window->ShowAdvancedFeaturesButton, Qt::LeftButton);
         QTRY_VERIFY(window->ShowAdvancedFeatures);
         QCOMPARE(bounds(), advanced);
+        QVERIFY(fixedSize());
         QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString("LESS"));
         QVERIFY(window->ToggleTrigButtonsTimer->isActive());
         QVERIFY(within(window->StoragePlusButton, window));
@@ -779,6 +837,7 @@ private slots:
         window->ShowAdvancedFeatures = false;
         window->ToggleAdvancedFeatures();
         QCOMPARE(bounds(), simple);
+        QVERIFY(fixedSize());
         QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString("MORE..."));
         QVERIFY(!window->ToggleTrigButtonsTimer->isActive());
         QCOMPARE(within(window->StoragePlusButton, window), memoryButtons);
@@ -829,6 +888,10 @@ private slots:
         QTest::newRow("comma locale, exponent") << "de_DE" << "6.02214199e+23" << false << 6.02214199e+23
                                                 << "6,02214199";
         QTest::newRow("not a number") << "C" << "abc" << false << 0.0 << "0";
+        QTest::newRow("comma locale, spreadsheet cell") << "de_DE" << "2,5\n" << false << 2.5 << "2,5";
+        QTest::newRow("comma locale, grouped") << "de_DE" << "1.234,5" << false << 1234.5 << "1234,5";
+        QTest::newRow("comma locale, point decimals") << "de_DE" << "0.125\r\n" << false << 0.125 << "0,125";
+        QTest::newRow("point locale, grouped") << "en_US" << " 1,234.5\n" << false << 1234.5 << "1234.5";
     }
     void pasteReadsTheClipboard()
     {
@@ -874,6 +937,29 @@ private slots:
         QCOMPARE(window->Display->text(), display);
         QVERIFY(window->ClearDisplay);
         QVERIFY(fake->spoken.isEmpty());
+    }
+
+    void pasteDoesNothingInTheErrorState()
+    {
+        open();
+        runStartupTasks();
+        window->Button1Action();
+        window->ButtonDivideAction();
+        window->Button0Action();
+        window->ButtonEqualAction();
+        QVERIFY(window->ErrorStateShown());
+        fake->clipboard = "92";
+        App().MenuBar->EnableMenuItems();
+        QVERIFY(!item("EditPaste")->isEnabled());
+        window->_EditPaste_Action();
+        QCOMPARE(window->Display->text(), QString("Error."));
+        QVERIFY(std::isinf(window->Result));
+
+        window->ButtonClearAction();
+        App().MenuBar->EnableMenuItems();
+        QVERIFY(item("EditPaste")->isEnabled());
+        item("EditPaste")->trigger();
+        QCOMPARE(window->Result, 92.0);
     }
 
     void constantEntryPutsItsValueIntoTheDisplay_data()
