@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <utility>
 #include <cmath>
 #include <memory>
 
@@ -254,7 +255,8 @@ private slots:
 
     void windowsOfLaterFoldersOpenThroughTheirHooks()
     {
-        // Without the windows the items do nothing.
+        // Without the windows' hooks the items do nothing.
+        const auto installed = std::exchange(WindowHooks::ShowPreferences, nullptr);
         choose("EditPreferences");
         choose("MenuCustomize");
         choose("CheckForUpdatesMenu");
@@ -266,7 +268,7 @@ private slots:
         choose("EditPreferences");
         choose("MenuCustomize");
         choose("CheckForUpdatesMenu");
-        WindowHooks::ShowPreferences = nullptr;
+        WindowHooks::ShowPreferences = installed;
         WindowHooks::ShowVersionUpdate = nullptr;
         QCOMPARE(preferences, QList<QList<int>>({{0, 355, 240}, {2, 365, 405}}));
         QCOMPARE(updates, 1);
