@@ -59,6 +59,15 @@ void PreferencesWindow::CreateNetworkPage(QWidget* page)
     PasswordEditField->setEchoMode(QLineEdit::Password);
     StaticText5 = rowLabel(ProxyGroupBox, "StaticText5", "User:", 237);
     StaticText6 = rowLabel(ProxyGroupBox, "StaticText6", "Password:", 266);
+    // The fields and labels are black on white in every state; disabled they
+    // must look disabled, or the user cannot tell why typing does nothing.
+    for (QWidget* control : ProxyGroupBox->findChildren<QWidget*>()) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(160, 160, 160));
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
+        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
+        control->setPalette(palette);
+    }
 
     CheckForUpdatesCheckBox = switchBox(page, "CheckForUpdatesCheckBox", "Automatically check for application updates", 81);
     UpdateExchangeRatesCheckBox = switchBox(page, "UpdateExchangeRatesCheckBox", "Update currency exchange rates daily", 106);
