@@ -2,7 +2,6 @@
 
 #include "app/Resources.h"
 #include "mainwindow/Controls.h"
-#include "platform/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -97,7 +96,6 @@ void PrefToolbarButton::mousePressEvent(QMouseEvent* event)
             other->selected = false;
             other->normal();
         }
-        platform().backgroundTasks();
     }
     emit Action();
 }

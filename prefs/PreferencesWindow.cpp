@@ -10,7 +10,6 @@
 #include "app/WindowHooks.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
-#include "platform/Platform.h"
 #include "prefs/ConstantsList.h"
 #include "prefs/PrefToolbarBackground.h"
 #include "prefs/PrefToolbarButton.h"
@@ -151,7 +150,6 @@ void PreferencesWindow::Event_Open()
         GlobalStuff::ConstantName[size_t(i)] = item ? item->text() : QString();
         GlobalStuff::ConstantValue[size_t(i)] =
             prefsStore().GetStringValue(PreferencesSettings::ConstantValueKey(i), QStringLiteral("Error!"));
-        platform().backgroundTasks();
     }
     UpdateConstantsList();
     HelptagsEnabled(GlobalStuff::ShowHelpTags);
@@ -205,10 +203,8 @@ void PreferencesWindow::Event_Close()
         calc->HelpTagsEnabled(helpTags);
     GlobalStuff::ShowHelpTags = helpTags;
 
-    for (int i = menu.MenuConstantCount() - 1; i >= 1; --i) {
+    for (int i = menu.MenuConstantCount() - 1; i >= 1; --i)
         menu.MenuConstant(i)->Close();
-        platform().backgroundTasks();
-    }
     const int count = Constants().Count();
     GlobalStuff::NumberOfConstants = count;
     menu.MenuConstant(0)->setText(GlobalStuff::ConstantName[0]);
@@ -219,7 +215,6 @@ void PreferencesWindow::Event_Close()
         store.SetStringValue(ConstantNameKey(i), GlobalStuff::ConstantName[size_t(i)]);
         item->setText(GlobalStuff::ConstantName[size_t(i)]);
         store.SetStringValue(ConstantValueKey(i), GlobalStuff::ConstantValue[size_t(i)]);
-        platform().backgroundTasks();
     }
 
     store.SetNumberValue(QString::fromLatin1(NumberOfConstants), count);

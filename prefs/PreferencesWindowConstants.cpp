@@ -188,10 +188,8 @@ void PreferencesWindow::UpdateConstantsList()
 {
     ConstantsListBox->clear();
     const ConstantsList list = Constants();
-    for (int i = 0; i < list.Count(); ++i) {
+    for (int i = 0; i < list.Count(); ++i)
         ConstantsListBox->addItem(list.Name(i));
-        platform().backgroundTasks();
-    }
 }
 
 void PreferencesWindow::HelptagsEnabled(bool enable)

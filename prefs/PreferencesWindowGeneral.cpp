@@ -56,6 +56,10 @@ void PreferencesWindow::CreateGeneralPage(QWidget* page)
     DecimalsUpArrow->setAccessibleName(QStringLiteral("More decimal places"));
     DecimalsDownArrow->setAccessibleName(QStringLiteral("Fewer decimal places"));
 
+    setTabOrder(SaveMemoryBanksCheckBox, SaveDisplayValueCheckBox);
+    setTabOrder(SaveDisplayValueCheckBox, ShowHelpTagsCheckBox);
+    setTabOrder(ShowHelpTagsCheckBox, ShowMemoryButtonsCheckBox);
+
     connect(ShowHelpTagsCheckBox, &QCheckBox::toggled, this, [this](bool on) { HelptagsEnabled(on); });
     connect(SaveDisplayValueCheckBox, &QCheckBox::toggled, this, [](bool on) { GlobalStuff::SaveDisplay = on; });
     connect(SaveMemoryBanksCheckBox, &QCheckBox::toggled, this, [](bool on) { GlobalStuff::SaveMemoryBanks = on; });

@@ -57,6 +57,13 @@ void PreferencesWindow::CreateSoundPage(QWidget* page)
     }
     RestoreSoundDefaults = Controls::pushButton(page, QStringLiteral("RestoreSoundDefaults"), QStringLiteral("Defaults"),
                                                 QRect(87, 391 - 72, 100, 20), font);
+    QWidget* previous = SoundPopUp[0];
+    for (QWidget* next : std::initializer_list<QWidget*>{RestoreSoundDefaults, SoundCheckBox[0], SoundPopUp[1], SoundCheckBox[1],
+                                                         SoundPopUp[2], SoundCheckBox[2], SoundPopUp[3], SoundCheckBox[3],
+                                                         SoundPopUp[4], SoundCheckBox[4]}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     connect(RestoreSoundDefaults, &QPushButton::clicked, this, [this] { RestoreSoundDefaults_Action(); });
 }
 
