@@ -181,9 +181,11 @@ int Pending()
 
 void FinishPending()
 {
+    // Every write in flight has its timer, so each wait for the next event
+    // ends by then at the latest.
     const QDeadlineTimer deadline(wait);
     while (state.pending > 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 int WaitMilliseconds()
