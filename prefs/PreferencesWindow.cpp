@@ -17,7 +17,6 @@
 #include "prefs/ProxyPassword.h"
 
 #include <QCloseEvent>
-#include <QLoggingCategory>
 
 namespace {
 
@@ -128,6 +127,7 @@ void PreferencesWindow::OpenToolbarButton(PrefToolbarButton* button, const char*
 {
     connect(button, &PrefToolbarButton::Open, this, [button, caption, icon, mask] {
         button->caption = QString::fromLatin1(caption);
+        button->setAccessibleName(button->caption);
         button->pictNormal = ToolbarPicture(icon);
         button->pictMask = ToolbarPicture(mask);
         // The button still works and shows its caption; the log tells what is missing.
