@@ -109,9 +109,9 @@ toolbar 1211 1213 \
 
 # Sound: a speaker with two sound waves.
 toolbar 1207 1209 \
-    -fill '#34495e' -draw "polygon 10,46 36,46 70,14 70,114 36,82 10,82" \
-    -fill none -stroke '#e67e22' -strokewidth 9 \
-    -draw "arc 58,38 98,90 -60,60" -draw "arc 60,20 122,108 -60,60"
+    -fill '#34495e' -draw "polygon 6,46 30,46 62,14 62,114 30,82 6,82" \
+    -fill none -stroke '#e67e22' -strokewidth 8 \
+    -draw "ellipse 62,64 24,24 -50,50" -draw "ellipse 62,64 46,46 -50,50"
 
 # Constants: a card with pi on it.
 toolbar 1200 1202 \
