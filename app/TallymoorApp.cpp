@@ -2,6 +2,8 @@
 
 #include "app/FileTypes.h"
 #include "mainwindow/CalcWindow.h"
+#include "prefs/PreferencesWindow.h"
+#include "prefs/ProxyPassword.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -61,6 +63,8 @@ int TallymoorApp::run(int argc, char* argv[])
     TallymoorApp app;
     app.Startup();
     const int code = QApplication::exec();
+    // A keyring write started by the last closing may still be on its way.
+    ProxyPassword::FinishPending();
     app.Event_Close();
     return code;
 }
@@ -110,6 +114,7 @@ void TallymoorApp::_ApplicationAddMenuHandlers()
         MenuBar->AddMenuHandler(this, QString::fromLatin1(row.itemName), [this, handler] { return (this->*handler)(); });
     }
     MenuBar->AddEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
+    PreferencesWindow::InstallHooks();
 }
 
 void TallymoorApp::_MakeDefaultView()

@@ -10,6 +10,7 @@
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "platform/Platform.h"
+#include "prefs/PreferencesWindow.h"
 
 #include <QSaveFile>
 
@@ -156,9 +157,12 @@ void TallymoorApp::Event_EnableMenuItems()
                              "FileTapeControlMenu", "EditPreferences", "DonateMenu", "CheckForUpdatesMenu"})
         MenuBar->Item(name)->setEnabled(true);
 
-    // The constants can be chosen only while the display shows no error.
+    // The constants can be chosen only while the display shows no error, and
+    // not while the preferences window edits them: the items still show the
+    // names from before, which no longer match the edited values.
     const CalcWindow& calc = CalcWindow::instance();
-    const bool constantsUsable = calc.ButtonClearEntry && calc.ButtonClearEntry->isEnabled();
+    const bool constantsUsable =
+        calc.ButtonClearEntry && calc.ButtonClearEntry->isEnabled() && !PreferencesWindow::existing();
     for (int i = 0; i < GlobalStuff::NumberOfConstants; ++i) {
         if (::MenuConstant* member = MenuBar->MenuConstant(i))
             member->setEnabled(constantsUsable);

@@ -13,6 +13,8 @@
 #include "mainwindow/BuiltInConstants.h"
 #include "mainwindow/MainWindowPrefs.h"
 #include "platform/Platform.h"
+#include "prefs/PreferencesSettings.h"
+#include "prefs/PreferencesWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -165,7 +167,8 @@ void CalcWindow::OpenSettingsPositionAndMode()
     GlobalStuff::ExponentFormat = Prefs::ReadString(Prefs::ExpFormat);
     GlobalStuff::SmallPositiveNumber = Prefs::ReadString(Prefs::SmallPosNumber);
     GlobalStuff::SmallNegativeNumber = Prefs::ReadString(Prefs::SmallNegNumber);
-    GlobalStuff::NumberOfDecimals = std::clamp(Prefs::ReadInteger(Prefs::NumOfDec), 0, 10);
+    GlobalStuff::NumberOfDecimals =
+        PreferencesSettings::ClampedInteger(Prefs::ReadNumber(Prefs::NumOfDec), PreferencesSettings::NumOfDec);
     // A damaged file must not leave the display without digits: a mask of
     // another form is built afresh from the number of decimals.
     const QString decimals(GlobalStuff::NumberOfDecimals, QLatin1Char('#'));
@@ -179,12 +182,15 @@ void CalcWindow::OpenSettingsPositionAndMode()
     GlobalStuff::UseErrorSound = Prefs::ReadBoolean(Prefs::UseErrorSnd);
     GlobalStuff::UseClearSound = Prefs::ReadBoolean(Prefs::UseClearSnd);
     GlobalStuff::UseResultSound = Prefs::ReadBoolean(Prefs::UseResultSnd);
-    GlobalStuff::NumberSound = GlobalStuff::ChooseSoundFromNumber(Prefs::ReadInteger(Prefs::NumberSndNumber));
-    GlobalStuff::CalculationSound =
-        GlobalStuff::ChooseSoundFromNumber(Prefs::ReadInteger(Prefs::CalculationSndNumber));
-    GlobalStuff::ErrorSound = GlobalStuff::ChooseSoundFromNumber(Prefs::ReadInteger(Prefs::ErrorSndNumber));
-    GlobalStuff::ClearSound = GlobalStuff::ChooseSoundFromNumber(Prefs::ReadInteger(Prefs::ClearSndNumber));
-    GlobalStuff::ResultSound = GlobalStuff::ChooseSoundFromNumber(Prefs::ReadInteger(Prefs::ResultSndNumber));
+    // Sound numbers within the pop-ups' 0..10, as the preferences window shows them.
+    auto soundNumber = [](const Prefs::Key& key) {
+        return PreferencesSettings::ClampedInteger(Prefs::ReadNumber(key), 0, 10);
+    };
+    GlobalStuff::NumberSound = GlobalStuff::ChooseSoundFromNumber(soundNumber(Prefs::NumberSndNumber));
+    GlobalStuff::CalculationSound = GlobalStuff::ChooseSoundFromNumber(soundNumber(Prefs::CalculationSndNumber));
+    GlobalStuff::ErrorSound = GlobalStuff::ChooseSoundFromNumber(soundNumber(Prefs::ErrorSndNumber));
+    GlobalStuff::ClearSound = GlobalStuff::ChooseSoundFromNumber(soundNumber(Prefs::ClearSndNumber));
+    GlobalStuff::ResultSound = GlobalStuff::ChooseSoundFromNumber(soundNumber(Prefs::ResultSndNumber));
 
     GlobalStuff::SaveDisplay = Prefs::ReadBoolean(Prefs::SaveDisplaySetting);
     GlobalStuff::SaveMemoryBanks = Prefs::ReadBoolean(Prefs::SaveMemoryBanksSetting);
@@ -366,6 +372,9 @@ void CalcWindow::closeEvent(QCloseEvent* event)
 
 void CalcWindow::Event_Close()
 {
+    // An open preferences window writes its edits first, so that the file
+    // saved below holds both.
+    PreferencesWindow::CloseIfOpen();
     // The pages' controls hold settings that are written below.
     EnsureTabPages();
     // The conversion pop-ups record their rows themselves; they must do so

@@ -84,3 +84,42 @@ convert -size 48x48 xc:none \
     -draw "rectangle 9,39 16,42" -draw "rectangle 20,39 27,42" \
     -fill '#e67e22' -draw "rectangle 31,30 38,42" \
     $clean "PNG32:$out/Tallymoor_48x48_icon.png"
+
+# Preferences toolbar, 32 x 32 each: an icon on white and its mask (black
+# where the icon shows, white where the button shows through), numbered as the
+# toolbar asks for them. Drawn four times larger on a transparent canvas and
+# shrunk; the mask is the icon's coverage, so the edges stay smooth.
+toolbar() { # icon-number mask-number draw-arguments...
+    icon=$1
+    mask=$2
+    shift 2
+    tmp=$(mktemp --suffix=.png)
+    convert -size 128x128 xc:none "$@" -filter box -resize 32x32 "PNG32:$tmp"
+    convert "$tmp" -background white -alpha remove -alpha off $clean "PNG24:$out/Toolbar$icon.png"
+    convert "$tmp" -alpha extract -negate -type grayscale $clean "PNG8:$out/Toolbar$mask.png"
+    rm -f "$tmp"
+}
+
+# General: three slider tracks with their knobs.
+toolbar 1211 1213 \
+    -fill '#5d6d7e' -draw "roundrectangle 12,22 116,34 6,6" -draw "roundrectangle 12,58 116,70 6,6" \
+    -draw "roundrectangle 12,94 116,106 6,6" \
+    -fill '#2e86c1' -stroke '#1b4f72' -strokewidth 4 \
+    -draw "circle 40,28 40,44" -draw "circle 88,64 88,80" -draw "circle 58,100 58,116"
+
+# Sound: a speaker with two sound waves.
+toolbar 1207 1209 \
+    -fill '#34495e' -draw "polygon 6,46 30,46 62,14 62,114 30,82 6,82" \
+    -fill none -stroke '#e67e22' -strokewidth 8 \
+    -draw "ellipse 62,64 24,24 -50,50" -draw "ellipse 62,64 46,46 -50,50"
+
+# Constants: a card with pi on it.
+toolbar 1200 1202 \
+    -fill '#f7dc6f' -stroke '#9a7d0a' -strokewidth 5 -draw "roundrectangle 8,8 120,120 16,16" \
+    -stroke none -fill '#1f3f46' -font "$serif_italic" -pointsize 110 -gravity center -annotate +0+4 'π'
+
+# Network: a globe with meridians and parallels.
+toolbar 1215 1216 \
+    -fill '#5dade2' -stroke '#1a5276' -strokewidth 6 -draw "circle 64,64 64,6" \
+    -fill none -strokewidth 5 -draw "ellipse 64,64 24,58 0,360" -draw "line 64,6 64,122" \
+    -draw "line 6,64 122,64" -draw "line 16,36 112,36" -draw "line 16,92 112,92"

@@ -16,6 +16,7 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <QtTest>
+#include <utility>
 #include <cmath>
 #include <memory>
 
@@ -301,7 +302,8 @@ private slots:
 
     void windowsOfLaterFoldersOpenThroughTheirHooks()
     {
-        // Without the windows the items do nothing.
+        // Without the windows' hooks the items do nothing.
+        const auto installed = std::exchange(WindowHooks::ShowPreferences, nullptr);
         choose("EditPreferences");
         choose("MenuCustomize");
         choose("CheckForUpdatesMenu");
@@ -313,7 +315,7 @@ private slots:
         choose("EditPreferences");
         choose("MenuCustomize");
         choose("CheckForUpdatesMenu");
-        WindowHooks::ShowPreferences = nullptr;
+        WindowHooks::ShowPreferences = installed;
         WindowHooks::ShowVersionUpdate = nullptr;
         QCOMPARE(preferences, QList<QList<int>>({{0, 355, 240}, {2, 365, 405}}));
         QCOMPARE(updates, 1);

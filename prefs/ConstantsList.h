@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The working list of user constants that the preferences window edits in
+// place: entries 0 to count - 1 of the shared name and value arrays, which the
+// Constants menu reads.
+class ConstantsList {
+public:
+    static constexpr int Maximum = 200;
+    using Texts = std::array<QString, Maximum + 1>;
+
+    ConstantsList(Texts& names, Texts& values, int& count);
+
+    int Count() const { return count; }
+    QString Name(int i) const { return names[size_t(i)]; }
+    QString Value(int i) const { return values[size_t(i)]; }
+    QStringList Names() const;
+
+    // Appends a constant; false, changing nothing, when the list is full.
+    bool Add(const QString& name, const QString& value);
+    // Each returns false, changing nothing, for an index it cannot act on.
+    bool Remove(int i);
+    bool MoveUp(int i);
+    bool MoveDown(int i);
+    bool Change(int i, const QString& value);
+    // The ten built-in constants; entries from 10 upward keep their texts.
+    void RestoreDefaults();
+
+private:
+    void Swap(int a, int b);
+
+    Texts& names;
+    Texts& values;
+    int& count;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "mainwindow/Sheet.h"
+
+class PreferencesWindow;
+
+// Asks, as a sheet of the preferences window, whether to restore the five key sounds;
+// "Yes" restores them in the window's working settings, "Cancel" only closes.
+class RestoreDefaultSoundsWindow : public CautionSheet {
+    Q_OBJECT
+public:
+    // The single instance, built (with a beep) when none is showing.
+    static RestoreDefaultSoundsWindow& instance(PreferencesWindow* window);
+
+    QPushButton* DontSaveChangesButton = nullptr;
+    // "Yes" is the caution sheet's default button.
+    QPushButton* RestoreConstantsButton = nullptr;
+
+    void RestoreConstantsButton_Action();
+
+private:
+    explicit RestoreDefaultSoundsWindow(PreferencesWindow* window);
+    PreferencesWindow* window;
+};

@@ -1,0 +1,627 @@
+// The preferences window as the user meets it: opened by "Preferences..." and
+// "Customize...", its toolbar, the four pages, the restore sheets and the
+// closing that writes the settings and saves the file.
+#include "PrefsTestDoubles.h"
+#include "app/GlobalStuff.h"
+#include "app/Menu.h"
+#include "app/MenuConstant.h"
+#include "app/PrefsModule.h"
+#include "app/Resources.h"
+#include "app/TallymoorApp.h"
+#include "engine/TapeWindow.h"
+#include "mainwindow/CalcWindow.h"
+#include "prefs/ConstantsList.h"
+#include "prefs/PrefToolbarButton.h"
+#include "prefs/PreferencesWindow.h"
+#include "prefs/ProxyPassword.h"
+#include "prefs/RestoreConstantsConfirmationWindow.h"
+#include "prefs/RestoreDefaultSoundsWindow.h"
+#include "support/FakePlatform.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString prefsFileName = QStringLiteral("Tallymoor4 Preferences");
+
+const QStringList defaultNames{
+    "Avogadro's Number (atoms/mole)",      "Boltzmann Constant (J/K)",     "Electron Charge (Coulombs)",
+    "Electron Rest Mass (kg)",             "Faraday Constant (Coulombs/mole)", "Gravitational Constant (N m^2/kg^2)",
+    "Neutron Rest Mass (kg)",              "Planck's Constant (m^2 kg/s)", "Proton Rest Mass (kg)",
+    "Speed of Light (m/sec)"};
+const QStringList defaultValues{"6.02214199e+23", "1.3806503e-23",  "1.602176462e-19", "9.10938188e-31",
+                                "96485.3415",     "6.673e-11",      "1.67492716e-27",  "6.62606876e-34",
+                                "1.67262158e-27", "299792458"};
+
+QStringList menuTexts()
+{
+    QStringList texts;
+    for (int i = 0; i < App().MenuBar->MenuConstantCount(); ++i)
+        texts << App().MenuBar->MenuConstant(i)->text();
+    return texts;
+}
+
+QStringList listRows(const QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+template <class T>
+T* sheet()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<T*>(w); s && s->isVisible())
+            return s;
+    return nullptr;
+}
+
+// Notes the page shown at every resize of the window.
+class ResizeWatch : public QObject {
+public:
+    explicit ResizeWatch(PreferencesWindow* window) : window(window) { window->installEventFilter(this); }
+    QList<int> pagesWhileResizing;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            pagesWhileResizing << window->PreferencesPagePanel->currentIndex();
+        return false;
+    }
+
+private:
+    PreferencesWindow* window;
+};
+
+}
+
+class TestPreferencesWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir prefsDir;
+    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<FakeSecretStore> keyring;
+    CalcWindow* calc = nullptr;
+
+    QString prefsPath() const { return QDir(prefsDir.path()).filePath(prefsFileName); }
+
+    void writePrefs(const std::function<void()>& fill)
+    {
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(prefsFileName, "PREF");
+        fill();
+        QVERIFY(PrefsModule::WriteOut());
+        PrefsModule::ResetForTesting();
+    }
+
+    void openMain()
+    {
+        calc = &CalcWindow::instance();
+        calc->show();
+        QVERIFY(QTest::qWaitForWindowExposed(calc));
+        // The start-up tasks reset the value shown; they run before the test acts.
+        QTRY_VERIFY(!calc->StartupMessageTimer->isActive());
+    }
+
+    PreferencesWindow* preferences()
+    {
+        App()._EditPreferences_Action();
+        PreferencesWindow* window = PreferencesWindow::existing();
+        if (window)
+            QCoreApplication::processEvents();
+        return window;
+    }
+
+    PreferencesWindow* customize()
+    {
+        App()._MenuCustomize_Action();
+        QCoreApplication::processEvents();
+        return PreferencesWindow::existing();
+    }
+
+    void closePreferences()
+    {
+        if (PreferencesWindow* window = PreferencesWindow::existing())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!PreferencesWindow::existing());
+    }
+
+    void closeMain()
+    {
+        if (calc)
+            calc->close();
+        calc = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void click(QWidget* control)
+    {
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 2, control->height() / 2));
+    }
+
+    // A check box clicked on its box, not its caption.
+    static void tick(QCheckBox* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(prefsDir.isValid());
+        QLocale::setDefault(QLocale::c());
+        SetResourcesFolderOverride(QString::fromUtf8(qgetenv("TALLYMOOR_SOURCE_DIR")) + "/resources");
+    }
+
+    void init()
+    {
+        fake = std::make_unique<FakePlatform>();
+        fake->prefsFolder = prefsDir.path();
+        QFile::remove(prefsPath());
+        PrefsModule::ResetForTesting();
+        ProxyPassword::ResetForTesting();
+        ProxyPassword::SetWaitForTesting(300);
+        keyring = std::make_unique<FakeSecretStore>();
+        openMain();
+    }
+
+    void cleanup()
+    {
+        closePreferences();
+        closeMain();
+        if (TapeWindow* tape = TapeWindow::existing())
+            tape->hide();
+        keyring.reset();
+        ProxyPassword::ResetForTesting();
+        fake.reset();
+    }
+
+    // ---- Frame and toolbar -------------------------------------------------------
+
+    void menuCommandsOpenTheirPage_data()
+    {
+        QTest::addColumn<bool>("viaCustomize");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("Preferences...") << false << 0 << QSize(355, 240) << "GeneralButtonCanvas";
+        QTest::newRow("Customize...") << true << 2 << QSize(365, 405) << "ConstantsButtonCanvas";
+    }
+    void menuCommandsOpenTheirPage()
+    {
+        QFETCH(bool, viaCustomize);
+        QFETCH(int, page);
+        QFETCH(QSize, size);
+        QFETCH(QString, selected);
+        PreferencesWindow* window = viaCustomize ? customize() : preferences();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QString("Tallymoor Preferences"));
+        QCOMPARE(window->PreferencesPagePanel->currentIndex(), page);
+        QCOMPARE(window->size(), size);
+        QStringList selectedButtons;
+        for (const PrefToolbarButton* button : window->findChildren<PrefToolbarButton*>())
+            if (button->selected)
+                selectedButtons << button->objectName();
+        QCOMPARE(selectedButtons, QStringList{selected});
+
+        // The other command switches the same window at once.
+        PreferencesWindow* again = viaCustomize ? preferences() : customize();
+        QCOMPARE(again, window);
+        QCOMPARE(window->PreferencesPagePanel->currentIndex(), viaCustomize ? 0 : 2);
+    }
+
+    void toolbarSwitchesPagesThroughTheEmptyPage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Sound") << "SoundButtonCanvas" << 1 << QSize(290, 425);
+        QTest::newRow("Constants") << "ConstantsButtonCanvas" << 2 << QSize(365, 405);
+        QTest::newRow("Network") << "ProxyButtonCanvas" << 3 << QSize(365, 310);
+    }
+    void toolbarSwitchesPagesThroughTheEmptyPage()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        QFETCH(QSize, size);
+        PreferencesWindow* window = preferences();
+        window->move(120, 150);
+        const QPoint topLeft = window->geometry().topLeft();
+        ResizeWatch watch(window);
+        auto* toolbarButton = window->findChild<PrefToolbarButton*>(button);
+        click(toolbarButton);
+        QCOMPARE(window->PreferencesPagePanel->currentIndex(), page);
+        QCOMPARE(window->size(), size);
+        QCOMPARE(window->geometry().topLeft(), topLeft);
+        QVERIFY(!watch.pagesWhileResizing.isEmpty());
+        for (int shown : watch.pagesWhileResizing)
+            QCOMPARE(shown, 4);
+        QVERIFY(toolbarButton->selected);
+        QVERIFY(!window->GeneralButtonCanvas->selected);
+
+        // The shown page's button changes nothing.
+        watch.pagesWhileResizing.clear();
+        click(toolbarButton);
+        QCOMPARE(window->PreferencesPagePanel->currentIndex(), page);
+        QCOMPARE(window->size(), size);
+        QVERIFY(watch.pagesWhileResizing.isEmpty());
+    }
+
+    void toolbarPicturesAreOurEight()
+    {
+        for (const auto& [icon, mask] : {std::pair{1211, 1213}, {1207, 1209}, {1200, 1202}, {1215, 1216}}) {
+            const QImage picture = ToolbarPicture(icon);
+            const QImage maskPicture = ToolbarPicture(mask);
+            QVERIFY2(!picture.isNull() && !maskPicture.isNull(), qPrintable(QString::number(icon)));
+            QCOMPARE(maskPicture.size(), picture.size());
+        }
+        // Drawn: the icon shows through its mask, above the caption.
+        PreferencesWindow* window = preferences();
+        const QImage drawn = window->GeneralButtonCanvas->Composed();
+        QVERIFY(drawn.pixelColor(35, 40) != QColor(Qt::white) || drawn.pixelColor(30, 33) != QColor(Qt::white));
+        QCOMPARE(drawn.pixelColor(2, 2).rgb(), QColor::fromHsvF(0, 0, 0.82).rgb());
+    }
+
+    // ---- Closing -----------------------------------------------------------------
+
+    void firstRunClosingWritesEverySettingInOrderAndSavesOnce()
+    {
+        RecordingPrefsStore store;
+        preferences();
+        store.writes.clear();
+        closePreferences();
+
+        QStringList expected;
+        for (int i = 0; i < 10; ++i)
+            expected << QString("ConstantName%1=%2").arg(i).arg(defaultNames[i])
+                     << QString("ConstantValue%1=%2").arg(i).arg(defaultValues[i]);
+        expected << "NumberOfConstants=10" << "NumberSndNumber=6" << "CalculationSndNumber=2" << "ErrorSndNumber=1"
+                 << "ClearSndNumber=5" << "ResultSndNumber=10" << "UseNumberSnd=True" << "UseCalculationSnd=True"
+                 << "UseErrorSnd=True" << "UseClearSnd=True" << "UseResultSnd=True" << "UseProxyServer=False"
+                 << "ProxyServerName=proxy.tallymoor.invalid" << "ProxyServerPort=8080"
+                 << "ProxyServerUser=username" << "ProxyServerPassword=" << "ShowMemoryButtonsSetting=False";
+        QCOMPARE(store.writes, expected);
+        QCOMPARE(store.writeOuts, 1);
+        QCOMPARE(menuTexts(), defaultNames);
+        QCOMPARE(GlobalStuff::NumberOfConstants, 10);
+        QCOMPARE(QFile::permissions(prefsPath()) & 0x0fff, QFile::ReadUser | QFile::WriteUser);
+    }
+
+    void closingTheMainWindowFirstKeepsBothSetsOfEdits()
+    {
+        PreferencesWindow* window = preferences();
+        click(window->DecimalsUpArrow);  // 8 -> 9, saved by the main window
+        tick(window->ShowMemoryButtonsCheckBox);  // saved by the preferences window
+        closeMain();
+        QVERIFY(!PreferencesWindow::existing());
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(prefsFileName, "PREF");
+        QCOMPARE(PrefsModule::GetNumberValue("NumOfDec", -1, true), 9.0);
+        QCOMPARE(PrefsModule::GetBooleanValue("ShowMemoryButtonsSetting", false, true), true);
+        QCOMPARE(PrefsModule::GetNumberValue("NumberOfConstants", -1, true), 10.0);
+    }
+
+    // ---- General -----------------------------------------------------------------
+
+    void decimalArrowsRebuildTheFormats_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("formats");
+        QTest::newRow("8 shown") << 8 << 0 << "8"
+                                 << QStringList{"-#.########", "-#.########e+", "0.00000001", "-0.00000001"};
+        QTest::newRow("8 up") << 8 << +1 << "9"
+                              << QStringList{"-#.#########", "-#.#########e+", "0.000000001", "-0.000000001"};
+        QTest::newRow("10 up stays") << 10 << +1 << "10"
+                                     << QStringList{"-#.##########", "-#.##########e+", "0.0000000001",
+                                                    "-0.0000000001"};
+        QTest::newRow("1 down") << 1 << -1 << "0" << QStringList{"-#.", "-#.e+", "0.1", "-0.1"};
+        QTest::newRow("0 down stays") << 0 << -1 << "0" << QStringList{"-#.", "-#.e+", "0.1", "-0.1"};
+        QTest::newRow("1 shown") << 1 << 0 << "1" << QStringList{"-#.#", "-#.#e+", "0.1", "-0.1"};
+    }
+    void decimalArrowsRebuildTheFormats()
+    {
+        QFETCH(int, start);
+        QFETCH(int, step);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, formats);
+        GlobalStuff::NumberOfDecimals = start;
+        PreferencesWindow* window = preferences();
+        if (step > 0)
+            click(window->DecimalsUpArrow);
+        else if (step < 0)
+            click(window->DecimalsDownArrow);
+        QCOMPARE(window->NumberOfDecimalsEditField->text(), shown);
+        QCOMPARE((QStringList{GlobalStuff::NoExponentFormat, GlobalStuff::ExponentFormat,
+                              GlobalStuff::SmallPositiveNumber, GlobalStuff::SmallNegativeNumber}),
+                 formats);
+        QCOMPARE(window->NumberOfDecimalsEditField->focusPolicy(), Qt::NoFocus);
+        QVERIFY(window->NumberOfDecimalsEditField->isReadOnly());
+    }
+
+    void decimalsReformatTheDisplayAtOnce()
+    {
+        calc->Result = 1.0 / 3;
+        PreferencesWindow* window = preferences();
+        click(window->DecimalsUpArrow);
+        QCOMPARE(calc->Display->text(), QString("0.333333333"));
+    }
+
+    void storedNinetyNineDecimalsShowAsTen()
+    {
+        closeMain();
+        writePrefs([] { PrefsModule::SetNumberValue("NumOfDec", 99, true); });
+        openMain();
+        QCOMPARE(GlobalStuff::NumberOfDecimals, 10);
+        PreferencesWindow* window = preferences();
+        QCOMPARE(window->NumberOfDecimalsEditField->text(), QString("10"));
+    }
+
+    void generalBoxesSetTheirSettings()
+    {
+        PreferencesWindow* window = preferences();
+        tick(window->SaveDisplayValueCheckBox);
+        QVERIFY(GlobalStuff::SaveDisplay);
+        tick(window->SaveMemoryBanksCheckBox);
+        QVERIFY(GlobalStuff::SaveMemoryBanks);
+        // Help tags: the Constants page follows at once, the main window at closing.
+        tick(window->ShowHelpTagsCheckBox);
+        QVERIFY(window->ConstantsListBox->toolTip().isEmpty());
+        QVERIFY(GlobalStuff::ShowHelpTags);
+        closePreferences();
+        QVERIFY(!GlobalStuff::ShowHelpTags);
+        QVERIFY(calc->ButtonEqual->toolTip().isEmpty());
+    }
+
+    // ---- Sound -------------------------------------------------------------------
+
+    void soundChoicesPreviewOnceAndOpeningIsSilent()
+    {
+        PreferencesWindow* window = preferences();
+        click(window->SoundButtonCanvas);
+        QVERIFY(fake->sounds.isEmpty());
+        // The defaults 6, 2, 1, 5 and 10, one item further (the last one back).
+        const QStringList expected{"Thump.snd", "Clickclack.snd", "Click.snd", "Pop.snd", "Type.snd"};
+        for (int row = 0; row < 5; ++row) {
+            QComboBox* popup = window->SoundPopUp[size_t(row)];
+            const int before = int(fake->sounds.size());
+            popup->setFocus();
+            QTest::keyClick(popup, row == 4 ? Qt::Key_Up : Qt::Key_Down);
+            QCOMPARE(int(fake->sounds.size()), before + 1);
+            QVERIFY2(fake->sounds.last().endsWith(expected[row]), qPrintable(fake->sounds.last()));
+        }
+        QCOMPARE(GlobalStuff::NumberSound, GlobalStuff::ChooseSoundFromNumber(7));
+
+        // Choosing the item already shown previews it too.
+        emit window->SoundPopUp[0]->activated(7);
+        QCOMPARE(fake->sounds.size(), 6);
+        QVERIFY(fake->sounds.last().endsWith("Thump.snd"));
+    }
+
+    void switchedOffRowHasItsPopUpDisabled()
+    {
+        GlobalStuff::UseErrorSound = false;
+        PreferencesWindow* window = preferences();
+        QVERIFY(!window->SoundCheckBox[2]->isChecked());
+        QVERIFY(!window->SoundPopUp[2]->isEnabled());
+        QVERIFY(window->SoundPopUp[1]->isEnabled());
+        click(window->SoundButtonCanvas);
+        tick(window->SoundCheckBox[0]);
+        QVERIFY(!GlobalStuff::UseNumberSound);
+        QVERIFY(!window->SoundPopUp[0]->isEnabled());
+        tick(window->SoundCheckBox[2]);
+        QVERIFY(GlobalStuff::UseErrorSound);
+        QVERIFY(window->SoundPopUp[2]->isEnabled());
+    }
+
+    void restoringSoundsIsSilentAndTicksEveryRow()
+    {
+        GlobalStuff::UseClearSound = false;
+        PreferencesWindow* window = preferences();
+        click(window->SoundButtonCanvas);
+        QTest::keyClick(window->SoundPopUp[0], Qt::Key_Down);
+        fake->sounds.clear();
+
+        click(window->RestoreSoundDefaults);
+        auto* restore = sheet<RestoreDefaultSoundsWindow>();
+        QVERIFY(restore);
+        QCOMPARE(fake->beeps, 1);
+        QCOMPARE(restore->Message->text(), QString("Are you sure you want to restore all sounds to their default values?"));
+        click(restore->RestoreConstantsButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QStringList shown;
+        for (QComboBox* popup : window->SoundPopUp)
+            shown << popup->currentText();
+        QCOMPARE(shown, (QStringList{"Pop", "Click", "Boop", "Keyboard", "Typetty"}));
+        for (int row = 0; row < 5; ++row) {
+            QVERIFY(window->SoundCheckBox[size_t(row)]->isChecked());
+            QVERIFY(window->SoundPopUp[size_t(row)]->isEnabled());
+        }
+        QVERIFY(GlobalStuff::UseClearSound);
+        QCOMPARE(GlobalStuff::NumberSound, GlobalStuff::ChooseSoundFromNumber(6));
+        QVERIFY(fake->sounds.isEmpty());
+
+        // Armed again: the next choice plays.
+        QTest::keyClick(window->SoundPopUp[4], Qt::Key_Up);
+        QCOMPARE(fake->sounds.size(), 1);
+    }
+
+    // ---- Constants ---------------------------------------------------------------
+
+    void constantsPageEditsTheWorkingList()
+    {
+        PreferencesWindow* window = customize();
+        QListWidget* list = window->ConstantsListBox;
+        QCOMPARE(listRows(list), defaultNames);
+        QVERIFY(!window->RemoveConstantButton->isEnabled() && !window->AddConstantButton->isEnabled());
+
+        list->setCurrentRow(9);
+        QCOMPARE(window->ConstantValueEditField->text(), QString("299792458"));
+        click(window->MoveUpButton);
+        QCOMPARE(list->item(8)->text(), QString("Speed of Light (m/sec)"));
+        QCOMPARE(list->currentRow(), 8);
+        QVERIFY(window->MoveUpButton->isEnabled());
+
+        // While open, the menu keeps its names and its constant items are disabled.
+        App().MenuBar->EnableMenuItems();
+        QVERIFY(!App().MenuBar->MenuConstant(0)->isEnabled());
+        QVERIFY(App().MenuBar->Item("MenuCustomize")->isEnabled());
+        QCOMPARE(menuTexts(), defaultNames);
+
+        window->ConstantValueEditField->setFocus();
+        QTest::keyClicks(window->ConstantValueEditField, "3e8");
+        QVERIFY(window->ChangeValueButton->isEnabled());
+        window->ConstantValueEditField->setText("3e8");
+        click(window->ChangeValueButton);
+        QCOMPARE(GlobalStuff::ConstantValue[8], QString("3e8"));
+
+        list->setCurrentRow(0);
+        click(window->RemoveConstantButton);
+        QCOMPARE(list->count(), 9);
+        QVERIFY(window->ConstantValueEditField->text().isEmpty());
+        QVERIFY(!window->RemoveConstantButton->isEnabled());
+
+        closePreferences();
+        QStringList expected = defaultNames.mid(1, 7);
+        expected << "Speed of Light (m/sec)" << "Proton Rest Mass (kg)";
+        QCOMPARE(menuTexts(), expected);
+        QCOMPARE(GlobalStuff::NumberOfConstants, 9);
+        App().MenuBar->EnableMenuItems();
+        QVERIFY(App().MenuBar->MenuConstant(0)->isEnabled());
+    }
+
+    void addingStopsAtTwoHundred()
+    {
+        PreferencesWindow* window = customize();
+        ConstantsList list = window->Constants();
+        while (list.Count() < 199)
+            list.Add(QString("c%1").arg(list.Count()), "1");
+        window->UpdateConstantsList();
+
+        QTest::keyClicks(window->NewMenuItemNameEditField, "Answer");
+        QVERIFY(!window->AddConstantButton->isEnabled());
+        QTest::keyClicks(window->NewMenuItemValueEditField, "42");
+        click(window->AddConstantButton);
+        QCOMPARE(window->ConstantsListBox->count(), 200);
+        QCOMPARE(window->ConstantsListBox->currentRow(), 199);
+        QCOMPARE(window->ConstantValueEditField->text(), QString("42"));
+        QVERIFY(window->NewMenuItemNameEditField->text().isEmpty());
+        QVERIFY(!window->AddConstantButton->isEnabled());
+
+        QTest::keyClicks(window->NewMenuItemNameEditField, "More");
+        QTest::keyClicks(window->NewMenuItemValueEditField, "1");
+        click(window->AddConstantButton);
+        QCOMPARE(fake->beeps, 1);
+        QCOMPARE(fake->messages,
+                 QStringList{"Sorry, but you've reached the maximum allowable number of constants. If you really need "
+                             "more than 200 constants, please contact Fennwick Software to obtain a free version of "
+                             "Tallymoor that can handle additional constants."});
+        QCOMPARE(window->ConstantsListBox->count(), 200);
+        QCOMPARE(window->NewMenuItemNameEditField->text(), QString("More"));
+
+        closePreferences();
+        QCOMPARE(App().MenuBar->MenuConstantCount(), 200);
+        QCOMPARE(App().MenuBar->MenuConstant(199)->text(), QString("Answer"));
+    }
+
+    void restoringConstantsListsTheTenDefaults()
+    {
+        PreferencesWindow* window = customize();
+        window->ConstantsListBox->setCurrentRow(0);
+        click(window->RemoveConstantButton);
+        click(window->RestoreDefaultConstantsButton);
+        auto* restore = sheet<RestoreConstantsConfirmationWindow>();
+        QVERIFY(restore);
+        QCOMPARE(fake->beeps, 1);
+        click(restore->DontSaveChangesButton);
+        QCOMPARE(window->ConstantsListBox->count(), 9);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        click(window->RestoreDefaultConstantsButton);
+        restore = sheet<RestoreConstantsConfirmationWindow>();
+        QVERIFY(restore);
+        click(restore->RestoreConstantsButton);
+        QCOMPARE(listRows(window->ConstantsListBox), defaultNames);
+    }
+
+    // ---- Network -----------------------------------------------------------------
+
+    void networkPageOnAFreshStore()
+    {
+        RecordingPrefsStore store;
+        PreferencesWindow* window = preferences();
+        click(window->ProxyButtonCanvas);
+        QCOMPARE(window->ServerEditFIeld->text(), QString("proxy.tallymoor.invalid"));
+        QCOMPARE(window->PortEditField->text(), QString("8080"));
+        QCOMPARE(window->UserEditField->text(), QString("username"));
+        QCOMPARE(window->PasswordEditField->text(), QString());
+        QCOMPARE(window->PasswordEditField->echoMode(), QLineEdit::Password);
+        QVERIFY(!window->UseProxyCheckBox->isChecked());
+        QVERIFY(!window->UpdateExchangeRatesCheckBox->isChecked());
+        QVERIFY(!window->CheckForUpdatesCheckBox->isChecked());
+        QVERIFY(!window->ServerEditFIeld->isEnabled() && !window->StaticText6->isEnabled());
+
+        tick(window->UseProxyCheckBox);
+        QVERIFY(window->PasswordEditField->isEnabled());
+        store.writes.clear();
+        tick(window->CheckForUpdatesCheckBox);
+        tick(window->UpdateExchangeRatesCheckBox);
+        QCOMPARE(store.writes, (QStringList{"CheckForUpdates=True", "UpdateExchangeRates=True"}));
+        QCOMPARE(store.writeOuts, 0);
+    }
+
+    void passwordComesFromTheKeyringMasked()
+    {
+        keyring->secrets.insert(ProxyPassword::Key, "k3y");
+        RecordingPrefsStore store;
+        PreferencesWindow* window = preferences();
+        QTRY_COMPARE(window->PasswordEditField->text(), QString("k3y"));
+        QVERIFY(window->PasswordEditField->displayText() != "k3y");
+        closePreferences();
+        QVERIFY(store.writes.contains("ProxyServerPassword="));
+        QCOMPARE(keyring->secrets.value(ProxyPassword::Key), QString("k3y"));
+    }
+
+    void typedPasswordWithASilentKeyringStaysInTheFile()
+    {
+        keyring->mode = FakeSecretStore::Mode::Silent;
+        RecordingPrefsStore store;
+        PreferencesWindow* window = preferences();
+        click(window->ProxyButtonCanvas);
+        tick(window->UseProxyCheckBox);
+        QTest::keyClicks(window->PasswordEditField, "typed");
+        closePreferences();
+        QVERIFY(store.writes.contains("ProxyServerPassword=typed"));
+        QCOMPARE(store.GetStringValue(ProxyPassword::Key, "?"), QString("typed"));
+    }
+
+    // Last: leaves the pictures' folder empty.
+    void missingPictureIsLoggedAndTheButtonStillWorks()
+    {
+        QTemporaryDir empty;
+        SetResourcesFolderOverride(empty.path());
+        for (const char* name : {"GeneralButtonCanvas", "SoundButtonCanvas", "ConstantsButtonCanvas", "ProxyButtonCanvas"})
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString(name) + " is drawn without its icon"));
+        PreferencesWindow* window = preferences();
+        QVERIFY(window);
+        QCOMPARE(fake->beeps, 0);
+        QVERIFY(fake->messages.isEmpty());
+        click(window->SoundButtonCanvas);
+        QCOMPARE(window->PreferencesPagePanel->currentIndex(), 1);
+        SetResourcesFolderOverride(QString::fromUtf8(qgetenv("TALLYMOOR_SOURCE_DIR")) + "/resources");
+    }
+};
+
+QTEST_MAIN(TestPreferencesWindow)
+#include "tst_preferenceswindow.moc"
