@@ -290,6 +290,7 @@ private slots:
         QTest::newRow("C(61,10): n - k = 51") << "61c10=" << 1 << "90177170226.";
         QTest::newRow("C(1030,515): overflow") << "1030c515=" << 1 << "Error.";
         QTest::newRow("C(100,2.5): not computed") << "100c2.5=" << 0 << "Error.";
+        QTest::newRow("C(100,0): no factor, still above fifty") << "100c0=" << 1 << "1.";
     }
     void theProgressSheetShowsAboveFiftyFromK()
     {
