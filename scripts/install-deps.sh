@@ -7,6 +7,7 @@ packages=(
   qt6-speech-flite-plugin qt6-qpa-plugins libxkbcommon-dev libgl-dev libvulkan-dev
   libmuparser-dev fonts-dejavu-core desktop-file-utils
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
+  libboost-math-dev
 )
 missing=()
 for p in "${packages[@]}"; do
