@@ -13,7 +13,12 @@ QPointer<ANOVAWindow> single;
 
 ANOVAWindow& ANOVAWindow::instance()
 {
-    return Sheet::Single<ANOVAWindow>(single, [] { return new ANOVAWindow(&CalcWindow::instance()); });
+    return Sheet::Single<ANOVAWindow>(single, [] {
+        auto* sheet = new ANOVAWindow(&CalcWindow::instance());
+        // A closed sheet is gone for its callers at once, not when it is deleted.
+        QObject::connect(sheet, &QDialog::finished, [] { single = nullptr; });
+        return sheet;
+    });
 }
 
 ANOVAWindow* ANOVAWindow::existing()

@@ -11,8 +11,12 @@ QPointer<DescriptivesWindow> single;
 
 DescriptivesWindow& DescriptivesWindow::instance()
 {
-    return Sheet::Single<DescriptivesWindow>(single,
-                                             [] { return new DescriptivesWindow(&CalcWindow::instance()); });
+    return Sheet::Single<DescriptivesWindow>(single, [] {
+        auto* sheet = new DescriptivesWindow(&CalcWindow::instance());
+        // A closed sheet is gone for its callers at once, not when it is deleted.
+        QObject::connect(sheet, &QDialog::finished, [] { single = nullptr; });
+        return sheet;
+    });
 }
 
 DescriptivesWindow* DescriptivesWindow::existing()

@@ -19,8 +19,12 @@ const QColor epsilonLabelGrey(115, 115, 115);
 
 ProbabilityWindow& ProbabilityWindow::instance()
 {
-    return Sheet::Single<ProbabilityWindow>(single,
-                                            [] { return new ProbabilityWindow(&CalcWindow::instance()); });
+    return Sheet::Single<ProbabilityWindow>(single, [] {
+        auto* sheet = new ProbabilityWindow(&CalcWindow::instance());
+        // A closed sheet is gone for its callers at once, not when it is deleted.
+        QObject::connect(sheet, &QDialog::finished, [] { single = nullptr; });
+        return sheet;
+    });
 }
 
 ProbabilityWindow* ProbabilityWindow::existing()
