@@ -135,6 +135,7 @@ void CalcMachine::KeyType(int digit)
 
 void CalcMachine::Calculate()
 {
+    CalculationFailed = false;
     const bool percent = Is(Calculation2, "Percent");
     if (percent) {
         Result = Stored * Result / 100;
@@ -149,11 +150,22 @@ void CalcMachine::Calculate()
             Result = std::log(Stored2) / std::log(Result);
         else if (Is(Calculation2, "DeltaPercent"))
             Result = (Stored2 - Result) / Result / 0.01;
-        else if (Is(Calculation2, "Cnk"))
-            Result = out.computeCombinations();
-        else if (Is(Calculation2, "Pnk"))
-            Result = out.computePermutations();
-        else
+        else if (Is(Calculation2, "Cnk") || Is(Calculation2, "Pnk")) {
+            const std::optional<double> value =
+                Is(Calculation2, "Cnk") ? out.computeCombinations() : out.computePermutations();
+            if (!value) {
+                // The error (if any) is on the display; k stays the value.
+                CalculationFailed = true;
+                Calculation = QStringLiteral("None");
+                Calculation2 = QString();
+                Stored = Result;
+                ClearDisplay2 = false;
+                if (!ErrorShown)
+                    UpdateDisplay();
+                return;
+            }
+            Result = *value;
+        } else
             applied = false;
         if (applied)
             Tape(TapeLine::ResultMarker);
@@ -224,7 +236,8 @@ void CalcMachine::ButtonEqualAction()
     out.speakButton(QStringLiteral("Equals"));
     Tape(QStringLiteral("     ="));
     Calculate();
-    Tape(TapeLine::ResultMarker);
+    if (!CalculationFailed)
+        Tape(TapeLine::ResultMarker);
     Calculation = QStringLiteral("None");
     ClearDisplay = true;
     out.playSound(KeySound::Result);

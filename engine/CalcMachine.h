@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The four key sounds and the error sound; which one a key asks for. Whether it
 // is heard (its switch, a missing sound file, keys being spoken) is the
@@ -47,9 +48,11 @@ public:
 
     // A double between 0 and 1 for the random key.
     virtual double randomNumber() = 0;
-    // n from Stored2 and k from Result; the value becomes Result.
-    virtual double computeCombinations() = 0;
-    virtual double computePermutations() = 0;
+    // n from Stored2 and k from Result; the value becomes Result. No value
+    // when the computation failed (it showed its error, or it was stopped):
+    // the pending operations are then dropped and no result is recorded.
+    virtual std::optional<double> computeCombinations() = 0;
+    virtual std::optional<double> computePermutations() = 0;
 };
 
 // The calculator: the typed entry, the current value and the two registers of
@@ -80,6 +83,8 @@ public:
     // The sign given to the typed entry with "±"; typing goes on with it.
     bool EntryIsNegative = false;
     bool ErrorShown = false;
+    // The last Calculate completed a combination or permutation that failed.
+    bool CalculationFailed = false;
     bool Radians = true;
 
     // ---- Display --------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "mainwindow/CalcWindow.h"
 
 #include <QRandomGenerator>
-#include <type_traits>
 
 const char* const CalcWindowOutput::ErrorStateControls[59] = {
     "ButtonPercent",      "Button0",             "Button1",            "Button2",
@@ -107,28 +106,12 @@ double CalcWindowOutput::randomNumber()
     return QRandomGenerator::global()->generateDouble();
 }
 
-namespace {
-
-// The combinatorics functions give their value as a result, or leave it in Result.
-template <typename Compute>
-double ValueOf(CalcWindow& w, Compute compute)
+std::optional<double> CalcWindowOutput::computeCombinations()
 {
-    if constexpr (std::is_void_v<std::invoke_result_t<Compute>>) {
-        compute();
-        return w.Result;
-    } else {
-        return compute();
-    }
+    return w.ComputeCombinations();
 }
 
-}
-
-double CalcWindowOutput::computeCombinations()
+std::optional<double> CalcWindowOutput::computePermutations()
 {
-    return ValueOf(w, [this] { return w.ComputeCombinations(); });
-}
-
-double CalcWindowOutput::computePermutations()
-{
-    return ValueOf(w, [this] { return w.ComputePermutations(); });
+    return w.ComputePermutations();
 }

@@ -21,8 +21,8 @@ public:
     void speakButton(const QString& text) override;
     void speakTotal(const QString& text) override;
     double randomNumber() override;
-    double computeCombinations() override;
-    double computePermutations() override;
+    std::optional<double> computeCombinations() override;
+    std::optional<double> computePermutations() override;
 
     // Object names of the controls that the error state disables.
     static const char* const ErrorStateControls[59];

@@ -1,7 +1,7 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "mainwindow/ActivationFocusGuard.h"
-#include "stats/StatsSheetServices.h"
+#include "stats/StatsSheets.h"
 
 CalcWindow* CalcWindow::current = nullptr;
 
@@ -27,7 +27,7 @@ CalcWindow::CalcWindow(TabPages pages)
     BuildLayout(pages);
     ActivationFocusGuard::install(this);
     // Only names the statistics sheets; each is built when first opened.
-    StatsSheetServices::RegisterSheets();
+    RegisterStatsSheets();
 }
 
 CalcWindow::~CalcWindow()

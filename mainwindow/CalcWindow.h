@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <optional>
 
 // Control classes of the window's layout, so that every subsystem can use the controls.
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include "mainwindow/BevelButton.h"
 #include "engine/CalcWindowOutput.h"
 #include "mainwindow/CalcBevelButton.h"
+#include "stats/StatsSamples.h"
 
 // The main window and the one object that holds the calculator's state.
 // Members are grouped by subsystem; each subsystem defines its members in its
@@ -73,11 +75,14 @@ public:
     bool UseESCforClear = false;
     bool TapeOnAtStartup = false;
     bool TapeVisibleAtStartup = false;
-    std::array<std::array<QString, 256>, 11> StatsArray;  // sample 1..10 by value 1..255
-    std::array<int, 11> ArrayCount{};
-    float StatsResultMin = 0;
-    float StatsResultMax = 0;
-    float StatsResultMed = 0;
+    // The statistics samples (stats/StatsSamples.h); these names refer into them.
+    StatsSamples Samples;
+    std::array<std::array<double, StatsSamples::Capacity + 1>, StatsSamples::SampleCount + 1>& StatsArray =
+        Samples.StatsArray;
+    std::array<int, StatsSamples::SampleCount + 1>& ArrayCount = Samples.ArrayCount;
+    double StatsResultMin = 0;
+    double StatsResultMax = 0;
+    double StatsResultMed = 0;
     std::array<QString, 47> Currency;
     QString CurrencyTimeAndDate;
     QString CurrencyDate;
@@ -540,9 +545,22 @@ public:
     void PermutationsButtonAction();
     void CombinationsButtonAction();
     void ProbabilityButton_Action();
-    void CalculateMinMaxMed();
-    void ComputeCombinations();
-    void ComputePermutations();
+    // Measures of sample c (1 to 10), see stats/SampleMeasures.h.
+    double Mean(int c) const;
+    double Sum(int c) const;
+    double Variance(int c) const;
+    // Sets StatsResultMin, StatsResultMax and StatsResultMed for sample c.
+    void CalculateMinMaxMed(int c);
+    // C(n,k) and P(n,k) of n = Stored2 and k = Result. No value when the
+    // computation failed: its error is shown, or Ctrl+period stopped it.
+    std::optional<double> ComputeCombinations();
+    std::optional<double> ComputePermutations();
+    // The probability that an F-distributed value with dfn and dfd degrees of
+    // freedom exceeds F. No value when it cannot be had, after the message box
+    // of the failure where it has one (stats/FDistribution.h).
+    std::optional<double> Probability(double dfn, double dfd, double F);
+    // The sample chosen in CellNumberPopUp (1 to 10).
+    int SelectedSample() const;
 
     // ---- Network, update check, donation (net/) -------------------------
     void CheckForUpdateSocket_PageReceived(const QString& type, const QString& content, bool viaGrab);

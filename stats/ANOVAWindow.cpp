@@ -3,9 +3,12 @@
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
 #include "stats/Anova.h"
-#include "stats/StatsSheetServices.h"
+#include "app/GlobalStuff.h"
+#include "platform/Platform.h"
+#include "stats/StatsErrorWindow.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 QPointer<ANOVAWindow> single;
@@ -76,23 +79,30 @@ void ANOVAWindow::CalculateButton_Action()
     for (int i = 0; i < 10; ++i)
         if (sampleBoxes[i]->isChecked()) {
             chosen.push_back(i + 1);
-            sizes.push_back(StatsSheetServices::SampleSize(calc, i + 1));
+            sizes.push_back(calc.Samples.Count(i + 1));
         }
     const Anova::Design design =
         BetweenButton->isChecked() ? Anova::Design::BetweenGroups : Anova::Design::RepeatedMeasures;
 
     const QString error = Anova::InputError(sizes, design);
     if (!error.isEmpty()) {
-        StatsSheetServices::ReportStatsError(error, QStringLiteral("ANOVA"));
+        platform().beep();
+        StatsErrorWindow& sheet = StatsErrorWindow::instance();
+        sheet.ErrorText->setText(error);
+        sheet.ShowWithin();
+        GlobalStuff::StatsErrorType = QStringLiteral("ANOVA");
         close();
         return;
     }
 
     std::vector<std::vector<double>> samples;
-    for (int s : chosen)
-        samples.push_back(StatsSheetServices::SampleValues(calc, s));
+    for (int s : chosen) {
+        const std::span<const double> values = calc.Samples.Values(s);
+        samples.emplace_back(values.begin(), values.end());
+    }
     const Anova::Result result = Anova::Analyse(samples, design);
-    const double p = StatsSheetServices::Probability(calc, result.dfn, result.dfd, std::abs(result.F));
+    const double p = calc.Probability(result.dfn, result.dfd, std::abs(result.F))
+                         .value_or(std::numeric_limits<double>::quiet_NaN());
 
     ANOVAResultText->setText(Anova::ResultText(result, p));
     ANOVAResultText->setVisible(true);

@@ -3,7 +3,6 @@
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
 #include "stats/DescriptivesReport.h"
-#include "stats/StatsSheetServices.h"
 
 namespace {
 QPointer<DescriptivesWindow> single;
@@ -70,7 +69,19 @@ void DescriptivesWindow::Event_Open()
 void DescriptivesWindow::UpdateDescriptives()
 {
     const int sample = CellNumberPopUp->currentIndex() + 1;
-    report = DescriptivesReport::Build(StatsSheetServices::Measures(CalcWindow::instance(), sample));
+    CalcWindow& calc = CalcWindow::instance();
+    DescriptivesReport::Measures measures;
+    measures.count = calc.ArrayCount[sample];
+    if (measures.count > 0) {
+        calc.CalculateMinMaxMed(sample);
+        measures.min = calc.StatsResultMin;
+        measures.max = calc.StatsResultMax;
+        measures.median = calc.StatsResultMed;
+        measures.mean = calc.Mean(sample);
+        measures.variance = calc.Variance(sample);
+        measures.sum = calc.Sum(sample);
+    }
+    report = DescriptivesReport::Build(measures);
     DescriptivesEditField->setPlainText(report);
 }
 

@@ -4,9 +4,11 @@
 #include "mainwindow/Controls.h"
 #include "platform/Platform.h"
 #include "stats/ProbabilityFields.h"
-#include "stats/StatsSheetServices.h"
+#include "stats/EpsilonErrorWindow.h"
+#include "stats/InputErrorWindow.h"
 
 #include <QKeyEvent>
+#include <limits>
 
 namespace {
 
@@ -14,6 +16,12 @@ QPointer<ProbabilityWindow> single;
 
 const QColor epsilonLabelGreyAtStart(0x72, 0x72, 0x72);
 const QColor epsilonLabelGrey(115, 115, 115);
+
+// Not a number where no probability can be had.
+double probability(double dfn, double dfd, double F)
+{
+    return CalcWindow::instance().Probability(dfn, dfd, F).value_or(std::numeric_limits<double>::quiet_NaN());
+}
 
 }
 
@@ -138,12 +146,12 @@ void ProbabilityWindow::CalculateButton_Action()
     const double F = Read(FInputField->text());
     if (!(dfn > 0 && dfd > 0 && F >= 0)) {
         platform().beep();
-        StatsSheetServices::ShowInputError(this);
+        InputErrorWindow::instance().ShowAtOnce(this);
         return;
     }
 
     CalcWindow& calc = CalcWindow::instance();
-    const double p = StatsSheetServices::Probability(calc, dfn, dfd, F);
+    const double p = probability(dfn, dfd, F);
     FInputField->setText(Plain(F));
     dfnInputField->setText(Plain(dfn));
     dfdInputField->setText(Plain(dfd));
@@ -156,12 +164,12 @@ void ProbabilityWindow::CalculateButton_Action()
     const double epsilon = Read(EpsilonInputField->text());
     if (!EpsilonAccepted(epsilon)) {
         platform().beep();
-        StatsSheetServices::ShowEpsilonError();
+        EpsilonErrorWindow::instance().ShowWithin();
         EpsilonCheckBox->setChecked(false);
         close();
         return;
     }
-    const double adjusted = StatsSheetServices::Probability(calc, dfn * epsilon, dfd * epsilon, F);
+    const double adjusted = probability(dfn * epsilon, dfd * epsilon, F);
     EpsilonInputField->setText(Plain(epsilon));
     calc.PlayResultSound();
     AdjustedProbabilityOutput->setText(OutputText(adjusted));

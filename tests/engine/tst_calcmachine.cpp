@@ -52,8 +52,8 @@ public:
         events << "total:" + text;
     }
     double randomNumber() override { return 0.25; }
-    double computeCombinations() override { return 10; }
-    double computePermutations() override { return 20; }
+    std::optional<double> computeCombinations() override { return 10; }
+    std::optional<double> computePermutations() override { return 20; }
 
     DisplayMasks masks;
     QString display = QStringLiteral("0.");

@@ -45,7 +45,8 @@ class TestStatsSheets : public QObject {
         (on ? tape.TapeOnButton : tape.TapeOffButton)->setChecked(true);
         tape.TapeEditField->clear();
     }
-    static QString tapeText() { return TapeWindow::instance().TapeEditField->Text(); }
+    // The tape's text with its line ends as written (the text area shows each as a paragraph break).
+    static QString tapeText() { return TapeWindow::instance().TapeEditField->toPlainText().replace('\n', '\r'); }
 
     Sheet* showing() { return Sheet::Showing(window.get()); }
     // Lets queued sheet changes (the next sheet of the line, deletions) happen.
@@ -288,12 +289,12 @@ private slots:
                                           << 2 << QStringList{"27", "2", "6", "0.5"};
         QTest::newRow("epsilon 1 adjusts nothing") << "27" << "2" << "6" << "1" << "p = 0.00100000"
                                                    << "p = 0.00100000" << 2 << QStringList{"27", "2", "6", "1"};
-        QTest::newRow("epsilon 1e-15 accepted") << "1" << "2" << "6" << "0.000000000000001" << "p = 0.42080000"
-                                                << "p = 0.50000000" << 2
+        QTest::newRow("epsilon 1e-15 accepted") << "1" << "2" << "6" << "0.000000000000001" << "p = 0.42187500"
+                                                << "p = 0.25000000" << 2
                                                 << QStringList{"1", "2", "6", "1e-15"};
         QTest::newRow("empty F reads 0") << "" << "2" << "6" << "off" << "p = 1.00000000" << "" << 1
                                          << QStringList{"0", "2", "6", ""};
-        QTest::newRow("values rewritten plain") << "2.50" << "3." << "010" << "off" << "p = 0.11838140" << "" << 1
+        QTest::newRow("values rewritten plain") << "2.50" << "3." << "010" << "off" << "p = 0.11903956" << "" << 1
                                                 << QStringList{"2.5", "3", "10", ""};
         QTest::newRow("tiny p") << "100000" << "5" << "100" << "off" << "p < 0.00000001" << "" << 1
                                 << QStringList{"100000", "5", "100", ""};
@@ -501,8 +502,8 @@ private slots:
                                        << "N=1\rMin=0.1\rMax=0.1\rMean=0.1\rMed=0.1\rVar=NAN\rSum=0.1\rSD=NAN\rSEM=NAN\r";
         QTest::newRow("16777216 and 1") << QList<double>{16777216, 1}
                                         << "N=2\rMin=1\rMax=16777216\rMean=8388608\rMed=8388608\r"
-                                           "Var=140737470000000\rSum=16777216\rSD=11863283.203031328\r"
-                                           "SEM=8388607.5\r";
+                                           "Var=140737470000000\rSum=16777216\rSD=11863282.495924663\r"
+                                           "SEM=8388607.499999999\r";
     }
     void descriptivesReport()
     {
