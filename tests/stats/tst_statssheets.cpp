@@ -8,6 +8,7 @@
 #include "stats/EpsilonErrorWindow.h"
 #include "stats/InputErrorWindow.h"
 #include "stats/ProbabilityWindow.h"
+#include "stats/ProgressBarWindow.h"
 #include "stats/StatsErrorWindow.h"
 #include "stats/ttestWindow.h"
 #include "support/FakePlatform.h"
@@ -483,6 +484,55 @@ private slots:
         QVERIFY(!prob->EpsilonCheckBox->isChecked());
         QVERIFY(!prob->EpsilonInputField->isEnabled());
         QVERIFY(!prob->focusWidget() || !prob->focusWidget()->hasFocus());
+    }
+
+    // ---- Progress sheet ---------------------------------------------------------
+
+    void progressSheetOnlyForLongCombinations_data()
+    {
+        QTest::addColumn<double>("n");
+        QTest::addColumn<double>("k");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("n - k = 50") << 60.0 << 10.0 << false;
+        QTest::newRow("n - k = 51") << 61.0 << 10.0 << true;
+        QTest::newRow("n - k = 500") << 510.0 << 10.0 << true;
+    }
+    void progressSheetOnlyForLongCombinations()
+    {
+        QFETCH(double, n);
+        QFETCH(double, k);
+        QFETCH(bool, shown);
+        // Watches the bar each time the computation lets the event loop run.
+        QList<int> values;
+        QString hint;
+        int maximum = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (auto* sheet = window->findChild<ProgressBarWindow*>(); sheet && sheet->isVisible()) {
+                if (values.isEmpty() || values.last() != sheet->CalculatingProgressBar->value())
+                    values.append(sheet->CalculatingProgressBar->value());
+                maximum = sheet->CalculatingProgressBar->maximum();
+                hint = sheet->ProgressBarMessage->text();
+            }
+        });
+        watch.start();
+        window->Stored2 = n;
+        window->Result = k;
+        const std::optional<double> combinations = window->ComputeCombinations();
+        watch.stop();
+        settle();
+
+        QVERIFY(combinations.has_value());
+        QVERIFY(!window->findChild<ProgressBarWindow*>());
+        QCOMPARE(!values.isEmpty(), shown);
+        if (shown) {
+            QCOMPARE(maximum, 500);
+            QCOMPARE(hint, "Press Ctrl + period to abort.");
+            QVERIFY(values.first() >= 1);
+            QCOMPARE(values.last(), 500);
+            QVERIFY(std::is_sorted(values.begin(), values.end()));
+        }
     }
 
     // ---- Descriptives ---------------------------------------------------------
