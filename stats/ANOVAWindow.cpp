@@ -1,14 +1,15 @@
 #include "stats/ANOVAWindow.h"
 
+#include "app/GlobalStuff.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
-#include "stats/Anova.h"
-#include "app/GlobalStuff.h"
 #include "platform/Platform.h"
+#include "stats/Anova.h"
 #include "stats/StatsErrorWindow.h"
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 QPointer<ANOVAWindow> single;

@@ -3,9 +3,9 @@
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
 #include "platform/Platform.h"
-#include "stats/ProbabilityFields.h"
 #include "stats/EpsilonErrorWindow.h"
 #include "stats/InputErrorWindow.h"
+#include "stats/ProbabilityFields.h"
 
 #include <QKeyEvent>
 #include <limits>

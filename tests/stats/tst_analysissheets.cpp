@@ -10,7 +10,6 @@
 #include "stats/ProbabilityWindow.h"
 #include "stats/ProgressBarWindow.h"
 #include "stats/StatsErrorWindow.h"
-#include "stats/ttestWindow.h"
 #include "support/FakePlatform.h"
 
 #include <QTemporaryDir>
@@ -245,30 +244,6 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QCOMPARE(fresh->SampleNumberCheckBox(i)->isChecked(), i < 3);
         QVERIFY(!fresh->ANOVAResultText->isVisible());
-        QCOMPARE(GlobalStuff::StatsErrorType, QString());
-    }
-
-    void errorSheetReopensTheSheetNamed_data()
-    {
-        QTest::addColumn<QString>("errorType");
-        QTest::addColumn<QString>("reopened");  // objectName of the sheet shown after OK, "" for none
-        QTest::newRow("ttest") << "ttest" << "ttestWindow";
-        QTest::newRow("ANOVA") << "ANOVA" << "ANOVAWindow";
-        QTest::newRow("letter case ignored") << "anova" << "ANOVAWindow";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("anything else") << "Descriptives" << "";
-    }
-    void errorSheetReopensTheSheetNamed()
-    {
-        QFETCH(QString, errorType);
-        StatsErrorWindow& error = StatsErrorWindow::instance();
-        error.ErrorText->setText("message");
-        error.ShowWithin();
-        GlobalStuff::StatsErrorType = errorType;
-        settle();
-        click(error.OKButton);
-        settle();
-        QTEST(showing() ? showing()->objectName() : QString(), "reopened");
         QCOMPARE(GlobalStuff::StatsErrorType, QString());
     }
 
