@@ -112,6 +112,30 @@ private slots:
         QVERIFY(!DescriptivesWindow::existing());
     }
 
+    void statsKeysOpenTheSheets_data()
+    {
+        QTest::addColumn<int>("computation");  // ComputePopUp index; -1 for the Prob key
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("Show Descriptives") << 0 << "DescriptivesWindow";
+        QTest::newRow("Show ANOVA") << 1 << "ANOVAWindow";
+        QTest::newRow("Prob") << -1 << "ProbabilityWindow";
+    }
+    void statsKeysOpenTheSheets()
+    {
+        QFETCH(int, computation);
+        window->EnsureTabPages();
+        if (computation < 0) {
+            window->ProbabilityButton_Action();
+        } else {
+            window->ComputePopUp->setCurrentIndex(computation);
+            window->ShowComputationButton_Action();
+        }
+        settle();
+        QVERIFY(showing());
+        QTEST(showing()->objectName(), "sheet");
+        QCOMPARE(showing()->windowModality(), Qt::WindowModal);
+    }
+
     // ---- ANOVA ------------------------------------------------------------
 
     void anovaLabelAndTape_data()
