@@ -210,7 +210,10 @@ std::optional<double> CalcWindow::ComputeCombinations()
     const double k = Result;
     QPointer<ProgressBarWindow> sheet;
     Combinatorics::Step step;
-    if (n - k > ProgressAbove && Combinatorics::CombinationFactors(n, k) > 0) {
+    // Only a combination that will be computed shows the sheet, not one that
+    // ends at once in its error.
+    const bool computed = k == 0 || Combinatorics::CombinationFactors(n, k) > 0;
+    if (n - k > ProgressAbove && computed) {
         sheet = new ProgressBarWindow(this);
         sheet->ShowWithin();
         sheet->CalculatingProgressBar->setValue(1);

@@ -3,6 +3,7 @@
 #include "mainwindow/Controls.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 ProgressBarWindow::ProgressBarWindow(QWidget* parent) : Sheet(parent, QStringLiteral("ProgressBarWindow"), 299, 100)
 {
@@ -19,6 +20,12 @@ ProgressBarWindow::ProgressBarWindow(QWidget* parent) : Sheet(parent, QStringLit
     CalculatingText = label(this, QStringLiteral("CalculatingText"), QStringLiteral("Calculating..."), {21, 10, 100, 20},
                             system12, Qt::AlignLeft | Qt::AlignVCenter);
     ProgressBarMessage_Open();
+
+    // Whichever window has the keyboard: the blocked main window's keys never
+    // reach a key handler, but they do reach an application-wide shortcut.
+    auto* abort = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period), this);
+    abort->setContext(Qt::ApplicationShortcut);
+    connect(abort, &QShortcut::activated, this, [this] { AbortRequested = true; });
 }
 
 void ProgressBarWindow::ProgressBarMessage_Open()
@@ -29,11 +36,6 @@ void ProgressBarWindow::ProgressBarMessage_Open()
 
 void ProgressBarWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Period && event->modifiers().testFlag(Qt::ControlModifier)) {
-        AbortRequested = true;
-        event->accept();
-        return;
-    }
     // No close box and no button: Escape does not close the sheet either.
     if (event->key() == Qt::Key_Escape) {
         event->accept();

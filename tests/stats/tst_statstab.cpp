@@ -23,7 +23,7 @@ public:
 
 // Watches the progress sheets that come and go inside one computation: every
 // value their bar takes, its maximum when the sheet hides, and an optional
-// Ctrl+period typed into the sheet as soon as it can take it.
+// Ctrl+period typed as soon as the sheet shows.
 class ProgressWatch : public QObject {
 public:
     int shown = 0;
@@ -43,8 +43,11 @@ public:
         if (event->type() == QEvent::Show && bar) {
             ++shown;
             QObject::connect(bar, &QProgressBar::valueChanged, this, [this](int v) { values.append(v); });
+            // Typed where the keyboard may still be: on the main window under the sheet.
             if (typeAbort)
-                QTimer::singleShot(0, sheet, [sheet] { QTest::keyClick(sheet, Qt::Key_Period, Qt::ControlModifier); });
+                QTimer::singleShot(0, sheet, [sheet] {
+                    QTest::keyClick(sheet->parentWidget(), Qt::Key_Period, Qt::ControlModifier);
+                });
         } else if (event->type() == QEvent::Hide && bar) {
             maximumAtClose = bar->maximum();
         }
@@ -287,6 +290,7 @@ private slots:
         QTest::newRow("C(61,10): n - k = 51") << "61c10=" << 1 << "90177170226.";
         QTest::newRow("C(1030,515): overflow") << "1030c515=" << 1 << "Error.";
         QTest::newRow("C(100,2.5): not computed") << "100c2.5=" << 0 << "Error.";
+        QTest::newRow("C(100,0): no factor, still above fifty") << "100c0=" << 1 << "1.";
     }
     void theProgressSheetShowsAboveFiftyFromK()
     {
@@ -377,6 +381,31 @@ private slots:
         QCOMPARE(fake->spoken, QStringList());
         QCOMPARE(tapeText(), "");
         SheetRegistry::Register("ProbabilityWindow", {});
+    }
+
+    void probabilityTellsItsFailuresInAMessageBox_data()
+    {
+        QTest::addColumn<double>("dfn");
+        QTest::addColumn<double>("dfd");
+        QTest::addColumn<double>("F");
+        QTest::addColumn<bool>("hasValue");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("(5, 5, 1)") << 5.0 << 5.0 << 1.0 << true << QStringList();
+        QTest::newRow("(100000, 100000, 1): no box") << 1e5 << 1e5 << 1.0 << true << QStringList();
+        QTest::newRow("negative F") << 1.0 << 10.0 << -1.0 << false << QStringList{"BetaI Error:  bad x parameter"};
+        QTest::newRow("no settling") << 1e14 << 1e14 << 1.0 << false
+                                     << QStringList{"BETACF Error: imax is too small or a & b are too large"};
+        QTest::newRow("df 0: no box") << 1.0 << 0.0 << 1.0 << false << QStringList();
+        QTest::newRow("F not a number: no box") << 1.0 << 4.0 << qQNaN() << false << QStringList();
+    }
+    void probabilityTellsItsFailuresInAMessageBox()
+    {
+        QFETCH(double, dfn);
+        QFETCH(double, dfd);
+        QFETCH(double, F);
+        const std::optional<double> p = window->Probability(dfn, dfd, F);
+        QTEST(p.has_value(), "hasValue");
+        QTEST(fake->messages, "messages");
     }
 
     void theListTakesOnlyNumberKeys_data()
