@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(prob->ProbabilityOutput->text(), QString());
         QVERIFY(!prob->EpsilonCheckBox->isChecked());
         QVERIFY(!prob->EpsilonInputField->isEnabled());
-        QVERIFY(!prob->focusWidget() || !prob->focusWidget()->hasFocus());
+        QCOMPARE(prob->focusWidget(), nullptr);
     }
 
     // ---- Progress sheet ---------------------------------------------------------
