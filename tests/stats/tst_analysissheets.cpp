@@ -432,6 +432,20 @@ private slots:
         }
     }
 
+    void probabilityTabOrder()
+    {
+        ProbabilityWindow* prob = openProbability();
+        QStringList order;
+        QWidget* w = prob->FInputField;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != prob->FInputField);
+        QCOMPARE(order, (QStringList{"FInputField", "dfnInputField", "dfdInputField", "CalculateButton", "ClearButton",
+                                     "EpsilonCheckBox", "EpsilonInputField", "ButtonClose"}));
+    }
+
     void probabilityButtonStatesFollowTheFields()
     {
         ProbabilityWindow* prob = openProbability();
