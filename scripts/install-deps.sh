@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-flite-plugin qt6-qpa-plugins libxkbcommon-dev libgl-dev libvulkan-dev
   libmuparser-dev fonts-dejavu-core
+  libboost-math-dev
 )
 missing=()
 for p in "${packages[@]}"; do
