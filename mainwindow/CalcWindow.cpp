@@ -1,6 +1,7 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "mainwindow/ActivationFocusGuard.h"
+#include "stats/StatsSheets.h"
 
 CalcWindow* CalcWindow::current = nullptr;
 
@@ -25,6 +26,8 @@ CalcWindow::CalcWindow(TabPages pages)
         current = this;
     BuildLayout(pages);
     ActivationFocusGuard::install(this);
+    // Only names the statistics sheets; each is built when first opened.
+    RegisterStatsSheets();
 }
 
 CalcWindow::~CalcWindow()

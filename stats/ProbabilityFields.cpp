@@ -1,0 +1,54 @@
+#include "stats/ProbabilityFields.h"
+
+#include "engine/NumberText.h"
+
+#include <Qt>
+#include <cmath>
+
+namespace ProbabilityFields {
+
+double Read(const QString& text)
+{
+    if (NumberText::IsWholeNumberText(text, false))
+        return NumberText::Val(text);
+    return NumberText::CDbl(text);
+}
+
+QString Plain(double value)
+{
+    return NumberText::Str(value);
+}
+
+bool CanCalculate(const QString& fText, const QString& dfnText, const QString& dfdText)
+{
+    return Read(fText) >= 0 && Read(dfnText) > 0 && Read(dfdText) > 0;
+}
+
+bool EpsilonAccepted(double epsilon)
+{
+    return epsilon >= 1e-15 && epsilon <= 1;
+}
+
+QString OutputText(double p)
+{
+    if (std::isnan(p))
+        return "p = " + NumberText::Str(p);
+    if (p > 0.00000001)
+        return "p = " + NumberText::Format(p, "0.00000000");
+    return QStringLiteral("p < 0.00000001");
+}
+
+bool KeyRefused(int key, const QString& text)
+{
+    if (key == Qt::Key_Delete)
+        return true;
+    if (text.isEmpty() || text.at(0).unicode() < 32)
+        return false;
+    static const QString allowed = QStringLiteral("1234567890,.");
+    for (const QChar c : text)
+        if (!allowed.contains(c))
+            return true;
+    return false;
+}
+
+}

@@ -1,0 +1,137 @@
+#include "stats/Anova.h"
+
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+using Samples = std::vector<std::vector<double>>;
+Q_DECLARE_METATYPE(Samples)
+Q_DECLARE_METATYPE(Anova::Design)
+
+// The analysis of variance: F and its degrees of freedom for both designs,
+// the input errors in their order, and the label and tape texts.
+class TestAnova : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void fAndDegreesOfFreedom_data()
+    {
+        QTest::addColumn<Samples>("samples");
+        QTest::addColumn<Anova::Design>("design");
+        QTest::addColumn<int>("dfn");
+        QTest::addColumn<double>("dfd");
+        QTest::addColumn<double>("F");
+        const auto between = Anova::Design::BetweenGroups;
+        const auto repeated = Anova::Design::RepeatedMeasures;
+        QTest::newRow("between, equal sizes") << Samples{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}} << between << 2 << 6.0
+                                              << 27.0;
+        // Means 3, 5, 9 around 17/3, harmonic size 36/13: SSb = 672/13, SSw = 30.
+        QTest::newRow("between, unequal sizes (unweighted means)")
+            << Samples{{2, 4}, {3, 5, 7}, {6, 8, 10, 12}} << between << 2 << 6.0 << (672.0 / 13 / 2) / 5;
+        QTest::newRow("between, mixed order") << Samples{{1, 2, 4}, {4, 5, 6}, {7, 9, 8}} << between << 2 << 6.0
+                                              << (217.0 / 9) / ((26.0 / 3) / 6);
+        // SSc = 434/9, SSe = 22/9.
+        QTest::newRow("repeated, three subjects") << Samples{{1, 2, 4}, {4, 5, 6}, {7, 9, 8}} << repeated << 2
+                                                  << 4.0 << (217.0 / 9) / (22.0 / 36);
+    }
+    void fAndDegreesOfFreedom()
+    {
+        QFETCH(Samples, samples);
+        QFETCH(Anova::Design, design);
+        QFETCH(double, F);
+        const Anova::Result result = Anova::Analyse(samples, design);
+        QTEST(result.dfn, "dfn");
+        QTEST(result.dfd, "dfd");
+        QVERIFY2(std::abs(result.F - F) < 1e-12 * F, qPrintable(QString::number(result.F, 'g', 17)));
+    }
+
+    // Ten subjects under three conditions, values near 1000 apart by tenths:
+    // raw sums of squares cancel here; residuals do not.
+    void repeatedMeasuresErrorSumNeverCancels()
+    {
+        Samples samples(3);
+        for (int i = 0; i < 10; ++i) {
+            samples[0].push_back(1000.1 + i * 0.1);
+            samples[1].push_back(1000.3 + i * 0.1 + (i % 2) * 0.1);
+            samples[2].push_back(1000.2 + i * 0.1 - (i % 3) * 0.1);
+        }
+        const Anova::Result result = Anova::RepeatedMeasures(samples);
+        QCOMPARE(result.dfd, 18.0);
+        QVERIFY(result.F > 0);
+        QVERIFY(std::isfinite(result.F));
+
+        // Shifting every value leaves the analysis unchanged.
+        Samples shifted = samples;
+        for (auto& sample : shifted)
+            for (double& x : sample)
+                x -= 1000;
+        QVERIFY(std::abs(Anova::RepeatedMeasures(shifted).F - result.F) < 1e-6 * result.F);
+    }
+
+    void degenerateInputFollowsTheArithmetic()
+    {
+        const Anova::Result oneEach = Anova::BetweenGroups({{1}, {2}, {3}});
+        QCOMPARE(oneEach.dfd, 0.0);
+        QVERIFY(!std::isfinite(oneEach.F));
+        QCOMPARE(Anova::ResultText(oneEach, std::numeric_limits<double>::quiet_NaN()).left(9), "F (2,0) =");
+
+        const Anova::Result noSpread = Anova::BetweenGroups({{1, 1}, {2, 2}, {3, 3}});
+        QVERIFY(std::isinf(noSpread.F));
+    }
+
+    void inputErrors_data()
+    {
+        QTest::addColumn<std::vector<int>>("sizes");
+        QTest::addColumn<Anova::Design>("design");
+        QTest::addColumn<QString>("message");
+        const auto between = Anova::Design::BetweenGroups;
+        const auto repeated = Anova::Design::RepeatedMeasures;
+        QTest::newRow("three filled") << std::vector<int>{3, 3, 4} << between << QString();
+        QTest::newRow("two filled") << std::vector<int>{3, 3} << between << Anova::TooFewSamplesMessage;
+        QTest::newRow("none ticked") << std::vector<int>{} << between << Anova::TooFewSamplesMessage;
+        QTest::newRow("two, one empty: emptiness first")
+            << std::vector<int>{3, 0} << between << Anova::EmptySampleMessage;
+        QTest::newRow("empty among three, repeated")
+            << std::vector<int>{0, 3, 4} << repeated << Anova::EmptySampleMessage;
+        QTest::newRow("repeated, sizes 3 3 4") << std::vector<int>{3, 3, 4} << repeated << Anova::UnequalSizesMessage;
+        QTest::newRow("repeated, equal sizes") << std::vector<int>{255, 255, 255, 255} << repeated << QString();
+    }
+    void inputErrors()
+    {
+        QFETCH(std::vector<int>, sizes);
+        QFETCH(Anova::Design, design);
+        QTEST(Anova::InputError(sizes, design), "message");
+    }
+
+    void labelAndTapeTexts_data()
+    {
+        QTest::addColumn<int>("dfn");
+        QTest::addColumn<double>("dfd");
+        QTest::addColumn<double>("F");
+        QTest::addColumn<double>("p");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("tape");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("ordinary") << 2 << 6.0 << 27.0 << 0.001 << "F (2,6) = 27.000, p = 0.0010"
+                                  << " F(2,6)=27.000\r      p=0.0010\r";
+        QTest::newRow("rounded") << 2 << 4.0 << 39.4545454 << 0.00234 << "F (2,4) = 39.455, p = 0.0023"
+                                 << " F(2,4)=39.455\r      p=0.0023\r";
+        QTest::newRow("no p") << 9 << 2286.0 << 1.5 << nan << "F (9,2286) = 1.500, p = NAN"
+                              << " F(9,2286)=1.500\r      p=NAN\r";
+    }
+    void labelAndTapeTexts()
+    {
+        QFETCH(int, dfn);
+        QFETCH(double, dfd);
+        QFETCH(double, F);
+        QFETCH(double, p);
+        const Anova::Result result{dfn, dfd, F};
+        QTEST(Anova::ResultText(result, p), "label");
+        QTEST(Anova::TapeLines(result, p), "tape");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAnova)
+#include "tst_anova.moc"

@@ -1,0 +1,122 @@
+#include "stats/ProbabilityFields.h"
+
+#include <QtTest>
+#include <limits>
+
+// The F-probability calculator's texts: reading the fields in either locale,
+// the calculate test, the epsilon range, the p texts and the key filter.
+class TestProbabilityFields : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void fieldsReadInEitherLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("C: point") << "C" << "3.125" << 3.125;
+        QTest::newRow("C: comma reads the leading number") << "C" << "2,5" << 2.0;
+        QTest::newRow("C: empty") << "C" << "" << 0.0;
+        QTest::newRow("C: trailing zeros") << "C" << "2.50" << 2.5;
+        QTest::newRow("de: comma") << "de_DE" << "0,5" << 0.5;
+        QTest::newRow("de: point is never a group separator") << "de_DE" << "3.125" << 3.125;
+        QTest::newRow("de: 1.234 stays small") << "de_DE" << "1.234" << 1.234;
+        QTest::newRow("de: two commas") << "de_DE" << "1,2,3" << 1.2;
+        QTest::newRow("de: empty") << "de_DE" << "" << 0.0;
+    }
+    void fieldsReadInEitherLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        QTEST(ProbabilityFields::Read(text), "value");
+        // The rewritten text reads back as the same value.
+        QFETCH(double, value);
+        QCOMPARE(ProbabilityFields::Read(ProbabilityFields::Plain(value)), value);
+    }
+
+    void calculateNeedsDegreesOfFreedom_data()
+    {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("dfn");
+        QTest::addColumn<QString>("dfd");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("all filled") << "27" << "2" << "6" << true;
+        QTest::newRow("empty F reads 0") << "" << "2" << "6" << true;
+        QTest::newRow("empty dfn") << "27" << "" << "6" << false;
+        QTest::newRow("zero dfd") << "27" << "2" << "0" << false;
+        QTest::newRow("negative F") << "-1" << "2" << "6" << false;
+        QTest::newRow("fractional df") << "1" << "0.5" << ".5" << true;
+    }
+    void calculateNeedsDegreesOfFreedom()
+    {
+        QFETCH(QString, f);
+        QFETCH(QString, dfn);
+        QFETCH(QString, dfd);
+        QTEST(ProbabilityFields::CanCalculate(f, dfn, dfd), "enabled");
+    }
+
+    void epsilonRange_data()
+    {
+        QTest::addColumn<double>("epsilon");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("0") << 0.0 << false;
+        QTest::newRow("1e-15") << 1e-15 << true;
+        QTest::newRow("just below 1e-15") << 9.9e-16 << false;
+        QTest::newRow("0.5") << 0.5 << true;
+        QTest::newRow("1") << 1.0 << true;
+        QTest::newRow("above 1") << 1.0000001 << false;
+    }
+    void epsilonRange()
+    {
+        QFETCH(double, epsilon);
+        QTEST(ProbabilityFields::EpsilonAccepted(epsilon), "accepted");
+    }
+
+    void probabilityTexts_data()
+    {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << 1.0 << "p = 1.00000000";
+        QTest::newRow("eight decimals") << 0.0138468312 << "p = 0.01384683";
+        QTest::newRow("exactly the bound") << 0.00000001 << "p < 0.00000001";
+        QTest::newRow("just above rounds to the bound") << 0.0000000100001 << "p = 0.00000001";
+        QTest::newRow("zero") << 0.0 << "p < 0.00000001";
+        QTest::newRow("not available") << std::numeric_limits<double>::quiet_NaN() << "p = NAN";
+    }
+    void probabilityTexts()
+    {
+        QFETCH(double, p);
+        QTEST(ProbabilityFields::OutputText(p), "text");
+    }
+
+    void keyFilter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("digit") << int(Qt::Key_7) << "7" << false;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << "," << false;
+        QTest::newRow("point") << int(Qt::Key_Period) << "." << false;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << false;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << false;
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << "" << false;
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << " " << true;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << true;
+        QTest::newRow("plus") << int(Qt::Key_Plus) << "+" << true;
+        QTest::newRow("forward delete without text") << int(Qt::Key_Delete) << "" << true;
+        QTest::newRow("forward delete with its code") << int(Qt::Key_Delete) << "\x7f" << true;
+    }
+    void keyFilter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QTEST(ProbabilityFields::KeyRefused(key, text), "refused");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProbabilityFields)
+#include "tst_probabilityfields.moc"
