@@ -568,7 +568,16 @@ public:
     void BasicHTTPsocket_SockConnected();
     void BasicHTTPsocket_PageReceived(const QString& type, const QString& content, bool viaGrab);
     void BasicHTTPsocket_TCPError(int code);
+    // The request ended without a page (refused, failed or timed out).
+    void BasicHTTPsocket_Cancelled();
 
 private:
+    // Ends a download that brought no usable rates: the old stamp, "Update"
+    // and the error sheet, once; rates and preferences untouched.
+    void RateDownloadFailed();
+    // Hands the request to the client, through the proxy when one is set.
+    void StartRateDownload();
+    void StopRateDownload();
+
     static CalcWindow* current;
 };
