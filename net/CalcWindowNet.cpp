@@ -1,4 +1,8 @@
+// The main window's part of the version check and the donation reminder; the
+// sheets are in net/, the reading of the version page in VersionPage.
 #include "mainwindow/CalcWindow.h"
+
+#include "net/DonationRequestWindow.h"
 
 void CalcWindow::CheckForUpdateSocket_PageReceived(const QString& type, const QString& content, bool viaGrab)
 {
@@ -14,4 +18,5 @@ void CalcWindow::StartSilentVersionCheck()
 
 void CalcWindow::ShowDonationReminder()
 {
+    DonationRequestWindow::Show(this);
 }
