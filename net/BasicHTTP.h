@@ -13,7 +13,6 @@
 
 class QTcpSocket;
 class QTimer;
-class QFile;
 class HTTPReplyParser;
 
 // The program's HTTP/1.1 client: one request per connection ("Connection:
@@ -159,9 +158,11 @@ private:
     enum class Phase { Idle, Connecting, Waiting, Receiving };
 
     bool StartRequest(const QString& url);
+    void Reconnect(const QString& url, const QString* name, const QString* password);
     bool ParseURL(const QString& url);
     void Init();
     bool BuildRequest();
+    bool OtherHost() const;
     void Connect();
     void OnConnected();
     void OnReadyRead();
@@ -170,13 +171,12 @@ private:
     void Process(const QByteArray& bytes);
     bool HandleHeader();
     bool HandleBodyPiece(const QByteArray& piece);
-    void FinishFile();
-    bool WriteToFile(bool final);
+    bool AppendBuffer();
+    void FinishFile(bool atClose);
     void Close();
+    void EndTransfer();
     void Fail(QAbstractSocket::SocketError error);
     void FailProtocol(int code, const HTTPHeaders& headers);
-    void FailOperation(const QString& message, int code);
-    void StopTimers();
 
     QTcpSocket* socket = nullptr;
     QTimer* connectTimer = nullptr;
@@ -196,9 +196,9 @@ private:
     bool sendFormAfter = false;
 
     QString originalURL;
-    QString scheme;
+    QString currentURL;  // absolute, without credentials: the base of a relative location
     QString user, pass;
-    QString serverAddress, serverPath, requestPathOnly, path;
+    QString serverAddress, serverPath, requestPathOnly, path, hostHeader;
     int serverPort = 0;
     QString cookieDomain, cookiePath;
     QString connectHost;
