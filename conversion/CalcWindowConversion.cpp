@@ -4,6 +4,7 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "app/PrefsModule.h"
+#include "app/WebAddresses.h"
 #include "conversion/CurrencyErrorWindow.h"
 #include "conversion/CurrencyTable.h"
 #include "conversion/RatesPage.h"
@@ -13,6 +14,9 @@
 #include "engine/TapeLine.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MainWindowPrefs.h"
+#include "net/BasicHTTP.h"
+#include "net/ProxySettings.h"
+#include "net/VersionUpdateErrorWindow.h"
 #include "platform/Platform.h"
 
 namespace Prefs = MainWindowPrefs;
@@ -22,6 +26,8 @@ const QString UpdateCaption = QStringLiteral("Update");
 const QString CancelCaption = QStringLiteral("Cancel");
 const QString Connecting = QStringLiteral("Connecting to server...");
 const QString LastUpdated = QStringLiteral("Last updated: ");
+const QString RatesNotUpdated = QStringLiteral(
+    "Could not connect to server. Currency exchange rates were not updated. Please check your network settings.");
 }
 
 // ---- Categories and units ---------------------------------------------------
@@ -183,13 +189,34 @@ void CalcWindow::RateDownloadFailed()
         return;
     CurrencyConversionInfo->setText(LastUpdated + CurrencyTimeAndDate);
     UpdateCurrencyButton->setText(UpdateCaption);
-    // TEMP until the version sheet lands
+    VersionUpdateErrorWindow::Show(this, VersionUpdateErrorWindow::ErrorPrefix + RatesNotUpdated);
 }
 
 void CalcWindow::StartRateDownload()
 {
+    const quint64 download = ++RateDownloadNumber;
+    BasicHTTP& client = BasicHTTPsocket();
+    // The client reports a request that ends without a page by Cancelled,
+    // after its failure's own event.
+    connect(&client, &BasicHTTP::Cancelled, this, &CalcWindow::BasicHTTPsocket_Cancelled, Qt::UniqueConnection);
+    if (!ProxySettings::InUse()) {
+        client.ClearProxy();
+        client.Get(WebAddresses::ExchangeRatesPage());
+        return;
+    }
+    const ProxySettings::Settings proxy = ProxySettings::Read();
+    // The password may come after a Cancel: that download must not start then.
+    ProxySettings::WithPassword([this, proxy, download](const QString& password) {
+        if (download != RateDownloadNumber)
+            return;
+        BasicHTTP& client = BasicHTTPsocket();
+        client.SetProxy(proxy.server, proxy.port, proxy.user, password);
+        client.Get(WebAddresses::ExchangeRatesPage());
+    });
 }
 
 void CalcWindow::StopRateDownload()
 {
+    ++RateDownloadNumber;
+    BasicHTTPsocket().Stop();
 }

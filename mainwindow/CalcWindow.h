@@ -578,6 +578,9 @@ private:
     // Hands the request to the client, through the proxy when one is set.
     void StartRateDownload();
     void StopRateDownload();
+    // Changes with every start and stop, so that a late proxy password starts
+    // no download that was cancelled meanwhile.
+    quint64 RateDownloadNumber = 0;
 
     static CalcWindow* current;
 };
