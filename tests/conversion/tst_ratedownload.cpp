@@ -256,9 +256,15 @@ private slots:
         WebAddresses::SetMakerHost("rates.tallymoor.invalid");
         useProxy("127.0.0.1", QString::number(rates->server.serverPort()));
         rates->reply = pageReply(goodPage());
+        rates->hold = true;
         pressUpdate();
+        QTRY_COMPARE(rates->requests.size(), 1);
+        QCOMPARE(window->UpdateCurrencyButton->text(), "Cancel");
+        QCOMPARE(window->CurrencyConversionInfo->text(), "Connecting to server...");
+        rates->release();
         QTRY_COMPARE(window->UpdateCurrencyButton->text(), "Update");
         QCOMPARE(window->Currency[46], "4.3");
+        QVERIFY(window->CurrencyConversionInfo->text().startsWith("Last updated: "));
         QCOMPARE(rates->requests.size(), 1);
         QVERIFY(rates->requests[0].startsWith(
             "GET http://rates.tallymoor.invalid/tallymoor/exchange_rates.html HTTP/1.1\r\n"));
