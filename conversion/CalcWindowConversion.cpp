@@ -19,6 +19,8 @@
 #include "net/VersionUpdateErrorWindow.h"
 #include "platform/Platform.h"
 
+#include <QPointer>
+
 namespace Prefs = MainWindowPrefs;
 
 namespace {
@@ -206,10 +208,10 @@ void CalcWindow::StartRateDownload()
     }
     const ProxySettings::Settings proxy = ProxySettings::Read();
     // The password may come after a Cancel: that download must not start then.
-    ProxySettings::WithPassword([this, proxy, download](const QString& password) {
-        if (download != RateDownloadNumber)
+    ProxySettings::WithPassword([window = QPointer<CalcWindow>(this), proxy, download](const QString& password) {
+        if (!window || download != window->RateDownloadNumber)
             return;
-        BasicHTTP& client = BasicHTTPsocket();
+        BasicHTTP& client = window->BasicHTTPsocket();
         client.SetProxy(proxy.server, proxy.port, proxy.user, password);
         client.Get(WebAddresses::ExchangeRatesPage());
     });
