@@ -25,6 +25,8 @@
 #include "engine/CalcWindowOutput.h"
 #include "mainwindow/CalcBevelButton.h"
 
+class BasicHTTP;
+
 // The main window and the one object that holds the calculator's state.
 // Members are grouped by subsystem; each subsystem defines its members in its
 // own folder (engine/, stats/, conversion/, ...), each a few lines that hand the
@@ -551,6 +553,15 @@ public:
     void StartSilentVersionCheck();
     // Shows the donation reminder sheet (every 50th launch).
     void ShowDonationReminder();
+    // The window's two HTTP clients, each built on its first use (never at
+    // start-up, which must not set up networking): the exchange rates' and the
+    // silent version check's. Their events reach the handlers named after them.
+    BasicHTTP& BasicHTTPsocket();
+    BasicHTTP& CheckForUpdateSocket();
+private:
+    BasicHTTP* basicHTTPsocket = nullptr;
+    BasicHTTP* checkForUpdateSocket = nullptr;
+public:
 
     // ---- Conversion (conversion/) ---------------------------------------
     void ConversionCategoryPopup_Change();

@@ -3,6 +3,7 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "app/WindowHooks.h"
+#include "net/BasicHTTP.h"
 #include "net/DonationRequestWindow.h"
 #include "net/VersionUpdateWindow.h"
 
@@ -30,4 +31,35 @@ void CalcWindow::StartSilentVersionCheck()
 void CalcWindow::ShowDonationReminder()
 {
     DonationRequestWindow::Show(this);
+}
+
+BasicHTTP& CalcWindow::BasicHTTPsocket()
+{
+    if (basicHTTPsocket)
+        return *basicHTTPsocket;
+    basicHTTPsocket = new BasicHTTP(this);
+    basicHTTPsocket->setObjectName(QStringLiteral("BasicHTTPsocket"));
+    connect(basicHTTPsocket, &BasicHTTP::PageReceived, this,
+            [this](const QString& type, const QByteArray& content, bool viaGrab) {
+                BasicHTTPsocket_PageReceived(type, QString::fromUtf8(content), viaGrab);
+            });
+    connect(basicHTTPsocket, &BasicHTTP::TCPError, this,
+            [this](QAbstractSocket::SocketError code) { BasicHTTPsocket_TCPError(int(code)); });
+    connect(basicHTTPsocket, &BasicHTTP::SockConnected, this, &CalcWindow::BasicHTTPsocket_SockConnected);
+    return *basicHTTPsocket;
+}
+
+BasicHTTP& CalcWindow::CheckForUpdateSocket()
+{
+    if (checkForUpdateSocket)
+        return *checkForUpdateSocket;
+    checkForUpdateSocket = new BasicHTTP(this);
+    checkForUpdateSocket->setObjectName(QStringLiteral("CheckForUpdateSocket"));
+    connect(checkForUpdateSocket, &BasicHTTP::PageReceived, this,
+            [this](const QString& type, const QByteArray& content, bool viaGrab) {
+                CheckForUpdateSocket_PageReceived(type, QString::fromUtf8(content), viaGrab);
+            });
+    connect(checkForUpdateSocket, &BasicHTTP::TCPError, this,
+            [this](QAbstractSocket::SocketError code) { CheckForUpdateSocket_TCPError(int(code)); });
+    return *checkForUpdateSocket;
 }
