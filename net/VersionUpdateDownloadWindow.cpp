@@ -30,8 +30,9 @@ VersionUpdateDownloadWindow::VersionUpdateDownloadWindow(QWidget* window)
     ButtonDownload->setAutoDefault(true);
     ButtonDownload->setDefault(true);
 
+    // Wider than designed: the desktop's font needs the room for the whole line.
     VersionMessage = label(this, QStringLiteral("VersionMessage"),
-                           QStringLiteral("A new version of Tallymoor is now available!"), QRect(89, 19, 260, 20), font,
+                           QStringLiteral("A new version of Tallymoor is now available!"), QRect(89, 19, 280, 20), font,
                            Qt::AlignLeft);
 
     // Escape closes the sheet like "Later" (QDialog's reject).

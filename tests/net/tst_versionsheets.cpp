@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("download: icon") << "VersionUpdateDownloadWindow" << download << "Canvas2"
                                         << QRect(31, 24, 48, 48) << QString();
         QTest::newRow("download: headline") << "VersionUpdateDownloadWindow" << download << "VersionMessage"
-                                            << QRect(89, 19, 260, 20)
+                                            << QRect(89, 19, 280, 20)
                                             << "A new version of Tallymoor is now available!";
         QTest::newRow("download: instructions")
             << "VersionUpdateDownloadWindow" << download << "InstructionsMessage" << QRect(89, 51, 260, 50)
@@ -122,10 +122,17 @@ private slots:
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (text.isNull())
+            if (text.isNull()) {
                 QVERIFY(!label->pixmap().isNull());
-            else
+            } else {
                 QCOMPARE(label->text(), text);
+                const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                                       Qt::TextWordWrap, text);
+                QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
+                         "the text does not fit");
+                if (!label->wordWrap())
+                    QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->width());
+            }
         } else {
             QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
         }
