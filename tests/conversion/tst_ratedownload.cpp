@@ -126,6 +126,12 @@ struct StoredPrefs {
     }
 };
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 StoredPrefs readStoredPrefs(const QString& path)
 {
     QFile file(path);
@@ -283,20 +289,32 @@ private slots:
     void cancelRestoresTheOldStampSilently()
     {
         rates->reply = pageReply(goodPage());
+        pressUpdate();
+        QTRY_COMPARE(window->UpdateCurrencyButton->text(), "Update");
+        const QString stamp = window->CurrencyTimeAndDate;
+        const QByteArray stored = fileBytes(prefsPath());
+        QVERIFY(!stored.isEmpty());
+        const auto ratesBefore = window->Currency;
+
+        fake->clock = fake->clock.addDays(1);
+        rates->reply = pageReply(goodPage("Euro: 9.9"));
         rates->hold = true;
         pressUpdate();
-        QTRY_COMPARE(rates->requests.size(), 1);
+        QTRY_COMPARE(rates->requests.size(), 2);
+        QCOMPARE(window->UpdateCurrencyButton->text(), "Cancel");
         pressUpdate();
         QCOMPARE(window->UpdateCurrencyButton->text(), "Update");
-        QCOMPARE(window->CurrencyConversionInfo->text(), "Last updated: NEVER");
+        QCOMPARE(window->CurrencyConversionInfo->text(), "Last updated: " + stamp);
         // The page that comes after all changes nothing.
         rates->release();
         QTest::qWait(300);
         QCOMPARE(window->UpdateCurrencyButton->text(), "Update");
-        QCOMPARE(window->CurrencyConversionInfo->text(), "Last updated: NEVER");
+        QCOMPARE(window->CurrencyConversionInfo->text(), "Last updated: " + stamp);
+        QCOMPARE(window->CurrencyTimeAndDate, stamp);
+        QVERIFY(window->Currency == ratesBefore);
+        QCOMPARE(fileBytes(prefsPath()), stored);
         QVERIFY(!VersionUpdateErrorWindow::existing());
         QCOMPARE(fake->beeps, 0);
-        expectNothingStored();
     }
 
     void aPasswordArrivingAfterCancelStartsNothing()
