@@ -5,6 +5,9 @@
 #include "app/WindowHooks.h"
 #include "net/BasicHTTP.h"
 #include "net/DonationRequestWindow.h"
+#include "net/VersionFetch.h"
+#include "net/VersionPage.h"
+#include "net/VersionUpdateDownloadWindow.h"
 #include "net/VersionUpdateWindow.h"
 
 namespace {
@@ -16,16 +19,22 @@ const bool versionUpdateHookSet = [] {
 }();
 }
 
+// The check at start-up speaks up only for a newer version: an equal or older
+// one, a page without a version and every failure pass without a word.
 void CalcWindow::CheckForUpdateSocket_PageReceived(const QString& type, const QString& content, bool viaGrab)
 {
+    if (VersionPage::Compare(content) == VersionPage::Outcome::NewVersion)
+        VersionUpdateDownloadWindow::Show(this);
 }
 
 void CalcWindow::CheckForUpdateSocket_TCPError(int code)
 {
+    CheckForUpdateSocket().Stop();
 }
 
 void CalcWindow::StartSilentVersionCheck()
 {
+    VersionFetch::Start(CheckForUpdateSocket());
 }
 
 void CalcWindow::ShowDonationReminder()

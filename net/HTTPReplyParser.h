@@ -52,6 +52,8 @@ public:
 
     QByteArray TakeBody();
     Fault Failure() const { return fault; }
+    // Bytes fed and not yet used.
+    qsizetype Buffered() const { return input.size() - pos; }
 
     // A field's value as the client reads it: before any ";", trimmed, unquoted.
     static QString FieldValue(const QString& value);

@@ -222,8 +222,21 @@ private slots:
         ScriptedServer server(silent);
         pointAt(server);
         QPointer<VersionUpdateWindow> sheet = openManualSheet();
+        QCOMPARE(sheet->size(), QSize(450, 120));
+        const QList<std::pair<QString, QRect>> places{{"Canvas1", {24, 17, 40, 40}},
+                                                      {"CheckForUpdateMessage", {78, 20, 344, 49}},
+                                                      {"ButtonCancel", {262, 72, 70, 20}},
+                                                      {"ButtonOK", {344, 72, 70, 20}},
+                                                      {"InternetUpdateStatus", {90, 72, 160, 20}},
+                                                      {"CheckForUpdateChasingArrows", {66, 74, 16, 16}}};
+        for (const auto& [name, place] : places) {
+            QWidget* control = sheet->findChild<QWidget*>(name);
+            QVERIFY2(control, qPrintable(name));
+            QCOMPARE(control->geometry(), place);
+        }
         QCOMPARE(sheet->CheckForUpdateMessage->text(),
                  "An Internet connection is required for this function. Click OK to proceed.");
+        QCOMPARE(sheet->ButtonCancel->text(), "Cancel");
         QVERIFY(sheet->ButtonOK->isEnabled());
         QVERIFY(sheet->ButtonOK->isDefault());
         QVERIFY(!sheet->InternetUpdateStatus->isVisible());
