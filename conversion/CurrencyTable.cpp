@@ -1,6 +1,10 @@
 #include "conversion/CurrencyTable.h"
 
+#include "engine/NumberText.h"
+
 #include <QLocale>
+
+#include <cmath>
 
 namespace CurrencyTable {
 
@@ -69,6 +73,24 @@ QString RateKey(int index)
 QString ShortDateText(const QDate& date)
 {
     return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QString ShortTimeText(const QTime& time)
+{
+    return QLocale().toString(time, QLocale::ShortFormat);
+}
+
+QString StampText(const QDateTime& moment)
+{
+    return ShortDateText(moment.date()) + QLatin1Char(' ') + ShortTimeText(moment.time());
+}
+
+bool RateIsAvailable(const QString& rateText)
+{
+    if (rateText.contains(QLatin1String("--")))
+        return false;
+    const double rate = NumberText::Val(rateText);
+    return std::isfinite(rate) && rate > 0;
 }
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QString>
 #include <array>
 
@@ -26,5 +28,17 @@ QString RateKey(int index);
 // The date text a successful download stores and start-up compares with today's;
 // one day must always give the same text.
 QString ShortDateText(const QDate& date);
+
+// The time text of the download's stamp, in the locale of ShortDateText.
+QString ShortTimeText(const QTime& time);
+
+// The stamp of a download made at `moment`: the short date, a blank, the short time.
+QString StampText(const QDateTime& moment);
+
+// A rate text can be computed with when it contains no "--" and the number
+// at its start (read with "." as the decimal point) is finite and above 0.
+// Anything else ("---", "", "0", "-1.5", text without a number) means the
+// rate is unavailable.
+bool RateIsAvailable(const QString& rateText);
 
 }

@@ -27,6 +27,8 @@
 #include "mainwindow/CalcBevelButton.h"
 #include "stats/StatsSamples.h"
 
+class BasicHTTP;
+
 // The main window and the one object that holds the calculator's state.
 // Members are grouped by subsystem; each subsystem defines its members in its
 // own folder (engine/, stats/, conversion/, ...), each a few lines that hand the
@@ -569,6 +571,15 @@ public:
     void StartSilentVersionCheck();
     // Shows the donation reminder sheet (every 50th launch).
     void ShowDonationReminder();
+    // The window's two HTTP clients, each built on its first use (never at
+    // start-up, which must not set up networking): the exchange rates' and the
+    // silent version check's. Their events reach the handlers named after them.
+    BasicHTTP& BasicHTTPsocket();
+    BasicHTTP& CheckForUpdateSocket();
+private:
+    BasicHTTP* basicHTTPsocket = nullptr;
+    BasicHTTP* checkForUpdateSocket = nullptr;
+public:
 
     // ---- Conversion (conversion/) ---------------------------------------
     void ConversionCategoryPopup_Change();
@@ -586,7 +597,19 @@ public:
     void BasicHTTPsocket_SockConnected();
     void BasicHTTPsocket_PageReceived(const QString& type, const QString& content, bool viaGrab);
     void BasicHTTPsocket_TCPError(int code);
+    // The request ended without a page (refused, failed or timed out).
+    void BasicHTTPsocket_Cancelled();
 
 private:
+    // Ends a download that brought no usable rates: the old stamp, "Update"
+    // and the error sheet, once; rates and preferences untouched.
+    void RateDownloadFailed();
+    // Hands the request to the client, through the proxy when one is set.
+    void StartRateDownload();
+    void StopRateDownload();
+    // Changes with every start and stop, so that a late proxy password starts
+    // no download that was cancelled meanwhile.
+    quint64 RateDownloadNumber = 0;
+
     static CalcWindow* current;
 };

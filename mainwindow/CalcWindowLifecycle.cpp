@@ -305,9 +305,9 @@ void CalcWindow::RestoreConversionPopups()
 {
     // The category's units must be in the unit pop-ups before their rows are
     // restored, also when the stored category is the one already selected.
+    // A row outside the list (a damaged file) selects nothing.
     auto restoreRow = [](QComboBox* popup, int row) {
-        if (row >= 0 && row < popup->count())
-            popup->setCurrentIndex(row);
+        popup->setCurrentIndex(row >= 0 && row < popup->count() ? row : -1);
     };
     {
         const QSignalBlocker blocker(ConversionCategoryPopup);

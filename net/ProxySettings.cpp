@@ -15,10 +15,15 @@ std::function<void(std::function<void(const QString&)>)>& passwordSource()
 }
 }
 
+bool InUse()
+{
+    return PrefsModule::GetBooleanValue(QStringLiteral("UseProxyServer"), false, true);
+}
+
 Settings Read()
 {
     Settings settings;
-    settings.use = PrefsModule::GetBooleanValue(QStringLiteral("UseProxyServer"), false, true);
+    settings.use = InUse();
     settings.server = PrefsModule::GetStringValue(QStringLiteral("ProxyServerName"), DefaultServerName, true);
     settings.port = PortFromText(PrefsModule::GetStringValue(QStringLiteral("ProxyServerPort"), DefaultPortText, true));
     settings.user = PrefsModule::GetStringValue(QStringLiteral("ProxyServerUser"), DefaultUser, true);

@@ -23,6 +23,9 @@ struct Settings {
     QString user;
 };
 
+// "UseProxyServer": whether requests go through the proxy.
+bool InUse();
+
 // Reads "UseProxyServer", "ProxyServerName", "ProxyServerPort" and
 // "ProxyServerUser" from the preferences store.
 Settings Read();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "conversion/CurrencyTable.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// Reading of the exchange-rates page. The server writes each currency's name
+// as in CurrencyTable, two characters of any kind, then the rate: a number
+// with "." as decimal point, or a text holding "--" when the currency has no
+// rate. The ten characters from the rate's start are taken as they stand
+// (fewer at the page's end), so a short number carries what follows it.
+namespace RatesPage {
+
+using Rates = std::array<QString, CurrencyTable::Count>;
+
+// The rate text after the first occurrence of `name` (letter case ignored),
+// or nothing when the page lacks the name.
+std::optional<QString> RateAfter(const QString& page, const QString& name);
+
+// All 47 rate texts of the page in CurrencyTable's order, or nothing when the
+// page lacks a name or gives a rate text that neither holds "--" nor starts
+// with a finite number above 0. A page is taken whole or not at all.
+std::optional<Rates> Read(const QString& page);
+
+}

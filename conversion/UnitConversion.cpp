@@ -1,0 +1,91 @@
+#include "conversion/UnitConversion.h"
+
+#include "conversion/UnitTable.h"
+#include "engine/NumberText.h"
+
+#include <limits>
+
+namespace UnitConversion {
+
+namespace {
+
+using Status = Outcome::Status;
+
+Outcome converted(double value)
+{
+    return {Status::Converted, value};
+}
+
+enum TemperatureRow { Celsius, Fahrenheit, Kelvin };
+
+// Kelvin offset of the Celsius scale.
+constexpr double IcePointKelvin = 273.15;
+
+double celsiusFrom(int row, double value)
+{
+    switch (row) {
+    case Fahrenheit:
+        return ((value - 32) * 5) / 9;
+    case Kelvin:
+        return value - IcePointKelvin;
+    default:
+        return value;
+    }
+}
+
+double celsiusTo(int row, double celsius)
+{
+    switch (row) {
+    case Fahrenheit:
+        return celsius * 1.8 + 32;
+    case Kelvin:
+        return celsius + IcePointKelvin;
+    default:
+        return celsius;
+    }
+}
+
+}
+
+Outcome Convert(int category, int from, int to, double value, const Rates& rates)
+{
+    const int units = UnitTable::UnitCount(category);
+    if (from < 0 || from >= units || to < 0 || to >= units)
+        return {};
+    const UnitTable::Category& table = UnitTable::Categories()[category];
+
+    switch (table.kind) {
+    case UnitTable::Kind::Currency: {
+        if (!CurrencyTable::RateIsAvailable(rates[from]) || !CurrencyTable::RateIsAvailable(rates[to]))
+            return {Status::RateUnavailable, 0};
+        if (from == to)
+            return converted(value);
+        return converted(value / NumberText::Val(rates[from]) * NumberText::Val(rates[to]));
+    }
+    case UnitTable::Kind::Temperature:
+        if (from == to)
+            return converted(value);
+        return converted(celsiusTo(to, celsiusFrom(from, value)));
+    case UnitTable::Kind::Factors:
+        break;
+    }
+    // The same unit on both sides must not pick up the rounding of a multiply
+    // and divide, nor overflow on the way through the base unit.
+    if (from == to)
+        return converted(value);
+    return converted(value * table.units[from].toBase / table.units[to].toBase);
+}
+
+double ReadResultText(const QString& text)
+{
+    const QString word = text.trimmed();
+    if (word.compare(QLatin1String("INF"), Qt::CaseInsensitive) == 0)
+        return std::numeric_limits<double>::infinity();
+    if (word.compare(QLatin1String("-INF"), Qt::CaseInsensitive) == 0)
+        return -std::numeric_limits<double>::infinity();
+    if (word.compare(QLatin1String("NAN"), Qt::CaseInsensitive) == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return NumberText::CDbl(text);
+}
+
+}

@@ -1,0 +1,388 @@
+#include "net/HTTPReplyParser.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <limits>
+
+HTTPReplyParser::HTTPReplyParser(qint64 maxHeaderBytes) : maxHeader(maxHeaderBytes) {}
+
+void HTTPReplyParser::Reset()
+{
+    input.clear();
+    pos = 0;
+    scanFrom = 0;
+    state = State::Header;
+    fault = Fault::None;
+    code = 0;
+    headers.Clear();
+    endLine.clear();
+    framing = Framing::UntilClose;
+    length = remaining = received = limit = 0;
+    chunk = Chunk::SizeLine;
+    out.clear();
+}
+
+void HTTPReplyParser::Feed(QByteArrayView bytes)
+{
+    if (state == State::Finished || state == State::Failed)
+        return;
+    input.append(bytes);
+}
+
+HTTPReplyParser::Event HTTPReplyParser::Next()
+{
+    switch (state) {
+    case State::Header:
+        return ReadHeader();
+    case State::Decide:
+    case State::Finished:
+        return Event::NeedMore;
+    case State::Body:
+        ReadBody();
+        if (!out.isEmpty())
+            return Event::Body;
+        if (state == State::Failed)
+            return Event::Error;
+        if (state == State::Done) {
+            state = State::Finished;
+            return Event::Complete;
+        }
+        return Event::NeedMore;
+    case State::Done:
+        if (!out.isEmpty())
+            return Event::Body;
+        state = State::Finished;
+        return Event::Complete;
+    case State::Failed:
+        return out.isEmpty() ? Event::Error : Event::Body;
+    }
+    return Event::NeedMore;
+}
+
+HTTPReplyParser::Event HTTPReplyParser::ReadHeader()
+{
+    const qsizetype n = input.size();
+    const char* d = input.constData();
+    qsizetype i = std::max(pos, scanFrom);
+    int endLength = 0;
+    for (; i < n; ++i) {
+        const char c = d[i];
+        if (c == '\n') {
+            if (i + 1 >= n)
+                break;
+            if (d[i + 1] == '\n') {
+                endLength = 1;
+                endLine = QStringLiteral("\n");
+                break;
+            }
+        } else if (c == '\r') {
+            if (i + 1 >= n)
+                break;
+            if (d[i + 1] == '\r') {
+                endLength = 1;
+                endLine = QStringLiteral("\r");
+                break;
+            }
+            if (d[i + 1] == '\n') {
+                if (i + 2 >= n)
+                    break;
+                if (d[i + 2] != '\r')
+                    continue;
+                if (i + 3 >= n)
+                    break;
+                if (d[i + 3] == '\n') {
+                    endLength = 2;
+                    endLine = QStringLiteral("\r\n");
+                    break;
+                }
+            }
+        }
+    }
+    if (i - pos > maxHeader) {
+        Fail(Fault::HeaderTooLarge);
+        return Event::Error;
+    }
+    if (endLength == 0) {
+        scanFrom = i;
+        return Event::NeedMore;
+    }
+
+    const QString text = QString::fromLatin1(d + pos, i - pos);
+    pos = i + 2 * endLength;
+    scanFrom = pos;
+
+    const qsizetype firstEnd = text.indexOf(endLine);
+    const QString statusLine = firstEnd < 0 ? text : text.left(firstEnd);
+    const QStringList fields = statusLine.split(u' ');
+    code = 0;
+    if (fields.size() >= 2) {
+        const QString number = fields[1].trimmed();
+        if (number.size() == 3 && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }))
+            code = number.toInt();
+    }
+    headers.Clear();
+    if (firstEnd >= 0)
+        headers.Parse(text.mid(firstEnd + endLine.size()), endLine);
+    state = State::Decide;
+    return Event::Header;
+}
+
+void HTTPReplyParser::NextHeader()
+{
+    if (state != State::Decide)
+        return;
+    state = State::Header;
+    scanFrom = pos;
+}
+
+QString HTTPReplyParser::FieldValue(const QString& value)
+{
+    const qsizetype semicolon = value.indexOf(u';');
+    QString v = (semicolon < 0 ? value : value.left(semicolon)).trimmed();
+    if (v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"'))
+        v = v.mid(1, v.size() - 2);
+    return v.trimmed();
+}
+
+qint64 HTTPReplyParser::ReadDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return -1;
+    qint64 value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        const int digit = c.unicode() - u'0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            return -1;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+qint64 HTTPReplyParser::ReadChunkSize(QByteArrayView line)
+{
+    const qsizetype semicolon = line.indexOf(';');
+    QByteArrayView size = semicolon < 0 ? line : line.first(semicolon);
+    while (!size.isEmpty() && (size.back() == ' ' || size.back() == '\t'))
+        size.chop(1);
+    if (size.isEmpty() || size.size() > 16)
+        return -1;
+    quint64 value = 0;
+    for (char c : size) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return -1;
+        value = value * 16 + quint64(digit);
+    }
+    if (value > quint64(std::numeric_limits<qint64>::max()))
+        return -1;
+    return qint64(value);
+}
+
+bool HTTPReplyParser::BeginBody(qint64 resumeSize, qint64 bodyLimit)
+{
+    if (state != State::Decide)
+        return state != State::Failed;
+    limit = bodyLimit;
+    received = 0;
+    out.clear();
+
+    bool chunked = false;
+    bool hasLength = false;
+    bool badLength = false;
+    qint64 contentLength = 0;
+    for (qsizetype i = 0; i < headers.Field.size(); ++i) {
+        const QString& name = headers.Field[i];
+        if (name.compare(u"Transfer-Encoding", Qt::CaseInsensitive) == 0) {
+            chunked = FieldValue(headers.Value[i]).compare(u"chunked", Qt::CaseInsensitive) == 0;
+        } else if (name.compare(u"Content-Length", Qt::CaseInsensitive) == 0) {
+            hasLength = true;
+            contentLength = ReadDigits(FieldValue(headers.Value[i]));
+            badLength = badLength || contentLength < 0;
+        }
+    }
+
+    if (chunked) {
+        framing = Framing::Chunked;
+        chunk = Chunk::SizeLine;
+        scanFrom = pos;
+        state = State::Body;
+        return true;
+    }
+    if (hasLength) {
+        if (badLength) {
+            Fail(Fault::BadLength);
+            return false;
+        }
+        framing = Framing::Length;
+        length = contentLength;
+    } else if (const QString range = headers.Get(QStringLiteral("Content-Range")); !range.isEmpty()) {
+        const QStringList parts = FieldValue(range).split(u'/');
+        const qint64 total = parts.size() >= 2 ? ReadDigits(parts[1].trimmed()) : -1;
+        if (total < 0 || total < resumeSize) {
+            Fail(Fault::BadLength);
+            return false;
+        }
+        framing = Framing::Length;
+        length = total - resumeSize;
+    } else {
+        framing = Framing::UntilClose;
+        state = State::Body;
+        return true;
+    }
+    if (limit > 0 && length > limit) {
+        Fail(Fault::TooLarge);
+        return false;
+    }
+    remaining = length;
+    state = length == 0 ? State::Done : State::Body;
+    return true;
+}
+
+int HTTPReplyParser::LineEndAt(qsizetype at) const
+{
+    if (at >= input.size())
+        return 0;
+    const char c = input[at];
+    if (c == '\n')
+        return 1;
+    if (c != '\r')
+        return -1;
+    if (at + 1 >= input.size())
+        return 0;
+    if (input[at + 1] == '\n')
+        return 2;
+    return endLine == u"\r" ? 1 : -1;
+}
+
+void HTTPReplyParser::ReadBody()
+{
+    const qsizetype available = input.size() - pos;
+    switch (framing) {
+    case Framing::Length: {
+        const qsizetype take = qsizetype(std::min<qint64>(remaining, available));
+        out.append(input.constData() + pos, take);
+        pos += take;
+        remaining -= take;
+        received += take;
+        if (remaining == 0)
+            state = State::Done;
+        break;
+    }
+    case Framing::UntilClose:
+        if (limit > 0 && received + available > limit) {
+            Fail(Fault::TooLarge);
+            return;
+        }
+        out.append(input.constData() + pos, available);
+        pos += available;
+        received += available;
+        break;
+    case Framing::Chunked:
+        ReadChunked();
+        break;
+    }
+    Compact();
+}
+
+bool HTTPReplyParser::ReadChunked()
+{
+    for (;;) {
+        const qsizetype n = input.size();
+        switch (chunk) {
+        case Chunk::SizeLine: {
+            qsizetype e = std::max(pos, scanFrom);
+            const char* d = input.constData();
+            while (e < n && d[e] != '\r' && d[e] != '\n')
+                ++e;
+            if (e - pos > maxHeader) {
+                Fail(Fault::BadChunk);
+                return false;
+            }
+            scanFrom = e;
+            if (e == n)
+                return true;
+            const int end = LineEndAt(e);
+            if (end == 0)
+                return true;
+            if (end < 0) {
+                Fail(Fault::BadChunk);
+                return false;
+            }
+            const qint64 size = ReadChunkSize(QByteArrayView(d + pos, e - pos));
+            if (size < 0) {
+                Fail(Fault::BadChunk);
+                return false;
+            }
+            pos = e + end;
+            if (size == 0) {
+                state = State::Done;  // trailer fields, if any, are not read
+                return true;
+            }
+            if (limit > 0 && size > limit - received) {
+                Fail(Fault::TooLarge);
+                return false;
+            }
+            remaining = size;
+            chunk = Chunk::Data;
+            break;
+        }
+        case Chunk::Data: {
+            const qsizetype take = qsizetype(std::min<qint64>(remaining, n - pos));
+            if (take == 0)
+                return true;
+            out.append(input.constData() + pos, take);
+            pos += take;
+            remaining -= take;
+            received += take;
+            if (remaining == 0)
+                chunk = Chunk::DataEnd;
+            break;
+        }
+        case Chunk::DataEnd: {
+            const int end = LineEndAt(pos);
+            if (end == 0)
+                return true;
+            if (end < 0) {
+                Fail(Fault::BadChunk);
+                return false;
+            }
+            pos += end;
+            scanFrom = pos;
+            chunk = Chunk::SizeLine;
+            break;
+        }
+        }
+    }
+}
+
+void HTTPReplyParser::Fail(Fault f)
+{
+    fault = f;
+    state = State::Failed;
+}
+
+void HTTPReplyParser::Compact()
+{
+    if (pos == input.size()) {
+        input.truncate(0);
+        scanFrom = 0;
+        pos = 0;
+    } else if (pos > 65536 && pos > input.size() / 2) {
+        input.remove(0, pos);
+        scanFrom = std::max<qsizetype>(0, scanFrom - pos);
+        pos = 0;
+    }
+}
+
+QByteArray HTTPReplyParser::TakeBody()
+{
+    return std::exchange(out, QByteArray());
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include "net/HTTPHeaders.h"
+
+// Reads one HTTP reply from the bytes of a connection, fed in pieces of any
+// size: the header (lines ending in CR LF, CR or LF alike, up to the earliest
+// empty line), then the body by its announced length, by chunks, or up to the
+// peer's close. Numbers are read as digits with an overflow check. Each call
+// of Next() works through the bytes fed so far and stops at the first thing
+// the owner must see.
+class HTTPReplyParser {
+public:
+    enum class Event {
+        NeedMore,  // every byte fed so far has been used
+        Header,    // a header was read: Code() and Headers(); answer with NextHeader() or BeginBody()
+        Body,      // decoded body bytes wait in TakeBody()
+        Complete,  // the body is complete (reported once)
+        Error,     // the reply cannot be read: Failure()
+    };
+    enum class Fault { None, HeaderTooLarge, BadLength, BadChunk, TooLarge };
+    enum class Framing { Length, Chunked, UntilClose };
+
+    explicit HTTPReplyParser(qint64 maxHeaderBytes = 64 * 1024);
+
+    void Reset();
+    void Feed(QByteArrayView bytes);
+    Event Next();
+
+    int Code() const { return code; }
+    const HTTPHeaders& Headers() const { return headers; }
+    // "\r\n", "\r" or "\n": the line end of the last header.
+    QString EndLine() const { return endLine; }
+
+    // After an informational (1xx) header: the next header follows.
+    void NextHeader();
+    // After a final header: reads the body as the header frames it. resumeSize
+    // is subtracted from a "Content-Range" total; limit (0: none) bounds the
+    // body's bytes. False, with Failure() set, when the header's numbers are
+    // unreadable or the body would pass the limit.
+    bool BeginBody(qint64 resumeSize, qint64 limit);
+    Framing BodyFraming() const { return framing; }
+    // Body bytes the header announced; -1 when it announced none.
+    qint64 BodyLength() const { return framing == Framing::Length ? length : -1; }
+    // The body is complete (Complete is reported, or about to be).
+    bool BodyDone() const { return state == State::Done || state == State::Finished; }
+    // The body ends with the peer's close.
+    bool EndsAtClose() const { return state == State::Body && framing == Framing::UntilClose; }
+
+    QByteArray TakeBody();
+    Fault Failure() const { return fault; }
+    // Bytes fed and not yet used.
+    qsizetype Buffered() const { return input.size() - pos; }
+
+    // A field's value as the client reads it: before any ";", trimmed, unquoted.
+    static QString FieldValue(const QString& value);
+    // 1*DIGIT that fits a qint64; -1 otherwise.
+    static qint64 ReadDigits(QStringView text);
+    // A chunk-size line's number: 1 to 16 hex digits before any ";" (blanks
+    // and tabs allowed before it) that fit a qint64; -1 otherwise.
+    static qint64 ReadChunkSize(QByteArrayView line);
+
+private:
+    enum class State { Header, Decide, Body, Done, Finished, Failed };
+    enum class Chunk { SizeLine, Data, DataEnd };
+
+    Event ReadHeader();
+    void ReadBody();
+    bool ReadChunked();
+    // Length of the line end at position at: 1 or 2; 0 when more bytes are
+    // needed; -1 when there is none.
+    int LineEndAt(qsizetype at) const;
+    void Fail(Fault f);
+    void Compact();
+
+    qint64 maxHeader;
+    QByteArray input;
+    qsizetype pos = 0;
+    qsizetype scanFrom = 0;
+    State state = State::Header;
+    Fault fault = Fault::None;
+
+    int code = 0;
+    HTTPHeaders headers;
+    QString endLine;
+
+    Framing framing = Framing::UntilClose;
+    qint64 length = 0;     // announced body bytes
+    qint64 remaining = 0;  // of the announced length, or of the current chunk
+    qint64 received = 0;   // decoded body bytes so far
+    qint64 limit = 0;
+    Chunk chunk = Chunk::SizeLine;
+    QByteArray out;
+};

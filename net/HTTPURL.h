@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// An http URL split the way the client sends it. The authority ends at the
+// first "/", "?" or "#"; a user, password and port are looked for only there;
+// the fragment is never sent.
+class HTTPURL {
+public:
+    QString Scheme;  // "http" (also for "ftp://" URLs, which are fetched over HTTP through a proxy's scheme)
+    QString User;
+    QString Pass;
+    QString Host;
+    int Port = 80;
+    QString EncodedPath;   // percent-encoded, always starting with "/"
+    QString EncodedQuery;  // "" or "?" and the percent-encoded query
+
+    // False for a bad URL: a control character, no "." in the host, or a port
+    // that is not a number from 1 to 65535. Only blanks around the URL are dropped.
+    static bool Parse(const QString& url, HTTPURL& out);
+
+    // Path and query: the request target sent to a server.
+    QString ServerPath() const { return EncodedPath + EncodedQuery; }
+    // The "Host" header: the host, with ":port" unless the port is 80.
+    QString HostHeader() const;
+    // The URL without user and password: the request target sent to a proxy.
+    QString Absolute() const;
+    // The default scope of cookies set by a reply to this URL.
+    QString CookieDomain() const;
+    QString CookiePath() const;
+
+    // The reference (a redirect's Location) resolved against base as a browser
+    // does; otherScheme is set when the reference names a scheme other than http.
+    static QString Resolve(const QString& base, const QString& reference, bool& otherScheme);
+};

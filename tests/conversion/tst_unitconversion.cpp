@@ -1,0 +1,347 @@
+#include "conversion/UnitConversion.h"
+#include "conversion/UnitTable.h"
+#include "engine/NumberText.h"
+
+#include <QLocale>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using UnitConversion::Outcome;
+using Status = UnitConversion::Outcome::Status;
+
+namespace {
+
+enum Category { Area, Currency, Length, Energy, Power, Mass, Pressure, Temperature, Time, Velocity, Volume };
+
+constexpr double inch = 0.0254;
+constexpr double foot = 12 * inch;
+constexpr double yard = 3 * foot;
+constexpr double mile = 1760 * yard;
+constexpr double usGallonMl = 231 * inch * inch * inch * 1e6;
+constexpr double imperialGallonMl = 4546.09;
+constexpr double gravity = 9.80665;
+constexpr double poundKg = 0.45359237;
+
+UnitConversion::Rates defaultRates()
+{
+    UnitConversion::Rates rates;
+    for (int i = 0; i < CurrencyTable::Count; ++i)
+        rates[i] = QString::fromUtf8(CurrencyTable::Rows()[i].defaultRate);
+    return rates;
+}
+
+int row(int category, const char* unit)
+{
+    const int found = int(UnitTable::UnitNames(category).indexOf(QString::fromUtf8(unit)));
+    if (found < 0)
+        qFatal("no unit %s in category %d", unit, category);
+    return found;
+}
+
+bool close(double actual, double expected)
+{
+    return actual == expected || std::fabs(actual - expected) <= 1e-13 * std::fabs(expected);
+}
+
+}
+
+class TestUnitConversion : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void theTabListsElevenCategoriesOf171Units()
+    {
+        QCOMPARE(UnitTable::CategoryNames(),
+                 (QStringList{"Area", "Currency", "Distance/Length", "Energy", "Power", "Mass/Weight", "Pressure",
+                              "Temperature", "Time", "Velocity", "Volume"}));
+        const int counts[] = {10, 47, 14, 15, 7, 11, 15, 3, 12, 15, 22};
+        int total = 0;
+        for (int c = 0; c < UnitTable::CategoryCount; ++c) {
+            QCOMPARE(UnitTable::UnitNames(c).size(), counts[c]);
+            QCOMPARE(UnitTable::UnitCount(c), counts[c]);
+            total += counts[c];
+        }
+        QCOMPARE(total, 171);
+        QVERIFY(UnitTable::UnitNames(-1).isEmpty());
+        QVERIFY(UnitTable::UnitNames(11).isEmpty());
+    }
+
+    void unitNamesStandAsTheMenusShowThem_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first area unit") << int(Area) << 0 << "Acres";
+        QTest::newRow("lower-case centimeters") << int(Area) << 3 << "Square centimeters";
+        QTest::newRow("first currency") << int(Currency) << 0 << "Euro";
+        QTest::newRow("ampersand currency") << int(Currency) << 44 << "Trinidad & Tobago dollar";
+        QTest::newRow("last currency") << int(Currency) << 46 << "Venezuelan bolivar";
+        QTest::newRow("last length unit") << int(Length) << 13 << "Astronomical Units";
+        QTest::newRow("watt hours") << int(Energy) << 10 << "Watt*hours";
+        QTest::newRow("kilowatt hours") << int(Energy) << 11 << "Kilowatt*Hours";
+        QTest::newRow("last power unit") << int(Power) << 6 << "Kilocalories/Sec";
+        QTest::newRow("last mass unit") << int(Mass) << 10 << "Long Tons";
+        QTest::newRow("last pressure unit") << int(Pressure) << 14 << "Atmospheres";
+        QTest::newRow("kelvin") << int(Temperature) << 2 << "Kelvin";
+        QTest::newRow("last time unit") << int(Time) << 11 << "Centuries";
+        QTest::newRow("kilometers per second") << int(Velocity) << 3 << "KiloMeters/Second";
+        QTest::newRow("mach") << int(Velocity) << 13 << "Mach (Speed of Sound)";
+        QTest::newRow("last volume unit") << int(Volume) << 21 << "Imperial Cups";
+    }
+    void unitNamesStandAsTheMenusShowThem()
+    {
+        QFETCH(int, category);
+        QFETCH(int, unit);
+        QFETCH(QString, name);
+        QCOMPARE(UnitTable::UnitNames(category).at(unit), name);
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("expected");
+        auto add = [](const char* name, int category, const char* from, const char* to, double value,
+                      double expected) {
+            QTest::newRow(name) << category << row(category, from) << row(category, to) << value << expected;
+        };
+        add("1 Acres to Acres is 1", Area, "Acres", "Acres", 1, 1);
+        add("1 Acres is 4840 square yards", Area, "Acres", "Square Yards", 1, 4840);
+        add("1 Square Miles is 640 acres", Area, "Square Miles", "Acres", 1, 640);
+        add("1 Square Miles in square meters", Area, "Square Miles", "Square Meters", 1, mile * mile);
+        add("1 Square Inches in square meters", Area, "Square Inches", "Square Meters", 1, inch * inch);
+        add("1 Hectares is 10000 square meters", Area, "Hectares", "Square Meters", 1, 10000);
+        add("1 Miles is 1609.344 meters", Length, "Miles", "Meters", 1, 1609.344);
+        add("1 Miles is 5280 feet", Length, "Miles", "Feet", 1, 5280);
+        add("1 Furlongs is 10 chains", Length, "Furlongs", "Chains", 1, 10);
+        add("1 Light Years in meters", Length, "Light Years", "Meters", 1, 9.4607304725808e15);
+        add("1 Astronomical Units in meters", Length, "Astronomical Units", "Meters", 1, 1.495978707e11);
+        add("1 Ergs is 1e-7 joules", Energy, "Ergs", "Joules", 1, 1e-7);
+        add("1 Electronvolts in joules", Energy, "Electronvolts", "Joules", 1, 1.602176634e-19);
+        add("1 Teraelectronvolts is 1e12 electronvolts", Energy, "Teraelectronvolts", "Electronvolts", 1, 1e12);
+        add("1 Kilowatt*Hours is 3.6e6 joules", Energy, "Kilowatt*Hours", "Joules", 1, 3.6e6);
+        add("1 Calories is 4.184 joules", Energy, "Calories", "Joules", 1, 4.184);
+        add("1 Ergs/Sec is 1e-7 watts", Power, "Ergs/Sec", "Watts", 1, 1e-7);
+        add("1 Calories/Sec keeps 4.186746 watts", Power, "Calories/Sec", "Watts", 1, 4.186746);
+        add("1 Kilograms is 1000 grams", Mass, "Kilograms", "Grams", 1, 1000);
+        add("1 Metric Tons is 1e15 nanograms", Mass, "Metric Tons", "Nanograms", 1, 1e15);
+        add("1 Atmospheres is 101325 pascal", Pressure, "Atmospheres", "Pascal", 1, 101325);
+        add("1 Kilograms/Square Meter is standard gravity in pascal", Pressure, "Kilograms/Square Meter", "Pascal",
+            1, gravity);
+        add("1 Pounds/Square Inch in pascal", Pressure, "Pounds/Square Inch", "Pascal", 1,
+            poundKg * gravity / (inch * inch));
+        add("1 Pounds/Square Inch is 144 pounds per square foot", Pressure, "Pounds/Square Inch",
+            "Pounds/Square Foot", 1, 144);
+        add("1 Bars is 1000 millibars", Pressure, "Bars", "Millibars", 1, 1000);
+        add("1 Years keeps 365 days", Time, "Years", "Days", 1, 365);
+        add("1 Centuries is 100 years", Time, "Centuries", "Years", 1, 100);
+        add("1 Weeks is 7 days", Time, "Weeks", "Days", 1, 7);
+        add("1 Miles/Hour is 0.44704 m/s", Velocity, "Miles/Hour", "Meters/Second", 1, 0.44704);
+        add("60 Miles/Hour is 1 mile a minute", Velocity, "Miles/Hour", "Miles/Minute", 60, 1);
+        add("1 Miles/Second in meters per second", Velocity, "Miles/Second", "Meters/Second", 1, mile);
+        add("1 Knots is 1.852 km/h", Velocity, "Knots", "KiloMeters/Hour", 1, 1.852);
+        add("1 Feet/Second is 0.3048 m/s", Velocity, "Feet/Second", "Meters/Second", 1, 0.3048);
+        add("Milliliters and Cubic Centimeters are one", Volume, "Milliliters", "Cubic Centimeters", 7.25, 7.25);
+        add("Cubic Centimeters and Milliliters are one", Volume, "Cubic Centimeters", "Milliliters", 7.25, 7.25);
+        add("1 US Gallons is 231 cubic inches", Volume, "US Gallons", "Cubic Inches", 1, 231);
+        add("1 US Gallons in milliliters", Volume, "US Gallons", "Milliliters", 1, usGallonMl);
+        add("1 US Gallons is 128 fluid ounces", Volume, "US Gallons", "Fluid Ounces", 1, 128);
+        add("1 US Gallons is 4 quarts", Volume, "US Gallons", "US Quarts", 1, 4);
+        add("1 US Quarts is 2 pints", Volume, "US Quarts", "US Pints", 1, 2);
+        add("1 Cubic Feet is 1728 cubic inches", Volume, "Cubic Feet", "Cubic Inches", 1, 1728);
+        add("1 Cubic Yards is 27 cubic feet", Volume, "Cubic Yards", "Cubic Feet", 1, 27);
+        add("1 Imperial Gallons is 4546.09 mL", Volume, "Imperial Gallons", "Milliliters", 1, imperialGallonMl);
+        add("1 Imperial Gallons is 4 quarts", Volume, "Imperial Gallons", "Imperial Quarts", 1, 4);
+        add("1 Imperial Gallons is 8 pints", Volume, "Imperial Gallons", "Imperial Pints", 1, 8);
+        add("1 Imperial Pints is 2 cups", Volume, "Imperial Pints", "Imperial Cups", 1, 2);
+        add("1 Imperial Gallons is 256 tablespoons", Volume, "Imperial Gallons", "Imperial Tablespoons", 1, 256);
+        add("1 Imperial Tablespoons is 3 teaspoons", Volume, "Imperial Tablespoons", "Imperial Teaspoons", 1, 3);
+        add("1 Metric Tablespoons keeps 20 mL", Volume, "Metric Tablespoons", "Milliliters", 1, 20);
+        add("212 Fahrenheit is 100 Celsius", Temperature, "Fahrenheit", "Celsius", 212, 100);
+        add("-40 Fahrenheit is -40 Celsius", Temperature, "Fahrenheit", "Celsius", -40, -40);
+        add("100 Celsius is 212 Fahrenheit", Temperature, "Celsius", "Fahrenheit", 100, 212);
+        add("0 Celsius is 273.15 Kelvin", Temperature, "Celsius", "Kelvin", 0, 273.15);
+        add("273.15 Kelvin is 0 Celsius", Temperature, "Kelvin", "Celsius", 273.15, 0);
+        add("0 Kelvin is -459.67 Fahrenheit", Temperature, "Kelvin", "Fahrenheit", 0, -459.67);
+    }
+    void conversions()
+    {
+        QFETCH(int, category);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(double, value);
+        QFETCH(double, expected);
+        const Outcome outcome = UnitConversion::Convert(category, from, to, value, defaultRates());
+        QCOMPARE(outcome.status, Status::Converted);
+        QVERIFY2(close(outcome.value, expected),
+                 qPrintable(QString("%1 instead of %2").arg(outcome.value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+    }
+
+    void theShownEdgeValuesAreExact_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("212 Fahrenheit to Celsius") << int(Temperature) << 1 << 0 << 212.0 << "100";
+        QTest::newRow("0 Celsius to Kelvin") << int(Temperature) << 0 << 2 << 0.0 << "273.15";
+        QTest::newRow("1 Acres to Acres") << int(Area) << 0 << 0 << 1.0 << "1";
+        QTest::newRow("1 Miles/Hour to Meters/Second") << int(Velocity) << 11 << 0 << 1.0 << "0.44704";
+    }
+    void theShownEdgeValuesAreExact()
+    {
+        QFETCH(int, category);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QCOMPARE(NumberText::Str(UnitConversion::Convert(category, from, to, value, defaultRates()).value), shown);
+    }
+
+    void aUnitConvertedToItselfKeepsTheValue_data()
+    {
+        QTest::addColumn<int>("category");
+        for (int c = 0; c < UnitTable::CategoryCount; ++c)
+            QTest::newRow(UnitTable::Categories()[c].name) << c;
+    }
+    void aUnitConvertedToItselfKeepsTheValue()
+    {
+        QFETCH(int, category);
+        UnitConversion::Rates rates = defaultRates();
+        for (QString& rate : rates)
+            if (!CurrencyTable::RateIsAvailable(rate))
+                rate = "1.5";
+        const double values[] = {1, -2.5, 0.1, 1e308, -1e-300, 212, 0};
+        for (int unit = 0; unit < UnitTable::UnitCount(category); ++unit) {
+            for (double value : values) {
+                const Outcome outcome = UnitConversion::Convert(category, unit, unit, value, rates);
+                QCOMPARE(outcome.status, Status::Converted);
+                QCOMPARE(outcome.value, value);
+            }
+        }
+    }
+
+    void withoutAChosenRowThereIsNoResult_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("no category") << -1 << 0 << 0;
+        QTest::newRow("category beyond the list") << 11 << 0 << 0;
+        QTest::newRow("no From unit") << int(Length) << -1 << 2;
+        QTest::newRow("no To unit") << int(Length) << 2 << -1;
+        QTest::newRow("From row beyond the list") << int(Power) << 7 << 0;
+        QTest::newRow("no From temperature") << int(Temperature) << -1 << 1;
+        QTest::newRow("no From currency") << int(Currency) << -1 << 3;
+        QTest::newRow("To currency beyond the 47") << int(Currency) << 3 << 47;
+    }
+    void withoutAChosenRowThereIsNoResult()
+    {
+        QFETCH(int, category);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QCOMPARE(UnitConversion::Convert(category, from, to, 5, defaultRates()).status, Status::NoResult);
+    }
+
+    void currenciesGoThroughTheirRates_data()
+    {
+        QTest::addColumn<QString>("fromRate");
+        QTest::addColumn<QString>("toRate");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("rate 2 to rate 3") << "2" << "3" << 100.0 << 150.0;
+        QTest::newRow("into the dollar's 1.0") << "1.2219" << "1.0" << 100.0 << 100 / 1.2219;
+        QTest::newRow("page text after the number") << "2\r\nJapane" << "0.5</td>" << 10.0 << 2.5;
+        QTest::newRow("exponent") << "1e2" << "1" << 50.0 << 0.5;
+    }
+    void currenciesGoThroughTheirRates()
+    {
+        QFETCH(QString, fromRate);
+        QFETCH(QString, toRate);
+        QFETCH(double, value);
+        QFETCH(double, expected);
+        UnitConversion::Rates rates = defaultRates();
+        rates[5] = fromRate;
+        rates[9] = toRate;
+        const Outcome outcome = UnitConversion::Convert(Currency, 5, 9, value, rates);
+        QCOMPARE(outcome.status, Status::Converted);
+        QCOMPARE(outcome.value, expected);
+    }
+
+    void aRateThatCannotBeComputedWithIsUnavailable_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("three dashes") << "---";
+        QTest::newRow("dashes after a number") << "1.5 -- n/a";
+        QTest::newRow("empty") << "";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("zero with decimals") << "0.000";
+        QTest::newRow("negative") << "-1.5";
+        QTest::newRow("no number") << "n/a";
+        QTest::newRow("beyond the double range") << "1e999";
+        QTest::newRow("comma decimal") << ",5";
+    }
+    void aRateThatCannotBeComputedWithIsUnavailable()
+    {
+        QFETCH(QString, rate);
+        QVERIFY(!CurrencyTable::RateIsAvailable(rate));
+        UnitConversion::Rates rates = defaultRates();
+        rates[0] = rate;
+        QCOMPARE(UnitConversion::Convert(Currency, 0, 3, 100, rates).status, Status::RateUnavailable);
+        QCOMPARE(UnitConversion::Convert(Currency, 3, 0, 100, rates).status, Status::RateUnavailable);
+        QCOMPARE(UnitConversion::Convert(Currency, 0, 0, 100, rates).status, Status::RateUnavailable);
+    }
+
+    void rateTextsThatCanBeComputedWith_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("default dollar") << "1.0";
+        QTest::newRow("leading point") << ".5";
+        QTest::newRow("with a line end") << "6.0861\r\nHu";
+        QTest::newRow("single dash inside later text") << "3.6 - x";
+    }
+    void rateTextsThatCanBeComputedWith()
+    {
+        QFETCH(QString, rate);
+        QVERIFY(CurrencyTable::RateIsAvailable(rate));
+    }
+
+    void theArgentinePesoHasNoRateByDefault()
+    {
+        QCOMPARE(UnitConversion::Convert(Currency, 4, 0, 1, defaultRates()).status, Status::RateUnavailable);
+    }
+
+    void aShownResultReadsBack_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::newRow("C 1.5") << "C" << 1.5;
+        QTest::newRow("de_DE 1.5") << "de_DE" << 1.5;
+        QTest::newRow("de_DE negative exponent") << "de_DE" << -2.5e-20;
+        QTest::newRow("C large") << "C" << 6.02214076e23;
+        QTest::newRow("de_DE fraction") << "de_DE" << 0.30000000000000004;
+        QTest::newRow("infinity") << "de_DE" << std::numeric_limits<double>::infinity();
+        QTest::newRow("negative infinity") << "C" << -std::numeric_limits<double>::infinity();
+    }
+    void aShownResultReadsBack()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(UnitConversion::ReadResultText(NumberText::Str(value)), value);
+    }
+
+    void notANumberReadsBackAsNotANumber()
+    {
+        QVERIFY(std::isnan(UnitConversion::ReadResultText("NAN")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUnitConversion)
+#include "tst_unitconversion.moc"

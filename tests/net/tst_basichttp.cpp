@@ -1,0 +1,717 @@
+#include <QMetaEnum>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "net/BasicHTTP.h"
+
+// A web server on 127.0.0.1 that answers each connection with the next
+// scripted reply and keeps every request it read.
+class ScriptedServer : public QObject {
+    Q_OBJECT
+public:
+    struct Reply {
+        QList<QByteArray> pieces;  // written in turn, gapMs apart
+        bool close = true;         // close after the last piece
+        int gapMs = 0;
+        int trickleMs = 0;         // then one body byte every trickleMs, forever
+    };
+
+    ScriptedServer()
+    {
+        server.listen(QHostAddress(QStringLiteral("127.0.0.1")));
+        connect(&server, &QTcpServer::newConnection, this, &ScriptedServer::Accept);
+    }
+    quint16 Port() const { return server.serverPort(); }
+    QString Url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path); }
+    void Add(const QByteArray& whole) { replies.append(Reply{{whole}}); }
+    void Add(const Reply& reply) { replies.append(reply); }
+
+    QList<QByteArray> requests;
+    QList<Reply> replies;
+
+private:
+    void Accept()
+    {
+        while (QTcpSocket* s = server.nextPendingConnection()) {
+            s->setParent(this);
+            auto* got = new QByteArray;
+            connect(s, &QObject::destroyed, [got] { delete got; });
+            connect(s, &QTcpSocket::readyRead, this, [this, s, got] {
+                *got += s->readAll();
+                const qsizetype end = got->indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                qsizetype length = 0;
+                for (const QByteArray& line : got->left(end).split('\n'))
+                    if (line.toLower().startsWith("content-length:"))
+                        length = line.mid(15).trimmed().toLongLong();
+                if (got->size() < end + 4 + length || s->property("served").toBool())
+                    return;
+                s->setProperty("served", true);
+                requests.append(*got);
+                Serve(s, replies.isEmpty() ? Reply{{"HTTP/1.1 500 No script\r\n\r\n"}} : replies.takeFirst(), 0);
+            });
+        }
+    }
+    void Serve(QTcpSocket* s, Reply reply, int next)
+    {
+        if (next < reply.pieces.size()) {
+            s->write(reply.pieces[next]);
+            s->flush();
+            if (reply.gapMs == 0)
+                return Serve(s, reply, next + 1);
+            QTimer::singleShot(reply.gapMs, s, [this, s, reply, next] { Serve(s, reply, next + 1); });
+            return;
+        }
+        if (reply.trickleMs > 0) {
+            auto* timer = new QTimer(s);
+            connect(timer, &QTimer::timeout, s, [s] { s->write("x"); });
+            timer->start(reply.trickleMs);
+        } else if (reply.close) {
+            s->disconnectFromHost();
+        }
+    }
+
+    QTcpServer server;
+};
+
+// Everything a client raised, as text, in order.
+struct Log {
+    QStringList events;
+    int ends = 0;  // PageReceived, FileReceived, Cancelled
+
+    explicit Log(BasicHTTP& http)
+    {
+        QObject::connect(&http, &BasicHTTP::ProgressChange, [this](const QString& s) { events << "status:" + s; });
+        QObject::connect(&http, &BasicHTTP::SockConnected, [this] { events << "SockConnected"; });
+        QObject::connect(&http, &BasicHTTP::GotHeaders, [this](int code, const HTTPHeaders&, bool info, bool only) {
+            events << QStringLiteral("GotHeaders:%1%2%3").arg(code).arg(info ? ":1xx" : "").arg(only ? ":headers-only" : "");
+        });
+        QObject::connect(&http, &BasicHTTP::DataProgress, [this](qint64 r, qint64 e, qint64 p) {
+            events << QStringLiteral("DataProgress:%1/%2/%3").arg(r).arg(e).arg(p);
+        });
+        QObject::connect(&http, &BasicHTTP::PageReceived, [this](const QString& type, const QByteArray& content, bool grab) {
+            events << "PageReceived:" + type + ":" + QString::fromLatin1(content) + (grab ? ":grab" : "");
+            ++ends;
+        });
+        QObject::connect(&http, &BasicHTTP::FileReceived, [this](const QString& type, const QString&, bool grab) {
+            events << "FileReceived:" + type + (grab ? ":grab" : "");
+            ++ends;
+        });
+        QObject::connect(&http, &BasicHTTP::FileUpdated, [this](const QString&, bool final) {
+            events << QStringLiteral("FileUpdated:%1").arg(final ? "final" : "more");
+        });
+        QObject::connect(&http, &BasicHTTP::Cancelled, [this] {
+            events << "Cancelled";
+            ++ends;
+        });
+        QObject::connect(&http, &BasicHTTP::TCPError, [this](QAbstractSocket::SocketError code) {
+            events << QStringLiteral("TCPError:") + QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(code);
+        });
+        QObject::connect(&http, &BasicHTTP::ProtocolError,
+                         [this](int code, const HTTPHeaders&) { events << QStringLiteral("ProtocolError:%1").arg(code); });
+        QObject::connect(&http, &BasicHTTP::OperationError, [this](const QString& message, int code) {
+            events << QStringLiteral("OperationError:%1:%2").arg(message).arg(code);
+        });
+        QObject::connect(&http, &BasicHTTP::BadRedirection, [this](const QString& l) { events << "BadRedirection:" + l; });
+        QObject::connect(&http, &BasicHTTP::CookieReceived, [this](const HTTPCookie& c, bool expired) {
+            events << "CookieReceived:" + c.Data() + (expired ? ":expired" : "");
+        });
+    }
+    // The events without the status texts and progress counts.
+    QStringList Main() const
+    {
+        QStringList main;
+        for (const QString& e : events)
+            if (!e.startsWith(u"status:") && !e.startsWith(u"DataProgress:"))
+                main << e;
+        return main;
+    }
+    // Waits for the end, then a little longer, so that a second end shows.
+    bool WaitForEnd(int ms = 5000)
+    {
+        const bool ended = QTest::qWaitFor([this] { return ends > 0; }, ms);
+        QTest::qWait(30);
+        return ended;
+    }
+};
+
+static QByteArray Page(const QByteArray& body, const QByteArray& type = "text/html")
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+        + body;
+}
+
+static QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+class TestBasicHTTP : public QObject {
+    Q_OBJECT
+private slots:
+    void getSendsTheRequestLines();
+    void eventsOfAPageInOrder();
+    void repliesEndInOneDeliveryOrOneFailure_data();
+    void repliesEndInOneDeliveryOrOneFailure();
+    void proxyGetsTheAbsoluteUrlAndItsPassword_data();
+    void proxyGetsTheAbsoluteUrlAndItsPassword();
+    void closedPortAndSilentServerFail_data();
+    void closedPortAndSilentServerFail();
+    void stopLeavesOnlyDownloadCancelled();
+    void redirections();
+    void redirectionToAnotherServerKeepsCredentialsBack();
+    void ownerTakesTheRedirectionOver();
+    void authorization();
+    void cookiesAndForms();
+    void headRequestEndsAtTheHeader();
+    void files_data();
+    void files();
+    void resumeContinuesABrokenDownload();
+    void badUrlNeverConnects_data();
+    void badUrlNeverConnects();
+};
+
+void TestBasicHTTP::getSendsTheRequestLines()
+{
+    ScriptedServer server;
+    server.Add(Page("x"));
+    BasicHTTP http;
+    Log log(http);
+    http.Get(server.Url("/tallymoor/exchange_rates.html"));
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(server.requests, (QList<QByteArray>{QStringLiteral("GET /tallymoor/exchange_rates.html HTTP/1.1\r\n"
+                                                                "User-Agent: BasicHTTP/1.0\r\n"
+                                                                "Host: 127.0.0.1:%1\r\n"
+                                                                "Connection: close\r\n\r\n")
+                                                     .arg(server.Port())
+                                                     .toLatin1()}));
+}
+
+void TestBasicHTTP::eventsOfAPageInOrder()
+{
+    ScriptedServer server;
+    server.Add(Page("hello"));
+    BasicHTTP http;
+    Log log(http);
+    http.Get(server.Url("/p"));
+    QVERIFY(!log.events.isEmpty());
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.events, (QStringList{"status:Looking Up Host...", "status:Waiting For Reply...", "SockConnected",
+                                      "status:Receiving Data...", "GotHeaders:200", "DataProgress:5/5/5",
+                                      "status:Download Complete!", "PageReceived:text/html:hello"}));
+    QVERIFY(!http.IsBusy());
+}
+
+void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
+{
+    QTest::addColumn<ScriptedServer::Reply>("reply");
+    QTest::addColumn<QStringList>("events");
+
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    using R = ScriptedServer::Reply;
+    QTest::newRow("CR LF") << R{{"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc"}}
+                           << QStringList{"GotHeaders:200", "PageReceived::abc"};
+    QTest::newRow("LF alone") << R{{"HTTP/1.1 200 OK\nContent-Type: text/plain\nContent-Length: 3\n\nabc"}}
+                              << QStringList{"GotHeaders:200", "PageReceived:text/plain:abc"};
+    QTest::newRow("CR alone") << R{{"HTTP/1.1 200 OK\rContent-Type: text/plain; charset=utf-8\rContent-Length: 3\r\rabc"}}
+                              << QStringList{"GotHeaders:200", "PageReceived:text/plain:abc"};
+    QTest::newRow("header in pieces")
+        << R{{"HTTP/1.1 2", "00 OK\r\nContent-Le", "ngth: 3\r", "\n\r", "\nab", "c"}, true, 20}
+        << QStringList{"GotHeaders:200", "PageReceived::abc"};
+    QTest::newRow("chunked") << R{{chunked + "3\r\nabc\r\n2;x=y\r\nde\r\n0\r\n\r\n"}}
+                             << QStringList{"GotHeaders:200", "PageReceived::abcde"};
+    QTest::newRow("chunked in pieces") << R{{chunked + "3\r", "\nab", "c\r\n2;x=y\r\nde\r", "\n0\r\n\r\n"}, false, 20}
+                                       << QStringList{"GotHeaders:200", "PageReceived::abcde"};
+    QTest::newRow("surplus dropped") << R{{"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcdef"}}
+                                     << QStringList{"GotHeaders:200", "PageReceived::abc"};
+    QTest::newRow("Content-Length 0 while the server stays") << R{{"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}, false}
+                                                             << QStringList{"GotHeaders:200", "PageReceived::"};
+    QTest::newRow("no length, ends at close") << R{{"HTTP/1.1 200 OK\r\n\r\nabc"}}
+                                              << QStringList{"GotHeaders:200", "PageReceived::abc"};
+    QTest::newRow("100 Continue first") << R{{"HTTP/1.1 100 Continue\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, true, 20}
+                                        << QStringList{"GotHeaders:100:1xx", "GotHeaders:200", "PageReceived::ok"};
+    QTest::newRow("six 1xx headers") << R{{QByteArray("HTTP/1.1 102 P\r\n\r\n").repeated(6)}, false}
+                                     << QStringList{"GotHeaders:102:1xx", "GotHeaders:102:1xx", "GotHeaders:102:1xx",
+                                                    "GotHeaders:102:1xx", "GotHeaders:102:1xx", "ProtocolError:102", "Cancelled"};
+    QTest::newRow("404") << R{{"HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\nno!"}}
+                         << QStringList{"ProtocolError:404", "Cancelled"};
+    QTest::newRow("401 not answered") << R{{"HTTP/1.1 401 Who\r\nWWW-Authenticate: Basic\r\nContent-Length: 0\r\n\r\n"}}
+                                      << QStringList{"GotHeaders:401", "ProtocolError:401", "Cancelled"};
+    QTest::newRow("302 without a Location") << R{{"HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\n"}}
+                                            << QStringList{"GotHeaders:302", "ProtocolError:302", "Cancelled"};
+    QTest::newRow("two blanks before the code") << R{{"HTTP/1.1  200 OK\r\n\r\n"}}
+                                                << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("Location of another scheme") << R{{"HTTP/1.1 301 Moved\r\nLocation: https://a.b/\r\n\r\n"}}
+                                                << QStringList{"GotHeaders:301", "BadRedirection:https://a.b/", "Cancelled"};
+    QTest::newRow("Location in a 200 ignored") << R{{"HTTP/1.1 200 OK\r\nLocation: /x\r\nContent-Length: 1\r\n\r\nz"}}
+                                               << QStringList{"GotHeaders:200", "PageReceived::z"};
+    QTest::newRow("short body") << R{{"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc"}}
+                                << QStringList{"GotHeaders:200", "TCPError:RemoteHostClosedError", "Cancelled"};
+    QTest::newRow("chunked cut before its 0-chunk") << R{{chunked + "3\r\nabc\r\n"}}
+                                                    << QStringList{"GotHeaders:200", "TCPError:RemoteHostClosedError", "Cancelled"};
+    QTest::newRow("closed before the header ends") << R{{"HTTP/1.1 200 OK\r\n"}}
+                                                   << QStringList{"TCPError:RemoteHostClosedError", "Cancelled"};
+    QTest::newRow("unreadable chunk size") << R{{chunked + "3x\r\nabc\r\n0\r\n\r\n"}}
+                                           << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
+    QTest::newRow("huge chunk size") << R{{chunked + "FFFFFFFFFFFFFFF\r\nabc\r\n0\r\n\r\n"}}
+                                     << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
+    QTest::newRow("unreadable length") << R{{"HTTP/1.1 200 OK\r\nContent-Length: 3abc\r\n\r\nabc"}}
+                                       << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
+    QTest::newRow("page past 1 MiB") << R{{"HTTP/1.1 200 OK\r\nContent-Length: 1048577\r\n\r\n"}, false}
+                                     << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
+    QTest::newRow("unsized page past 1 MiB") << R{{"HTTP/1.1 200 OK\r\n\r\n", QByteArray(1048577, 'x')}, false}
+                                             << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
+    QTest::newRow("header past 64 KiB") << R{{"HTTP/1.1 200 OK\r\nX: " + QByteArray(65536, 'h')}, false}
+                                        << QStringList{"ProtocolError:0", "Cancelled"};
+}
+
+void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure()
+{
+    QFETCH(ScriptedServer::Reply, reply);
+    QFETCH(QStringList, events);
+    ScriptedServer server;
+    server.Add(reply);
+    BasicHTTP http;
+    Log log(http);
+    http.Get(server.Url("/p"));
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.Main(), QStringList{"SockConnected"} + events);
+    QCOMPARE(log.ends, 1);
+    QVERIFY(!http.IsBusy());
+}
+
+void TestBasicHTTP::proxyGetsTheAbsoluteUrlAndItsPassword_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("extraLines");
+    QTest::newRow("alice") << "alice" << "secret" << "http://www.example.com/tallymoor/exchange_rates.html"
+                           << QByteArray("Proxy-Authorization: Basic YWxpY2U6c2VjcmV0\r\n");
+    QTest::newRow("default user, no password") << "username" << "" << "http://www.example.com/tallymoor/exchange_rates.html"
+                                               << QByteArray();
+    QTest::newRow("UTF-8 password") << "p" << QString::fromUtf8("Müller€") << "http://www.example.com/tallymoor/exchange_rates.html"
+                                    << QByteArray("Proxy-Authorization: Basic cDpNw7xsbGVy4oKs\r\n");
+    QTest::newRow("URL user and port left out") << "alice" << "secret"
+                                                << "http://u:p@www.example.com:8080/tallymoor/exchange_rates.html#top"
+                                                << QByteArray("Authorization: Basic dTpw\r\nProxy-Authorization: Basic YWxpY2U6c2VjcmV0\r\n");
+}
+
+void TestBasicHTTP::proxyGetsTheAbsoluteUrlAndItsPassword()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, url);
+    QFETCH(QByteArray, extraLines);
+    ScriptedServer proxy;
+    proxy.Add(Page("rates"));
+    BasicHTTP http;
+    Log log(http);
+    http.SetProxy("127.0.0.1", proxy.Port(), user, password);
+    http.Get(url);
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.Main().last(), QString("PageReceived:text/html:rates"));
+    const bool port = url.contains(":8080");
+    QCOMPARE(proxy.requests.value(0),
+             QByteArray("GET http://www.example.com") + (port ? ":8080" : "")
+                 + "/tallymoor/exchange_rates.html HTTP/1.1\r\nUser-Agent: BasicHTTP/1.0\r\nHost: www.example.com"
+                 + (port ? ":8080" : "") + "\r\nConnection: close\r\n" + extraLines + "\r\n");
+
+    // Without a proxy host the request goes straight to the server, and the
+    // proxy's password stays at home.
+    ScriptedServer direct;
+    direct.Add(Page("direct"));
+    http.SetProxy("", 0, user, password);
+    http.Get(direct.Url("/d"));
+    QVERIFY(log.WaitForEnd());
+    QVERIFY(!direct.requests.value(0).contains("Proxy-Authorization"));
+    QVERIFY(direct.requests.value(0).startsWith("GET /d HTTP/1.1\r\n"));
+}
+
+void TestBasicHTTP::closedPortAndSilentServerFail_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("closed port") << "closed" << QStringList{"TCPError:ConnectionRefusedError", "Cancelled"};
+    QTest::newRow("silent server") << "silent" << QStringList{"SockConnected", "TCPError:SocketTimeoutError", "Cancelled"};
+    QTest::newRow("header that never ends") << "endless-header"
+                                            << QStringList{"SockConnected", "TCPError:SocketTimeoutError", "Cancelled"};
+    QTest::newRow("a byte now and then") << "trickle"
+                                         << QStringList{"SockConnected", "GotHeaders:200", "TCPError:SocketTimeoutError", "Cancelled"};
+}
+
+void TestBasicHTTP::closedPortAndSilentServerFail()
+{
+    QFETCH(QString, server);
+    QFETCH(QStringList, events);
+    ScriptedServer scripted;
+    QString url = scripted.Url("/p");
+    if (server == u"closed") {
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress("127.0.0.1")));
+        url = QStringLiteral("http://127.0.0.1:%1/p").arg(gone.serverPort());
+    } else if (server == u"silent") {
+        scripted.Add(ScriptedServer::Reply{{}, false});
+    } else if (server == u"endless-header") {
+        scripted.Add(ScriptedServer::Reply{{"HTTP/1.1 200 OK\r\n", "X: 1\r\n", "X: 2\r\n", "X: 3\r\n", "X: 4\r\n", "X: 5\r\n"}, false, 60});
+    } else {
+        ScriptedServer::Reply r{{"HTTP/1.1 200 OK\r\n\r\n"}, false};
+        r.trickleMs = 40;
+        scripted.Add(r);
+    }
+    BasicHTTP http;
+    http.SetTimeouts({200, 200, 300});
+    Log log(http);
+    QElapsedTimer clock;
+    clock.start();
+    http.Get(url);
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.Main(), events);
+    QVERIFY(clock.elapsed() < 2000);
+}
+
+void TestBasicHTTP::stopLeavesOnlyDownloadCancelled()
+{
+    ScriptedServer server;
+    server.Add(ScriptedServer::Reply{{"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nabc", "def"}, true, 100});
+    BasicHTTP http;
+    Log log(http);
+    http.Get(server.Url("/p"));
+    QVERIFY(QTest::qWaitFor([&] { return log.events.contains("DataProgress:3/6/3"); }, 5000));
+    const qsizetype before = log.events.size();
+    http.Stop();
+    QTest::qWait(300);
+    QCOMPARE(log.events.mid(before), QStringList{"status:Download Cancelled"});
+    QVERIFY(!http.IsBusy());
+
+    // Stop on an idle client only says so.
+    http.Stop();
+    QCOMPARE(log.events.last(), QString("status:Download Cancelled"));
+}
+
+void TestBasicHTTP::redirections()
+{
+    // Relative locations are followed on the same server.
+    ScriptedServer server;
+    server.Add("HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Length: 0\r\n\r\n");
+    server.Add("HTTP/1.1 301 Moved\r\nLocation: page.html?q=2\r\n\r\n");
+    server.Add(Page("there"));
+    BasicHTTP http;
+    Log log(http);
+    http.Get(server.Url("/dir/start"));
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.Main(), (QStringList{"SockConnected", "GotHeaders:302", "SockConnected", "GotHeaders:301", "SockConnected",
+                                      "GotHeaders:200", "PageReceived:text/html:there"}));
+    QCOMPARE(server.requests.size(), 3);
+    QVERIFY(server.requests[1].startsWith("GET /next HTTP/1.1\r\n"));
+    QVERIFY(server.requests[2].startsWith("GET /page.html?q=2 HTTP/1.1\r\n"));
+
+    // The sixth redirection in a row is refused.
+    ScriptedServer loop;
+    for (int i = 0; i < 7; ++i)
+        loop.Add("HTTP/1.1 302 Found\r\nLocation: /again\r\n\r\n");
+    Log loopLog(http);
+    http.Get(loop.Url("/"));
+    QVERIFY(loopLog.WaitForEnd());
+    QCOMPARE(loop.requests.size(), 6);
+    QCOMPARE(loopLog.Main().mid(loopLog.Main().size() - 3), (QStringList{"GotHeaders:302", "ProtocolError:302", "Cancelled"}));
+
+    // A location with a line feed inside (a CR-ended header) is a bad URL, not a header.
+    ScriptedServer injected;
+    injected.Add("HTTP/1.1 302 Found\rLocation: http://a.b\nX: 1/\r\r");
+    Log injectedLog(http);
+    http.Get(injected.Url("/"));
+    QVERIFY(injectedLog.WaitForEnd());
+    QCOMPARE(injectedLog.Main(), (QStringList{"SockConnected", "GotHeaders:302", "OperationError:Bad URL!:1", "Cancelled"}));
+}
+
+void TestBasicHTTP::redirectionToAnotherServerKeepsCredentialsBack()
+{
+    ScriptedServer first, second;
+    first.Add("HTTP/1.1 302 Found\r\nLocation: " + second.Url("/x").toLatin1() + "\r\n\r\n");
+    second.Add("HTTP/1.1 401 Who\r\nWWW-Authenticate: Basic\r\n\r\n");
+    BasicHTTP http;
+    int asked = 0;
+    http.NeedAuthorization = [&](QString& u, QString& p) {
+        ++asked;
+        u = "u";
+        p = "p";
+        return true;
+    };
+    http.Extras.Add("Authorization", "Basic c2VjcmV0");
+    http.Extras.Add("Cookie", "session=1");
+    http.Extras.Add("X-Kept", "yes");
+    Log log(http);
+    http.Get(first.Url("/a"));
+    QVERIFY(log.WaitForEnd());
+    QVERIFY(first.requests.value(0).contains("Authorization: Basic c2VjcmV0\r\nCookie: session=1\r\nX-Kept: yes\r\n"));
+    QCOMPARE(second.requests.value(0), QStringLiteral("GET /x HTTP/1.1\r\nUser-Agent: BasicHTTP/1.0\r\nHost: 127.0.0.1:%1\r\n"
+                                                      "Connection: close\r\nX-Kept: yes\r\n\r\n")
+                                           .arg(second.Port())
+                                           .toLatin1());
+    QCOMPARE(asked, 0);
+    QCOMPARE(log.Main().mid(log.Main().size() - 2), (QStringList{"ProtocolError:401", "Cancelled"}));
+}
+
+void TestBasicHTTP::ownerTakesTheRedirectionOver()
+{
+    ScriptedServer server;
+    server.Add("HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\n\r\n");
+    BasicHTTP http;
+    Log log(http);
+    QString seen;
+    http.HandleRedirection = [&](const QString& location) {
+        seen = location;
+        return true;
+    };
+    http.Get(server.Url("/a"));
+    QTest::qWait(300);
+    QCOMPARE(seen, server.Url("/elsewhere"));
+    QCOMPARE(log.Main(), (QStringList{"SockConnected", "GotHeaders:302"}));
+    QVERIFY(!http.IsBusy());
+
+    // A request the owner starts in the handler runs on.
+    server.Add("HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\n\r\n");
+    server.Add(Page("mine"));
+    http.HandleRedirection = [&](const QString& location) {
+        http.Get(location + "?by=owner");
+        return true;
+    };
+    http.Get(server.Url("/a"));
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.Main().last(), QString("PageReceived:text/html:mine"));
+    QVERIFY(server.requests.last().startsWith("GET /elsewhere?by=owner HTTP/1.1"));
+}
+
+void TestBasicHTTP::authorization()
+{
+    ScriptedServer server;
+    server.Add("HTTP/1.1 401 Who\r\nWWW-Authenticate: Basic realm=x\r\nContent-Length: 5\r\n\r\nnope!");
+    server.Add(Page("welcome"));
+    BasicHTTP http;
+    QStringList asked;
+    http.NeedAuthorization = [&](QString& u, QString& p) {
+        asked << u + ":" + p;
+        u = "u";
+        p = "p";
+        return true;
+    };
+    Log log(http);
+    http.Get(server.Url("/secret"));
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(asked, QStringList{":"});
+    QVERIFY(server.requests.value(1).contains("Authorization: Basic dTpw\r\n"));
+    QCOMPARE(log.Main(), (QStringList{"SockConnected", "SockConnected", "GotHeaders:200", "PageReceived:text/html:welcome"}));
+
+    // Credentials in the URL: only a user with a password is sent.
+    server.Add(Page("1"));
+    server.Add(Page("2"));
+    http.Get(QStringLiteral("http://u:p@127.0.0.1:%1/a").arg(server.Port()));
+    QVERIFY(QTest::qWaitFor([&] { return server.requests.size() == 3; }, 5000));
+    QVERIFY(server.requests[2].contains("Authorization: Basic dTpw\r\n"));
+    http.Get(QStringLiteral("http://u@127.0.0.1:%1/a").arg(server.Port()));
+    QVERIFY(QTest::qWaitFor([&] { return server.requests.size() == 4; }, 5000));
+    QVERIFY(!server.requests[3].contains("Authorization"));
+
+    // A server that never accepts: five retries, then the refusal.
+    ScriptedServer stubborn;
+    for (int i = 0; i < 7; ++i)
+        stubborn.Add("HTTP/1.1 401 Who\r\nWWW-Authenticate: Basic\r\n\r\n");
+    Log stubbornLog(http);
+    http.Get(stubborn.Url("/"));
+    QVERIFY(stubbornLog.WaitForEnd());
+    QCOMPARE(stubborn.requests.size(), 6);
+    QCOMPARE(stubbornLog.Main().mid(stubbornLog.Main().size() - 2), (QStringList{"ProtocolError:401", "Cancelled"}));
+}
+
+void TestBasicHTTP::cookiesAndForms()
+{
+    ScriptedServer server;
+    server.Add("HTTP/1.1 200 OK\r\nSet-Cookie: id=42; path=/\r\nSet-Cookie: other=1; path=/elsewhere\r\n"
+               "Content-Length: 2\r\n\r\nok");
+    server.Add(Page("posted"));
+    server.Add(Page("queried"));
+    BasicHTTP http;
+    QStringList asked;
+    http.AddCookies = [&](const QString& domain, const QString& path) {
+        asked << domain + path;
+        return QStringLiteral("id=42");
+    };
+    Log log(http);
+    http.Get(server.Url("/a/b.html"));
+    QVERIFY(log.WaitForEnd());
+    QVERIFY(log.Main().contains("CookieReceived:id=42"));
+    QVERIFY(!log.Main().join(' ').contains("other=1"));
+    QCOMPARE(asked, QStringList{"127.0.0.1/a/b.html"});
+    QVERIFY(server.requests[0].contains("Connection: close\r\nCookie: id=42\r\n\r\n"));
+
+    http.AddCookies = nullptr;
+    http.SetForm({"name", "", "text"}, {"a b+c", "skipped", QString::fromUtf8("x&ü")}, true);
+    Log postLog(http);
+    http.Get(server.Url("/form"));
+    QVERIFY(postLog.WaitForEnd());
+    QCOMPARE(server.requests[1], QStringLiteral("POST /form HTTP/1.1\r\nUser-Agent: BasicHTTP/1.0\r\nHost: 127.0.0.1:%1\r\n"
+                                                "Connection: close\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                                "Content-Length: 28\r\n\r\nname=a+b%2Bc&text=x%26%C3%BC")
+                                     .arg(server.Port())
+                                     .toLatin1());
+    QCOMPARE(http.Command(), QString());  // a 2xx reply forgets the form
+
+    http.SetForm({"q"}, {"1"}, false);
+    Log getLog(http);
+    http.Get(server.Url("/search"));
+    QVERIFY(getLog.WaitForEnd());
+    QVERIFY(server.requests[2].startsWith("GET /search?q=1 HTTP/1.1\r\n"));
+    QVERIFY(!server.requests[2].contains("Content-Length"));
+}
+
+void TestBasicHTTP::headRequestEndsAtTheHeader()
+{
+    ScriptedServer server;
+    server.Add(ScriptedServer::Reply{{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"}, false});
+    server.Add(Page("after"));
+    BasicHTTP http;
+    Log log(http);
+    http.GetHeaders(server.Url("/h"));
+    QTest::qWait(300);
+    QVERIFY(server.requests.value(0).startsWith("HEAD /h HTTP/1.1\r\n"));
+    QCOMPARE(log.events, (QStringList{"status:Looking Up Host...", "status:Waiting For Reply...", "SockConnected",
+                                      "status:Receiving Data...", "GotHeaders:200:headers-only"}));
+    QVERIFY(!http.IsBusy());
+    http.Get(server.Url("/h"));
+    QVERIFY(log.WaitForEnd());
+    QVERIFY(server.requests.value(1).startsWith("GET /h HTTP/1.1\r\n"));
+}
+
+void TestBasicHTTP::files_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<ScriptedServer::Reply>("reply");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QByteArray>("file");  // "<missing>" when there is none
+
+    using R = ScriptedServer::Reply;
+    const QByteArray big(40000, 'b');
+    QTest::newRow("download, known length")
+        << "Download" << R{{Page(big, "application/octet-stream").chopped(5000), big.right(5000)}, true, 50}
+        << QStringList{"GotHeaders:200", "FileUpdated:more", "FileReceived:application/octet-stream"} << big;
+    QTest::newRow("download, ends at close")
+        << "Download" << R{{"HTTP/1.1 200 OK\r\nContent-Type: a/b\r\n\r\nxyz"}}
+        << QStringList{"GotHeaders:200", "FileUpdated:final", "FileReceived:a/b"} << QByteArray("xyz");
+    QTest::newRow("download, chunked, decoded")
+        << "Download" << R{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n"}}
+        << QStringList{"GotHeaders:200", "FileReceived:"} << QByteArray("abcde");
+    QTest::newRow("download, surplus dropped")
+        << "Download" << R{{"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcdef"}}
+        << QStringList{"GotHeaders:200", "FileReceived:"} << QByteArray("abc");
+    QTest::newRow("download, broken: the part stays")
+        << "Download" << R{{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcd"}}
+        << QStringList{"GotHeaders:200", "FileUpdated:final", "TCPError:RemoteHostClosedError", "Cancelled"}
+        << QByteArray("abcd");
+    QTest::newRow("download, 404 leaves no file")
+        << "Download" << R{{"HTTP/1.1 404 No\r\n\r\n"}} << QStringList{"ProtocolError:404", "Cancelled"} << QByteArray("<missing>");
+    QTest::newRow("grab, text stays in memory, file kept")
+        << "Grab" << R{{Page("page", "text/plain")}} << QStringList{"GotHeaders:200", "PageReceived:text/plain:page:grab"}
+        << QByteArray("old");
+    QTest::newRow("grab, no type stays in memory")
+        << "Grab" << R{{"HTTP/1.1 200 OK\r\n\r\nraw"}} << QStringList{"GotHeaders:200", "PageReceived::raw:grab"}
+        << QByteArray("old");
+    QTest::newRow("grab, picture to the file")
+        << "Grab" << R{{Page("PNG", "image/png")}} << QStringList{"GotHeaders:200", "FileReceived:image/png:grab"}
+        << QByteArray("PNG");
+    QTest::newRow("unwritable file")
+        << "Unwritable" << R{{Page("x", "a/b")}}
+        << QStringList{"GotHeaders:200", "OperationError:Unable to write to file!:0", "Cancelled"} << QByteArray("<missing>");
+}
+
+void TestBasicHTTP::files()
+{
+    QFETCH(QString, method);
+    QFETCH(ScriptedServer::Reply, reply);
+    QFETCH(QStringList, events);
+    QFETCH(QByteArray, file);
+    QTemporaryDir dir;
+    QString path = dir.filePath("target.bin");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ScriptedServer server;
+    server.Add(reply);
+    BasicHTTP http;
+    Log log(http);
+    if (method == u"Grab") {
+        http.Grab(server.Url("/f"), path);
+    } else if (method == u"Unwritable") {
+        path = dir.filePath("no/such/folder/f.bin");
+        http.Download(server.Url("/f"), path);
+    } else {
+        http.Download(server.Url("/f"), path);
+    }
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.Main(), QStringList{"SockConnected"} + events);
+    QCOMPARE(ReadFile(path), file);
+}
+
+void TestBasicHTTP::resumeContinuesABrokenDownload()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("part.bin");
+    ScriptedServer server;
+    server.Add("HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\nhello");
+    server.Add("HTTP/1.1 206 Partial\r\nContent-Range: bytes 5-10/11\r\nContent-Length: 6\r\n\r\n world");
+    server.Add(Page("page"));
+    BasicHTTP http;
+    Log log(http);
+    http.Download(server.Url("/f"), path);
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(ReadFile(path), QByteArray("hello"));
+
+    Log resumed(http);
+    http.Resume(server.Url("/f"), path);
+    QVERIFY(resumed.WaitForEnd());
+    QVERIFY(server.requests[1].contains("Connection: close\r\nRange: bytes=5-\r\n\r\n"));
+    QCOMPARE(resumed.Main(), (QStringList{"SockConnected", "GotHeaders:206", "FileReceived:"}));
+    QVERIFY(resumed.events.contains("DataProgress:11/11/6"));
+    QCOMPARE(ReadFile(path), QByteArray("hello world"));
+
+    // The range belonged to that download: the next page comes whole.
+    Log next(http);
+    http.Get(server.Url("/p"));
+    QVERIFY(next.WaitForEnd());
+    QVERIFY(!server.requests[2].contains("Range"));
+
+    // A server that answers with the whole file is refused; the file stays.
+    server.Add(Page("whole file"));
+    Log refused(http);
+    http.Resume(server.Url("/f"), path);
+    QVERIFY(refused.WaitForEnd());
+    QCOMPARE(refused.Main(), (QStringList{"SockConnected", "GotHeaders:200", "OperationError:Server Doesn't Support Resuming:1",
+                                          "Cancelled"}));
+    QCOMPARE(ReadFile(path), QByteArray("hello world"));
+}
+
+void TestBasicHTTP::badUrlNeverConnects_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("https") << "https://www.example.com/";
+    QTest::newRow("no dot") << "http://localhost/";
+    QTest::newRow("control character") << "http://127.0.0.1/a\rb";
+}
+
+void TestBasicHTTP::badUrlNeverConnects()
+{
+    QFETCH(QString, url);
+    BasicHTTP http;
+    Log log(http);
+    http.Get(url);
+    QCOMPARE(log.events, (QStringList{"OperationError:Bad URL!:1", "Cancelled"}));
+    QVERIFY(!http.IsBusy());
+}
+
+QTEST_GUILESS_MAIN(TestBasicHTTP)
+#include "tst_basichttp.moc"
