@@ -1001,6 +1001,7 @@ private slots:
         QTest::addColumn<QString>("display");  // how the display's text begins
         QTest::newRow("speed of light") << "C" << 9 << 299792458.0 << "299792458";
         QTest::newRow("Avogadro, comma locale") << "de_DE" << 0 << 6.02214199e+23 << "6,02214199";
+        QTest::newRow("gravitational constant, comma locale") << "de_DE" << 5 << 6.673e-11 << "6,673";
     }
     void constantEntryPutsItsValueIntoTheDisplay()
     {
