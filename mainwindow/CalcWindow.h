@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 // Control classes of the window's layout, so that every subsystem can use the controls.
@@ -371,6 +372,10 @@ public:
     void ToggleAdvancedFeatures();
     void HelpTagsEnabled(bool enable);
     void StartupMessageTimer_Action();
+    // The tasks the start-up timer may start. While StartupTaskSeam is set, it
+    // is told each task asked for and the task itself does not run (tests).
+    enum class StartupTask { DonationReminder, ExchangeRates, VersionCheck };
+    std::function<void(StartupTask)> StartupTaskSeam;
     void CalcTabSelector_Open();
     void CalcTabSelector_Change();
     void CalcTabSelector_GotFocus();

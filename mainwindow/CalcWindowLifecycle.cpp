@@ -345,19 +345,30 @@ void CalcWindow::StartupMessageTimer_Action()
     HelpTagsEnabled(GlobalStuff::ShowHelpTags);
     UpdateDisplay();
 
+    const auto start = [this](StartupTask task) {
+        if (StartupTaskSeam)
+            StartupTaskSeam(task);
+        else if (task == StartupTask::DonationReminder)
+            ShowDonationReminder();
+        else if (task == StartupTask::ExchangeRates)
+            UpdateCurrencyExchangeRates();
+        else
+            StartSilentVersionCheck();
+    };
+
     GlobalStuff::NumberOfLaunches = Prefs::ReadInteger(Prefs::NumberOfLaunchesVal);
     const double fiftieths = GlobalStuff::NumberOfLaunches / 50.0;
     if (Prefs::ReadBoolean(Prefs::ShowDonationReminder) && fiftieths == std::floor(fiftieths))
-        ShowDonationReminder();
+        start(StartupTask::DonationReminder);
     if (GlobalStuff::NumberOfLaunches < std::numeric_limits<int>::max())
         ++GlobalStuff::NumberOfLaunches;
 
     if (Prefs::ReadBoolean(Prefs::UpdateExchangeRates)
         && CurrencyDate.compare(CurrencyTable::ShortDateText(today), Qt::CaseInsensitive) != 0)
-        UpdateCurrencyExchangeRates();
+        start(StartupTask::ExchangeRates);
 
     if (Prefs::ReadBoolean(Prefs::CheckForUpdates))
-        StartSilentVersionCheck();
+        start(StartupTask::VersionCheck);
 
     update();
 }

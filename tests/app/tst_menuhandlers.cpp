@@ -232,7 +232,8 @@ private slots:
         QCOMPARE(donation.path(), QString("/cgi-bin/webscr"));
         QVERIFY(donation.query(QUrl::FullyEncoded).startsWith("cmd=_s-xclick&hosted_button_id=NOT-YET-SET"));
         QVERIFY(donation.query(QUrl::FullyDecoded).contains(WebAddresses::DonationAccount));
-        QVERIFY(!fake.urls.join(' ').contains("fennwicksoftware.com"));
+        // Until the maker names the host, a name reserved for examples reaches nobody.
+        QVERIFY(QUrl(fake.urls[0]).host().endsWith(".example"));
     }
 
     // The main window's link, the About window's logo and Help's web-site item

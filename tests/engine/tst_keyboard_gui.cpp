@@ -391,11 +391,29 @@ private slots:
         QVERIFY(!platform().typedKeyModifiers);
     }
 
-    void keyDownNeverReportsAKeyAsHandled()
+    // A typed key acts on the calculator, and the window still passes the key
+    // on as not handled, whether the map knows it or not.
+    void typedKeysActAndArePassedOn_data()
     {
-        QVERIFY(!window->Event_KeyDown("7"));
-        QVERIFY(!window->Event_KeyDown("q"));
-        QVERIFY(!window->Event_KeyDown(QString(QChar(13))));
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("7") << int(Qt::Key_7) << "7" << "7";
+        QTest::newRow("q, not in the map") << int(Qt::Key_Q) << "q" << "0.";
+        QTest::newRow("Return is =") << int(Qt::Key_Return) << "\r" << "0.";
+    }
+    void typedKeysActAndArePassedOn()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, display);
+        window->UpdateDisplay();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        press.accept();
+        QCoreApplication::sendEvent(window.get(), &press);
+        QVERIFY(!press.isAccepted());
+        QTRY_COMPARE(window->Display->text(), display);
+        QVERIFY(!window->Event_KeyDown(text));
     }
 
     // ---- Trigonometric captions and angle units ------------------------------

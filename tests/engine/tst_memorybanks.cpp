@@ -92,6 +92,16 @@ private slots:
         QTest::newRow("MC") << "Clear" << 9.0 << 7.0 << 0.0 << 7.0 << -1 << false << "Memory clear";
         QTest::newRow("case ignored") << "aDD" << 1.0 << 1.0 << 2.0 << 1.0 << 1 << false << "Memory plus";
         QTest::newRow("no choice yet clears") << "" << 4.0 << 1.0 << 0.0 << 1.0 << -1 << false << "Memory clear";
+        // Beyond the double range a bank holds an infinity, as any result does;
+        // the value shown is not touched by M+ and M-.
+        QTest::newRow("M+ beyond the range") << "Add" << 1e308 << 1e308 << qInf() << 1e308 << 1 << false
+                                             << "Memory plus";
+        QTest::newRow("M- beyond the range") << "Minus" << -1e308 << 1e308 << -qInf() << 1e308 << 1 << false
+                                             << "Memory minus";
+        QTest::newRow("MR of an infinite bank") << "Recall" << qInf() << 7.0 << qInf() << qInf() << 0 << true
+                                                << "Memory recall";
+        QTest::newRow("MC of an infinite bank") << "Clear" << qInf() << 7.0 << 0.0 << 7.0 << -1 << false
+                                                << "Memory clear";
     }
     void bankOperation()
     {
@@ -104,12 +114,6 @@ private slots:
         QTEST(outcome.indicator, "indicator");
         QTEST(outcome.recalled, "recalled");
         QTEST(outcome.spoken, "spoken");
-    }
-
-    void overflowingBankIsKept()
-    {
-        const MemoryBanks::Outcome outcome = MemoryBanks::Apply("Add", 1e308, 1e308);
-        QVERIFY(qIsInf(outcome.bank));
     }
 };
 

@@ -36,8 +36,20 @@ private slots:
 
     void pushShowsTheKeyPressedForSevenTicksWithoutActing()
     {
-        FakePlatform fake;
+        // Notes the last tick read while the key is still shown pressed.
+        struct TickWatch : FakePlatform {
+            const QAbstractButton* watched = nullptr;
+            qint64 lastTickWhileDown = -1;
+            qint64 ticks() override
+            {
+                const qint64 now = FakePlatform::ticks();
+                if (watched && watched->isDown())
+                    lastTickWhileDown = now;
+                return now;
+            }
+        } fake;
         CalcBevelButton key;
+        fake.watched = &key;
         key.setText("7");
         key.show();
         QSignalSpy clicked(&key, &QPushButton::clicked);
@@ -51,7 +63,8 @@ private slots:
 
         QVERIFY(downDuringWait);
         QVERIFY(!key.isDown());
-        QVERIFY(fake.tickCount >= 1000 + 7);
+        // Pressed at tick 1000, released as soon as tick 1007 is reached.
+        QCOMPARE(fake.lastTickWhileDown, qint64(1000 + 7));
         QCOMPARE(clicked.count(), 0);
         QCOMPARE(pressed.count(), 0);
         QCOMPARE(released.count(), 0);

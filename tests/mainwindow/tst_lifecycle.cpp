@@ -770,24 +770,55 @@ private slots:
         QVERIFY(window->StringResult.isEmpty());
     }
 
-    void launchCountRisesOnEveryStart_data()
+    // What the start-up asks for: the reminder on every fiftieth launch while
+    // it is wanted, the rates once a day while their download is on, the
+    // version check while it is on.
+    void startupAsksForItsTasks_data()
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<bool>("reminderOn");
-        QTest::newRow("50th launch") << 50 << true;
-        QTest::newRow("50th launch, reminder off") << 50 << false;
-        QTest::newRow("51st launch") << 51 << true;
+        QTest::addColumn<bool>("ratesOn");
+        QTest::addColumn<bool>("ratesOfToday");
+        QTest::addColumn<bool>("checkOn");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("50th launch") << 50 << true << false << false << false << QStringList{"reminder"};
+        QTest::newRow("50th launch, reminder off") << 50 << false << false << false << false << QStringList{};
+        QTest::newRow("100th launch") << 100 << true << false << false << false << QStringList{"reminder"};
+        QTest::newRow("51st launch") << 51 << true << false << false << false << QStringList{};
+        QTest::newRow("49th launch") << 49 << true << false << false << false << QStringList{};
+        QTest::newRow("rates wanted, last fetched earlier")
+            << 2 << true << true << false << false << QStringList{"rates"};
+        QTest::newRow("rates wanted, fetched today") << 2 << true << true << true << false << QStringList{};
+        QTest::newRow("rates not wanted") << 2 << true << false << false << false << QStringList{};
+        QTest::newRow("version check on") << 2 << true << false << false << true << QStringList{"version"};
+        QTest::newRow("all three, in order")
+            << 50 << true << true << false << true << QStringList{"reminder", "rates", "version"};
     }
-    void launchCountRisesOnEveryStart()
+    void startupAsksForItsTasks()
     {
         QFETCH(int, stored);
         QFETCH(bool, reminderOn);
+        QFETCH(bool, ratesOn);
+        QFETCH(bool, ratesOfToday);
+        QFETCH(bool, checkOn);
         writePrefs([&] {
             PrefsModule::SetNumberValue("NumberOfLaunchesVal", stored, true);
             PrefsModule::SetBooleanValue("ShowDonationReminder", reminderOn, true);
+            PrefsModule::SetBooleanValue("UpdateExchangeRates", ratesOn, true);
+            PrefsModule::SetStringValue("CurrencyUpdateDate",
+                                        ratesOfToday ? CurrencyTable::ShortDateText(fake->clock.date()) : "NEVER",
+                                        true);
+            PrefsModule::SetBooleanValue("CheckForUpdates", checkOn, true);
         });
         open();
+        QStringList asked;
+        window->StartupTaskSeam = [&asked](CalcWindow::StartupTask task) {
+            asked << (task == CalcWindow::StartupTask::DonationReminder ? "reminder"
+                      : task == CalcWindow::StartupTask::ExchangeRates  ? "rates"
+                                                                         : "version");
+        };
         runStartupTasks();
+        QTEST(asked, "asked");
         QCOMPARE(GlobalStuff::NumberOfLaunches, stored + 1);
         close();
         QCOMPARE(storedFile().number("NumberOfLaunchesVal"), std::optional<double>(stored + 1));
@@ -970,6 +1001,7 @@ private slots:
         QTest::addColumn<QString>("display");  // how the display's text begins
         QTest::newRow("speed of light") << "C" << 9 << 299792458.0 << "299792458";
         QTest::newRow("Avogadro, comma locale") << "de_DE" << 0 << 6.02214199e+23 << "6,02214199";
+        QTest::newRow("gravitational constant, comma locale") << "de_DE" << 5 << 6.673e-11 << "6,673";
     }
     void constantEntryPutsItsValueIntoTheDisplay()
     {
