@@ -546,7 +546,10 @@ bool BasicHTTP::HandleBodyPiece(const QByteArray& piece)
 {
     const quint64 s = serial;
     bodyReceived += piece.size();
-    buffer.append(piece);
+    if (mode == BodyMode::Memory)
+        HTTPReplyParser::AppendToPage(buffer, piece, parser->BodyLength());
+    else
+        buffer.append(piece);
     if (mode == BodyMode::Memory) {
         emit DataProgress(buffer.size(), size, piece.size());
         TM_STILL(s);
