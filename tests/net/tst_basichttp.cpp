@@ -469,7 +469,8 @@ void TestBasicHTTP::ownerTakesTheRedirectionOver()
         return true;
     };
     http.Get(server.Url("/a"));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 5000));
+    QTest::qWait(50);
     QCOMPARE(seen, server.Url("/elsewhere"));
     QCOMPARE(log.Main(), (QStringList{"SockConnected", "GotHeaders:302"}));
     QVERIFY(!http.IsBusy());
@@ -577,7 +578,8 @@ void TestBasicHTTP::headRequestEndsAtTheHeader()
     BasicHTTP http;
     Log log(http);
     http.GetHeaders(server.Url("/h"));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitFor([&] { return !log.events.isEmpty() && log.events.last().startsWith(u"GotHeaders"); }, 5000));
+    QTest::qWait(50);
     QVERIFY(server.requests.value(0).startsWith("HEAD /h HTTP/1.1\r\n"));
     QCOMPARE(log.events, (QStringList{"status:Looking Up Host...", "status:Waiting For Reply...", "SockConnected",
                                       "status:Receiving Data...", "GotHeaders:200:headers-only"}));
@@ -698,19 +700,29 @@ void TestBasicHTTP::resumeContinuesABrokenDownload()
 void TestBasicHTTP::badUrlNeverConnects_data()
 {
     QTest::addColumn<QString>("url");
-    QTest::newRow("https") << "https://www.example.com/";
-    QTest::newRow("no dot") << "http://localhost/";
-    QTest::newRow("control character") << "http://127.0.0.1/a\rb";
+    QTest::addColumn<QString>("extra");  // the value of an extra header
+    QTest::newRow("https") << "https://www.example.com/" << "";
+    QTest::newRow("no dot") << "http://localhost/" << "";
+    QTest::newRow("control character") << "http://127.0.0.1/a\rb" << "";
+    QTest::newRow("control character in a header") << "server" << "1\r\nInjected: yes";
 }
 
 void TestBasicHTTP::badUrlNeverConnects()
 {
     QFETCH(QString, url);
+    QFETCH(QString, extra);
+    ScriptedServer server;
     BasicHTTP http;
+    if (!extra.isEmpty()) {
+        http.Extras.Field << "X";
+        http.Extras.Value << extra;
+    }
     Log log(http);
-    http.Get(url);
+    http.Get(url == u"server" ? server.Url("/") : url);
     QCOMPARE(log.events, (QStringList{"OperationError:Bad URL!:1", "Cancelled"}));
     QVERIFY(!http.IsBusy());
+    QTest::qWait(50);
+    QVERIFY(server.requests.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBasicHTTP)
