@@ -165,6 +165,7 @@ private slots:
     void redirections();
     void redirectionToAnotherServerKeepsCredentialsBack();
     void ownerTakesTheRedirectionOver();
+    void nextRequestStartedInAPageSlot();
     void authorization();
     void cookiesAndForms();
     void headRequestEndsAtTheHeader();
@@ -486,6 +487,23 @@ void TestBasicHTTP::ownerTakesTheRedirectionOver()
     QVERIFY(log.WaitForEnd());
     QCOMPARE(log.Main().last(), QString("PageReceived:text/html:mine"));
     QVERIFY(server.requests.last().startsWith("GET /elsewhere?by=owner HTTP/1.1"));
+}
+
+void TestBasicHTTP::nextRequestStartedInAPageSlot()
+{
+    ScriptedServer server;
+    server.Add(Page("one"));
+    server.Add(Page("two", "text/plain"));
+    BasicHTTP http;
+    QStringList pages;
+    connect(&http, &BasicHTTP::PageReceived, this, [&](const QString& type, const QByteArray& content, bool) {
+        if (pages.isEmpty())
+            http.Get(server.Url("/2"));
+        pages << type + ":" + QString::fromLatin1(content);
+    });
+    http.Get(server.Url("/1"));
+    QVERIFY(QTest::qWaitFor([&] { return pages.size() == 2; }, 5000));
+    QCOMPARE(pages, (QStringList{"text/html:one", "text/plain:two"}));
 }
 
 void TestBasicHTTP::authorization()
