@@ -338,6 +338,7 @@ void TestBasicHTTP::closedPortAndSilentServerFail_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<QStringList>("events");
     QTest::newRow("closed port") << "closed" << QStringList{"TCPError:ConnectionRefusedError", "Cancelled"};
+    QTest::newRow("server that never accepts") << "full" << QStringList{"TCPError:SocketTimeoutError", "Cancelled"};
     QTest::newRow("silent server") << "silent" << QStringList{"SockConnected", "TCPError:SocketTimeoutError", "Cancelled"};
     QTest::newRow("header that never ends") << "endless-header"
                                             << QStringList{"SockConnected", "TCPError:SocketTimeoutError", "Cancelled"};
@@ -351,7 +352,21 @@ void TestBasicHTTP::closedPortAndSilentServerFail()
     QFETCH(QStringList, events);
     ScriptedServer scripted;
     QString url = scripted.Url("/p");
-    if (server == u"closed") {
+    QTcpServer full;
+    QList<QTcpSocket*> queue;
+    auto dropQueue = qScopeGuard([&] { qDeleteAll(queue); });
+    if (server == u"full") {
+        // A listening port whose waiting line is full: the handshake is never answered.
+        full.setListenBacklogSize(0);
+        QVERIFY(full.listen(QHostAddress("127.0.0.1")));
+        full.pauseAccepting();
+        for (int i = 0; i < 3; ++i) {
+            queue.append(new QTcpSocket);
+            queue.last()->connectToHost(QHostAddress("127.0.0.1"), full.serverPort());
+        }
+        QTest::qWait(100);
+        url = QStringLiteral("http://127.0.0.1:%1/p").arg(full.serverPort());
+    } else if (server == u"closed") {
         QTcpServer gone;
         QVERIFY(gone.listen(QHostAddress("127.0.0.1")));
         url = QStringLiteral("http://127.0.0.1:%1/p").arg(gone.serverPort());
