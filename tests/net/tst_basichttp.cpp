@@ -407,6 +407,19 @@ void TestBasicHTTP::stopLeavesOnlyDownloadCancelled()
     // Stop on an idle client only says so.
     http.Stop();
     QCOMPARE(log.events.last(), QString("status:Download Cancelled"));
+
+    // A stopped download keeps what arrived, for Resume to continue.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("part.bin");
+    server.Add(ScriptedServer::Reply{{"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nabc", "def"}, true, 100});
+    Log fileLog(http);
+    http.Download(server.Url("/f"), path);
+    QVERIFY(QTest::qWaitFor([&] { return fileLog.events.contains("DataProgress:3/6/3"); }, 5000));
+    const qsizetype started = fileLog.events.size();
+    http.Stop();
+    QTest::qWait(300);
+    QCOMPARE(fileLog.events.mid(started), (QStringList{"FileUpdated:final", "status:Download Cancelled"}));
+    QCOMPARE(ReadFile(path), QByteArray("abc"));
 }
 
 void TestBasicHTTP::redirections()
