@@ -91,8 +91,8 @@ public:
     qint64 BufferSize = 32768;
 
     // ---- Callbacks (unset: false / no cookies) ---------------------------
-    // A reply redirects to location; true when the owner takes it over (the
-    // client then does nothing more with that reply).
+    // A reply redirects to location (made absolute); true when the owner takes
+    // it over: the client then closes that reply and raises nothing more.
     std::function<bool(const QString& location)> HandleRedirection;
     // The reply asks for credentials; true retries with user and password.
     std::function<bool(QString& user, QString& password)> NeedAuthorization;
@@ -186,7 +186,10 @@ private:
     Timeouts timeouts;
 
     Phase phase = Phase::Idle;
-    quint64 serial = 0;  // changes whenever the owner starts or ends a transfer
+    // Changes whenever the owner starts or ends a transfer. Every signal hands
+    // control to the owner, who may start another request or stop this one:
+    // after each, a changed serial means the transfer that raised it is over.
+    quint64 serial = 0;
 
     QString proxyAddress, proxyUser, proxyPass;
     int proxyPort = 0;

@@ -7,7 +7,7 @@
 // the fragment is never sent.
 class HTTPURL {
 public:
-    QString Scheme;  // "http" (also for "ftp://" URLs, which are fetched over HTTP through a proxy's scheme)
+    QString Scheme;  // "http", or "ftp" for an "ftp://" URL (still fetched over HTTP; a proxy sees the scheme)
     QString User;
     QString Pass;
     QString Host;
