@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 class TestMenuHandlers : public QObject {
     Q_OBJECT
@@ -254,7 +255,9 @@ private slots:
 
     void windowsOfLaterFoldersOpenThroughTheirHooks()
     {
-        // Without the windows the items do nothing.
+        // Without the windows the items do nothing (the version sheet's hook
+        // is set as the program loads).
+        const auto versionSheet = std::exchange(WindowHooks::ShowVersionUpdate, nullptr);
         choose("EditPreferences");
         choose("MenuCustomize");
         choose("CheckForUpdatesMenu");
@@ -267,7 +270,7 @@ private slots:
         choose("MenuCustomize");
         choose("CheckForUpdatesMenu");
         WindowHooks::ShowPreferences = nullptr;
-        WindowHooks::ShowVersionUpdate = nullptr;
+        WindowHooks::ShowVersionUpdate = versionSheet;
         QCOMPARE(preferences, QList<QList<int>>({{0, 355, 240}, {2, 365, 405}}));
         QCOMPARE(updates, 1);
     }
