@@ -312,6 +312,30 @@ private slots:
         QCOMPARE(fake->urls, QStringList{"http://" + server.host() + "/download"});
     }
 
+    void startUpCheckWaitsBehindTheDonationReminder()
+    {
+        ScriptedServer server(page("Tlmr 4.6"));
+        pointAt(server);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(prefsFileName, "PREF");
+        PrefsModule::SetBooleanValue("UpdateExchangeRates", false, true);
+        PrefsModule::SetBooleanValue("CheckForUpdates", true, true);
+        PrefsModule::SetNumberValue("NumberOfLaunchesVal", 50, true);
+        QVERIFY(PrefsModule::WriteOut());
+        PrefsModule::ResetForTesting();
+
+        window = &CalcWindow::instance();
+        window->show();
+        QTRY_COMPARE(showingName(), "DonationRequestWindow");
+        QTRY_COMPARE(Sheet::Waiting(window), 1);
+        QCOMPARE(server.requests.size(), 1);
+        QTest::keyClick(showing(), Qt::Key_Escape);
+        QTRY_COMPARE(showingName(), "VersionUpdateDownloadWindow");
+        QCOMPARE(fake->beeps, 1);  // the reminder's
+    }
+
     void fetchGoesThroughTheProxyOnlyWhileItIsOn()
     {
         ScriptedServer maker(page("Tlmr 4.5.2"));
