@@ -10,12 +10,6 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-// Every signal hands control to the owner, who may start another request or
-// stop this one; `serial` tells whether the transfer that raised it still runs.
-#define TM_STILL(s) \
-    if ((s) != serial) \
-        return false
-
 BasicHTTP::BasicHTTP(QObject* parent)
     : QObject(parent), parser(std::make_unique<HTTPReplyParser>(MaxHeaderBytes))
 {
@@ -426,7 +420,8 @@ bool BasicHTTP::HandleHeader()
     headerReceived = true;
     phase = Phase::Receiving;
     emit ProgressChange(ReceivingData);
-    TM_STILL(s);
+    if (s != serial)
+        return false;
 
     const int code = parser->Code();
     const HTTPHeaders headers = parser->Headers();
@@ -450,14 +445,16 @@ bool BasicHTTP::HandleHeader()
             HTTPCookie cookie;
             if (cookie.Parse(value, cookieDomain, cookiePath, requestPathOnly)) {
                 emit CookieReceived(cookie, cookie.Expired());
-                TM_STILL(s);
+                if (s != serial)
+                    return false;
             }
         } else if (name.compare(u"WWW-Authenticate", Qt::CaseInsensitive) == 0) {
             // Credentials are not handed to a server that a redirection reached.
             if (OtherHost() || !NeedAuthorization)
                 continue;
             const bool retry = NeedAuthorization(authUser, authPass);
-            TM_STILL(s);
+            if (s != serial)
+                return false;
             if (retry) {
                 if (++authorizations > MaxAuthorizations) {
                     FailProtocol(code, headers);
@@ -472,7 +469,8 @@ bool BasicHTTP::HandleHeader()
     const bool headersOnly = code >= 200
         && (command.compare(u"HEAD", Qt::CaseInsensitive) == 0 || command.compare(u"OPTIONS", Qt::CaseInsensitive) == 0);
     emit GotHeaders(code, headers, code < 200, headersOnly);
-    TM_STILL(s);
+    if (s != serial)
+        return false;
 
     if (code < 200) {
         headerReceived = false;
@@ -494,12 +492,14 @@ bool BasicHTTP::HandleHeader()
         if (otherScheme) {
             EndTransfer();
             emit BadRedirection(location);
-            TM_STILL(s);
+            if (s != serial)
+                return false;
             emit Cancelled();
             return false;
         }
         const bool taken = HandleRedirection && HandleRedirection(target);
-        TM_STILL(s);
+        if (s != serial)
+            return false;
         if (taken) {
             EndTransfer();
             return false;
@@ -518,7 +518,8 @@ bool BasicHTTP::HandleHeader()
     if (resumeSize > 0 && code != 206 && headers.Get(QStringLiteral("Content-Range")).isEmpty()) {
         EndTransfer();
         emit OperationError(QStringLiteral("Server Doesn't Support Resuming"), 1);
-        TM_STILL(s);
+        if (s != serial)
+            return false;
         emit Cancelled();
         return false;
     }
@@ -546,20 +547,26 @@ bool BasicHTTP::HandleBodyPiece(const QByteArray& piece)
 {
     const quint64 s = serial;
     bodyReceived += piece.size();
-    buffer.append(piece);
+    if (mode == BodyMode::Memory)
+        HTTPReplyParser::AppendToPage(buffer, piece, parser->BodyLength());
+    else
+        buffer.append(piece);
     if (mode == BodyMode::Memory) {
         emit DataProgress(buffer.size(), size, piece.size());
-        TM_STILL(s);
+        if (s != serial)
+            return false;
         return true;
     }
     emit DataProgress(resumeSize + bodyReceived, size, piece.size());
-    TM_STILL(s);
+    if (s != serial)
+        return false;
     // The piece that completes the file is written by FinishFile.
     if (buffer.size() >= BufferSize && !parser->BodyDone()) {
         if (!AppendBuffer())
             return false;
-        emit FileUpdated(file, false);
-        TM_STILL(s);
+        emit FileUpdated(QString(file), false);
+        if (s != serial)
+            return false;
     }
     return true;
 }
@@ -589,7 +596,7 @@ void BasicHTTP::FinishFile(bool atClose)
         if (!AppendBuffer())
             return;
         if (atClose && hadBytes) {
-            emit FileUpdated(file, true);
+            emit FileUpdated(QString(file), true);
             if (s != serial)
                 return;
         }
@@ -598,10 +605,15 @@ void BasicHTTP::FinishFile(bool atClose)
     if (s != serial)
         return;
     EndTransfer();
-    if (mode == BodyMode::Memory)
-        emit PageReceived(type, buffer, viaGrab);
-    else
-        emit FileReceived(type, file, viaGrab);
+    // Copies: a request that an owner starts in its slot empties the members.
+    const QString mediaType = type;
+    if (mode == BodyMode::Memory) {
+        const QByteArray page = buffer;
+        emit PageReceived(mediaType, page, viaGrab);
+    } else {
+        const QString target = file;
+        emit FileReceived(mediaType, target, viaGrab);
+    }
 }
 
 // ---- Ending -------------------------------------------------------------
@@ -626,7 +638,7 @@ void BasicHTTP::Fail(QAbstractSocket::SocketError error)
     if (mode == BodyMode::File && headerReceived && !buffer.isEmpty()) {
         if (!AppendBuffer())
             return;
-        emit FileUpdated(file, true);
+        emit FileUpdated(QString(file), true);
         if (s != serial)
             return;
     }
@@ -639,8 +651,9 @@ void BasicHTTP::Fail(QAbstractSocket::SocketError error)
 void BasicHTTP::FailProtocol(int code, const HTTPHeaders& headers)
 {
     const quint64 s = serial;
+    const HTTPHeaders list = headers;  // the parser's own list is emptied by the next request
     EndTransfer();
-    emit ProtocolError(code, headers);
+    emit ProtocolError(code, list);
     if (s == serial)
         emit Cancelled();
 }
@@ -651,7 +664,7 @@ void BasicHTTP::Stop()
     const quint64 s = serial;
     if (phase != Phase::Idle && mode == BodyMode::File && headerReceived && !buffer.isEmpty()) {
         if (AppendBuffer()) {
-            emit FileUpdated(file, true);
+            emit FileUpdated(QString(file), true);
             if (s != serial)
                 return;
         } else if (s != serial) {

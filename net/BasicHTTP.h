@@ -186,7 +186,10 @@ private:
     Timeouts timeouts;
 
     Phase phase = Phase::Idle;
-    quint64 serial = 0;  // changes whenever the owner starts or ends a transfer
+    // Changes whenever the owner starts or ends a transfer. Every signal hands
+    // control to the owner, who may start another request or stop this one:
+    // after each, a changed serial means the transfer that raised it is over.
+    quint64 serial = 0;
 
     QString proxyAddress, proxyUser, proxyPass;
     int proxyPort = 0;

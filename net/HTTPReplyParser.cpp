@@ -386,3 +386,15 @@ QByteArray HTTPReplyParser::TakeBody()
 {
     return std::exchange(out, QByteArray());
 }
+
+void HTTPReplyParser::AppendToPage(QByteArray& page, const QByteArray& piece, qint64 announced)
+{
+    const qsizetype needed = page.size() + piece.size();
+    if (needed > page.capacity()) {
+        qsizetype room = std::max<qsizetype>({needed, 2 * page.capacity(), 64 * 1024});
+        if (announced >= needed)
+            room = qsizetype(announced);
+        page.reserve(room);
+    }
+    page.append(piece);
+}

@@ -51,6 +51,10 @@ public:
     bool EndsAtClose() const { return state == State::Body && framing == Framing::UntilClose; }
 
     QByteArray TakeBody();
+    // Appends a body piece to a page, reserving the announced length (-1:
+    // unknown) at once and otherwise doubling the room: growing by each piece
+    // costs more than the parse.
+    static void AppendToPage(QByteArray& page, const QByteArray& piece, qint64 announced);
     Fault Failure() const { return fault; }
     // Bytes fed and not yet used.
     qsizetype Buffered() const { return input.size() - pos; }

@@ -165,6 +165,7 @@ private slots:
     void redirections();
     void redirectionToAnotherServerKeepsCredentialsBack();
     void ownerTakesTheRedirectionOver();
+    void nextRequestStartedInAPageSlot();
     void authorization();
     void cookiesAndForms();
     void headRequestEndsAtTheHeader();
@@ -337,6 +338,7 @@ void TestBasicHTTP::closedPortAndSilentServerFail_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<QStringList>("events");
     QTest::newRow("closed port") << "closed" << QStringList{"TCPError:ConnectionRefusedError", "Cancelled"};
+    QTest::newRow("server that never accepts") << "full" << QStringList{"TCPError:SocketTimeoutError", "Cancelled"};
     QTest::newRow("silent server") << "silent" << QStringList{"SockConnected", "TCPError:SocketTimeoutError", "Cancelled"};
     QTest::newRow("header that never ends") << "endless-header"
                                             << QStringList{"SockConnected", "TCPError:SocketTimeoutError", "Cancelled"};
@@ -350,7 +352,21 @@ void TestBasicHTTP::closedPortAndSilentServerFail()
     QFETCH(QStringList, events);
     ScriptedServer scripted;
     QString url = scripted.Url("/p");
-    if (server == u"closed") {
+    QTcpServer full;
+    QList<QTcpSocket*> queue;
+    auto dropQueue = qScopeGuard([&] { qDeleteAll(queue); });
+    if (server == u"full") {
+        // A listening port whose waiting line is full: the handshake is never answered.
+        full.setListenBacklogSize(0);
+        QVERIFY(full.listen(QHostAddress("127.0.0.1")));
+        full.pauseAccepting();
+        for (int i = 0; i < 3; ++i) {
+            queue.append(new QTcpSocket);
+            queue.last()->connectToHost(QHostAddress("127.0.0.1"), full.serverPort());
+        }
+        QTest::qWait(100);
+        url = QStringLiteral("http://127.0.0.1:%1/p").arg(full.serverPort());
+    } else if (server == u"closed") {
         QTcpServer gone;
         QVERIFY(gone.listen(QHostAddress("127.0.0.1")));
         url = QStringLiteral("http://127.0.0.1:%1/p").arg(gone.serverPort());
@@ -469,7 +485,8 @@ void TestBasicHTTP::ownerTakesTheRedirectionOver()
         return true;
     };
     http.Get(server.Url("/a"));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 5000));
+    QTest::qWait(50);
     QCOMPARE(seen, server.Url("/elsewhere"));
     QCOMPARE(log.Main(), (QStringList{"SockConnected", "GotHeaders:302"}));
     QVERIFY(!http.IsBusy());
@@ -485,6 +502,23 @@ void TestBasicHTTP::ownerTakesTheRedirectionOver()
     QVERIFY(log.WaitForEnd());
     QCOMPARE(log.Main().last(), QString("PageReceived:text/html:mine"));
     QVERIFY(server.requests.last().startsWith("GET /elsewhere?by=owner HTTP/1.1"));
+}
+
+void TestBasicHTTP::nextRequestStartedInAPageSlot()
+{
+    ScriptedServer server;
+    server.Add(Page("one"));
+    server.Add(Page("two", "text/plain"));
+    BasicHTTP http;
+    QStringList pages;
+    connect(&http, &BasicHTTP::PageReceived, this, [&](const QString& type, const QByteArray& content, bool) {
+        if (pages.isEmpty())
+            http.Get(server.Url("/2"));
+        pages << type + ":" + QString::fromLatin1(content);
+    });
+    http.Get(server.Url("/1"));
+    QVERIFY(QTest::qWaitFor([&] { return pages.size() == 2; }, 5000));
+    QCOMPARE(pages, (QStringList{"text/html:one", "text/plain:two"}));
 }
 
 void TestBasicHTTP::authorization()
@@ -577,7 +611,8 @@ void TestBasicHTTP::headRequestEndsAtTheHeader()
     BasicHTTP http;
     Log log(http);
     http.GetHeaders(server.Url("/h"));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitFor([&] { return !log.events.isEmpty() && log.events.last().startsWith(u"GotHeaders"); }, 5000));
+    QTest::qWait(50);
     QVERIFY(server.requests.value(0).startsWith("HEAD /h HTTP/1.1\r\n"));
     QCOMPARE(log.events, (QStringList{"status:Looking Up Host...", "status:Waiting For Reply...", "SockConnected",
                                       "status:Receiving Data...", "GotHeaders:200:headers-only"}));
@@ -698,19 +733,29 @@ void TestBasicHTTP::resumeContinuesABrokenDownload()
 void TestBasicHTTP::badUrlNeverConnects_data()
 {
     QTest::addColumn<QString>("url");
-    QTest::newRow("https") << "https://www.example.com/";
-    QTest::newRow("no dot") << "http://localhost/";
-    QTest::newRow("control character") << "http://127.0.0.1/a\rb";
+    QTest::addColumn<QString>("extra");  // the value of an extra header
+    QTest::newRow("https") << "https://www.example.com/" << "";
+    QTest::newRow("no dot") << "http://localhost/" << "";
+    QTest::newRow("control character") << "http://127.0.0.1/a\rb" << "";
+    QTest::newRow("control character in a header") << "server" << "1\r\nInjected: yes";
 }
 
 void TestBasicHTTP::badUrlNeverConnects()
 {
     QFETCH(QString, url);
+    QFETCH(QString, extra);
+    ScriptedServer server;
     BasicHTTP http;
+    if (!extra.isEmpty()) {
+        http.Extras.Field << "X";
+        http.Extras.Value << extra;
+    }
     Log log(http);
-    http.Get(url);
+    http.Get(url == u"server" ? server.Url("/") : url);
     QCOMPARE(log.events, (QStringList{"OperationError:Bad URL!:1", "Cancelled"}));
     QVERIFY(!http.IsBusy());
+    QTest::qWait(50);
+    QVERIFY(server.requests.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBasicHTTP)
