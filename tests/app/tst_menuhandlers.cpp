@@ -16,9 +16,9 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <QtTest>
-#include <utility>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 class TestMenuHandlers : public QObject {
     Q_OBJECT
@@ -303,8 +303,10 @@ private slots:
 
     void windowsOfLaterFoldersOpenThroughTheirHooks()
     {
-        // Without the windows' hooks the items do nothing.
+        // Without the windows' hooks the items do nothing (the hooks are set
+        // as the program loads).
         const auto installed = std::exchange(WindowHooks::ShowPreferences, nullptr);
+        const auto versionSheet = std::exchange(WindowHooks::ShowVersionUpdate, nullptr);
         choose("EditPreferences");
         choose("MenuCustomize");
         choose("CheckForUpdatesMenu");
@@ -317,7 +319,7 @@ private slots:
         choose("MenuCustomize");
         choose("CheckForUpdatesMenu");
         WindowHooks::ShowPreferences = installed;
-        WindowHooks::ShowVersionUpdate = nullptr;
+        WindowHooks::ShowVersionUpdate = versionSheet;
         QCOMPARE(preferences, QList<QList<int>>({{0, 355, 240}, {2, 365, 405}}));
         QCOMPARE(updates, 1);
     }

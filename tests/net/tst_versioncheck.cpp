@@ -1,9 +1,10 @@
 // The version check against a server of our own on 127.0.0.1: what each page
 // or failure shows on the manual road ("Check for Updates...") and on the
 // silent road at start-up, the manual sheet's progress, and the proxy.
+#include "app/Menu.h"
 #include "app/PrefsModule.h"
+#include "app/TallymoorApp.h"
 #include "app/WebAddresses.h"
-#include "app/WindowHooks.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Sheet.h"
 #include "net/BasicHTTP.h"
@@ -115,9 +116,16 @@ class TestVersionCheck : public QObject {
                                                          : server.host());
     }
 
+    // "Check for Updates..." as the user chooses it.
+    static void chooseCheckForUpdates()
+    {
+        App().MenuBar->EnableMenuItems();
+        App().MenuBar->Item(QStringLiteral("CheckForUpdatesMenu"))->trigger();
+    }
+
     VersionUpdateWindow* openManualSheet()
     {
-        WindowHooks::ShowVersionUpdate();
+        chooseCheckForUpdates();
         VersionUpdateWindow* sheet = VersionUpdateWindow::existing();
         if (sheet)
             sheet->CheckForUpdateSocket->SetTimeouts(shortTimeouts);
@@ -287,8 +295,8 @@ private slots:
 
     void checkForUpdatesItemShowsOneSheet()
     {
-        WindowHooks::ShowVersionUpdate();
-        WindowHooks::ShowVersionUpdate();
+        chooseCheckForUpdates();
+        chooseCheckForUpdates();
         QCOMPARE(showingName(), "VersionUpdateWindow");
         QCOMPARE(window->findChildren<VersionUpdateWindow*>().size(), 1);
     }
@@ -302,6 +310,30 @@ private slots:
         QTest::keyClick(showing(), Qt::Key_Return);
         QTRY_VERIFY(!showing());
         QCOMPARE(fake->urls, QStringList{"http://" + server.host() + "/download"});
+    }
+
+    void startUpCheckWaitsBehindTheDonationReminder()
+    {
+        ScriptedServer server(page("Tlmr 4.6"));
+        pointAt(server);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(prefsFileName, "PREF");
+        PrefsModule::SetBooleanValue("UpdateExchangeRates", false, true);
+        PrefsModule::SetBooleanValue("CheckForUpdates", true, true);
+        PrefsModule::SetNumberValue("NumberOfLaunchesVal", 50, true);
+        QVERIFY(PrefsModule::WriteOut());
+        PrefsModule::ResetForTesting();
+
+        window = &CalcWindow::instance();
+        window->show();
+        QTRY_COMPARE(showingName(), "DonationRequestWindow");
+        QTRY_COMPARE(Sheet::Waiting(window), 1);
+        QCOMPARE(server.requests.size(), 1);
+        QTest::keyClick(showing(), Qt::Key_Escape);
+        QTRY_COMPARE(showingName(), "VersionUpdateDownloadWindow");
+        QCOMPARE(fake->beeps, 1);  // the reminder's
     }
 
     void fetchGoesThroughTheProxyOnlyWhileItIsOn()

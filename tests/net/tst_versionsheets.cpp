@@ -67,6 +67,20 @@ private slots:
         fake.reset();
     }
 
+    // First of all, before any sheet has loaded the icon.
+    void downloadSheetWithoutItsIconShowsABlankCanvas()
+    {
+        SetResourcesFolderOverride(QDir::temp().filePath("no-such-resources-folder"));
+        VersionUpdateDownloadWindow::Show(window.get());
+        SetResourcesFolderOverride(QString::fromUtf8(qgetenv("TALLYMOOR_SOURCE_DIR")) + "/resources");
+        VersionUpdateDownloadWindow* sheet = VersionUpdateDownloadWindow::existing();
+        QVERIFY(sheet && sheet->isVisible());
+        QVERIFY(sheet->p.image.isNull());
+        QVERIFY(sheet->Canvas2->pixmap().isNull());
+        QTest::keyClick(sheet, Qt::Key_Return);
+        QCOMPARE(fake->urls.size(), 1);
+    }
+
     void sheetsShowTheirTextsInPlace_data()
     {
         QTest::addColumn<QString>("sheet");
