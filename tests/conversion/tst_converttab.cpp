@@ -11,6 +11,7 @@
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Sheet.h"
 #include "support/FakePlatform.h"
+#include "support/TestWindows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -31,13 +32,7 @@ class TestConvertTab : public QObject {
     void openWindow()
     {
         window = std::make_unique<CalcWindow>();
-        window->Event_Open();
-        window->StartupMessageTimer->stop();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->ShowAdvancedFeatures = true;
-        window->ToggleAdvancedFeatures();
-        window->CalcTabSelector->setCurrentIndex(1);
+        QVERIFY(OpenWithoutStartupTasks(*window, 1));
         QTRY_VERIFY(window->ConversionUpdateNowButton->isVisible());
         GlobalStuff::ResultSound = &resultSound;
         GlobalStuff::UseResultSound = true;

@@ -13,6 +13,7 @@
 #include "net/ProxySettings.h"
 #include "net/VersionUpdateErrorWindow.h"
 #include "support/FakePlatform.h"
+#include "support/TestWindows.h"
 
 #include <QPointer>
 #include <QRandomGenerator>
@@ -155,13 +156,7 @@ class TestRateDownload : public QObject {
     void openWindow()
     {
         window = std::make_unique<CalcWindow>();
-        window->Event_Open();
-        window->StartupMessageTimer->stop();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->ShowAdvancedFeatures = true;
-        window->ToggleAdvancedFeatures();
-        window->CalcTabSelector->setCurrentIndex(1);
+        QVERIFY(OpenWithoutStartupTasks(*window, 1));
         window->ConversionCategoryPopup->setCurrentIndex(1);
         QTRY_VERIFY(window->UpdateCurrencyButton->isVisible());
         window->BasicHTTPsocket().SetTimeouts({1500, 1500, 4000});

@@ -5,6 +5,7 @@
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "support/FakePlatform.h"
+#include "support/TestWindows.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -92,10 +93,7 @@ private slots:
         fake = std::make_unique<FakePlatform>();
         fake->prefsFolder = prefsDir.path();
         window = std::make_unique<CalcWindow>();
-        window->Event_Open();
-        window->StartupMessageTimer->stop();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(OpenWithoutStartupTasks(*window));
         GlobalStuff::NumberSound = &numberSound;
         GlobalStuff::CalculationSound = &calculationSound;
         GlobalStuff::ResultSound = &resultSound;

@@ -225,7 +225,14 @@ class TestLifecycle : public QObject {
     {
         window = &CalcWindow::instance();
         window->show();
+        // The start-up timer waits while the test waits for the window, so
+        // that a slow, busy machine cannot run the start-up tasks before the
+        // test has looked at the window as it opened.
+        const bool startupPending = window->StartupMessageTimer->isActive();
+        window->StartupMessageTimer->stop();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        if (startupPending)
+            window->StartupMessageTimer->start();
     }
 
     // The window as the program opens it at its start, shown, before any

@@ -28,8 +28,8 @@ QStringList entries(const ConstantsList& list)
 struct Op {
     enum Kind { Add, Remove, Up, Down, Change, Defaults } kind;
     int index = 0;
-    QString a;
-    QString b;
+    QString a = {};
+    QString b = {};
 };
 
 }

@@ -11,6 +11,7 @@
 #include "stats/ProgressBarWindow.h"
 #include "stats/StatsErrorWindow.h"
 #include "support/FakePlatform.h"
+#include "support/TestWindows.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,10 +82,7 @@ private slots:
         fake = std::make_unique<FakePlatform>();
         fake->prefsFolder = prefsDir.path();
         window = std::make_unique<CalcWindow>();
-        window->Event_Open();
-        window->StartupMessageTimer->stop();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(OpenWithoutStartupTasks(*window));
         GlobalStuff::ResultSound = &resultSound;
         GlobalStuff::UseResultSound = true;
         GlobalStuff::StatsErrorType.clear();

@@ -10,6 +10,7 @@
 #include "stats/StatsErrorWindow.h"
 #include "stats/ttestWindow.h"
 #include "support/FakePlatform.h"
+#include "support/TestWindows.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -65,10 +66,7 @@ private slots:
         fake = std::make_unique<FakePlatform>();
         fake->prefsFolder = prefsDir.path();
         window = std::make_unique<CalcWindow>();
-        window->Event_Open();
-        window->StartupMessageTimer->stop();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(OpenWithoutStartupTasks(*window));
         GlobalStuff::ResultSound = &resultSound;
         GlobalStuff::UseResultSound = true;
         GlobalStuff::StatsErrorType = QString();

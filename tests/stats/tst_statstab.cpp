@@ -6,6 +6,7 @@
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Sheet.h"
 #include "support/FakePlatform.h"
+#include "support/TestWindows.h"
 
 #include <QAction>
 #include <QProgressBar>
@@ -114,13 +115,7 @@ private slots:
         fake = std::make_unique<FakePlatform>();
         fake->prefsFolder = prefsDir.path();
         window = std::make_unique<Window>();
-        window->Event_Open();
-        window->StartupMessageTimer->stop();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->ShowAdvancedFeatures = true;
-        window->ToggleAdvancedFeatures();
-        window->CalcTabSelector->setCurrentIndex(2);
+        QVERIFY(OpenWithoutStartupTasks(*window, 2));
         QTRY_VERIFY(window->ButtonStatsInput->isVisible());
         GlobalStuff::CalculationSound = &calculationSound;
         GlobalStuff::ResultSound = &resultSound;
@@ -348,7 +343,8 @@ private slots:
             if (auto* t = window->findChild<QDialog*>("ttestWindow"); t && t->isVisible()) {
                 all << "ttestWindow";
                 t->close();
-                QTest::qWaitFor([this] { return !window->findChild<QDialog*>("ttestWindow"); });
+                if (!QTest::qWaitFor([this] { return !window->findChild<QDialog*>("ttestWindow"); }))
+                    all << "ttestWindow still open";
             }
             opened.clear();
             return all.join(",");
