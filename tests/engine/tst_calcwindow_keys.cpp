@@ -127,7 +127,10 @@ private slots:
         QTest::newRow("typed entry drops the old exponent after ±") << "123456789012±3" << "-123456789012" << ""
                                                                     << -123456789012.0;
         QTest::newRow("± before the first digit") << "0±5" << "-05" << "" << -5.0;
+        QTest::newRow("typed entry drops the exponent of a result") << "1÷300000000=.25" << ".25" << "" << 0.25;
+        QTest::newRow("± before the first digit of a fraction") << ".±5" << "-.5" << "" << -0.5;
         QTest::newRow("CE after √") << "9√E" << "0." << "" << 0.0;
+        QTest::newRow("CE after √ of a longer entry") << "12√E" << "0." << "" << 0.0;
     }
     void clickedKeysShowInTheDisplay()
     {
