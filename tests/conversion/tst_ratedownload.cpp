@@ -12,6 +12,7 @@
 #include "net/BasicHTTP.h"
 #include "net/ProxySettings.h"
 #include "net/VersionUpdateErrorWindow.h"
+#include "prefs/PrefsTestDoubles.h"
 #include "support/FakePlatform.h"
 #include "support/TestWindows.h"
 
@@ -212,6 +213,7 @@ private slots:
         rates->hold = true;
         fake->clock = QDateTime(QDate(2026, 3, 4), QTime(15, 7));
         QCOMPARE(window->CurrencyConversionInfo->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        RecordingPrefsStore store;
         pressUpdate();
         QCOMPARE(window->UpdateCurrencyButton->text(), "Cancel");
         QCOMPARE(window->CurrencyConversionInfo->text(), "Connecting to server...");
@@ -234,6 +236,14 @@ private slots:
         QCOMPARE(window->CurrencyDate, CurrencyTable::ShortDateText(QDate(2026, 3, 4)));
         QVERIFY(!VersionUpdateErrorWindow::existing());
         QCOMPARE(fake->beeps, 0);
+
+        // The 47 rates in order, the two stamps, then one save.
+        QStringList expectedWrites;
+        for (int i = 0; i < CurrencyTable::Count; ++i)
+            expectedWrites << CurrencyTable::RateKey(i) + "=" + window->Currency[i];
+        expectedWrites << "CurrencyUpdateTimeAndDate=" + stamp << "CurrencyUpdateDate=" + window->CurrencyDate;
+        QCOMPARE(store.writes, expectedWrites);
+        QCOMPARE(store.writeOuts, 1);
 
         const StoredPrefs stored = readStoredPrefs(prefsPath());
         QVERIFY(stored.exists);
