@@ -3,7 +3,6 @@
 // the unit lists UnitTable's, the reading of the rates page RatesPage's.
 #include "mainwindow/CalcWindow.h"
 
-#include "app/PrefsModule.h"
 #include "app/WebAddresses.h"
 #include "conversion/CurrencyErrorWindow.h"
 #include "conversion/CurrencyTable.h"
@@ -18,6 +17,7 @@
 #include "net/ProxySettings.h"
 #include "net/VersionUpdateErrorWindow.h"
 #include "platform/Platform.h"
+#include "prefs/PrefsStore.h"
 
 #include <QPointer>
 
@@ -167,11 +167,13 @@ void CalcWindow::BasicHTTPsocket_PageReceived(const QString& type, const QString
 
     for (int i = 0; i < CurrencyTable::Count; ++i)
         Currency[i] = (*rates)[i];
+    // Through the store in use, which a test may replace to record the writes.
+    PrefsStore& store = prefsStore();
     for (int i = 0; i < CurrencyTable::Count; ++i)
-        PrefsModule::SetStringValue(CurrencyTable::RateKey(i), Currency[i], true);
-    Prefs::WriteString(Prefs::CurrencyUpdateTimeAndDate, CurrencyTimeAndDate);
-    Prefs::WriteString(Prefs::CurrencyUpdateDate, CurrencyDate);
-    PrefsModule::WriteOut();
+        store.SetStringValue(CurrencyTable::RateKey(i), Currency[i]);
+    store.SetStringValue(QString::fromLatin1(Prefs::CurrencyUpdateTimeAndDate.name), CurrencyTimeAndDate);
+    store.SetStringValue(QString::fromLatin1(Prefs::CurrencyUpdateDate.name), CurrencyDate);
+    store.WriteOut();
 }
 
 void CalcWindow::BasicHTTPsocket_TCPError(int code)

@@ -12,6 +12,7 @@
 #include "net/BasicHTTP.h"
 #include "net/ProxySettings.h"
 #include "net/VersionUpdateErrorWindow.h"
+#include "prefs/PrefsTestDoubles.h"
 #include "support/FakePlatform.h"
 #include "support/TestWindows.h"
 
@@ -212,6 +213,7 @@ private slots:
         rates->hold = true;
         fake->clock = QDateTime(QDate(2026, 3, 4), QTime(15, 7));
         QCOMPARE(window->CurrencyConversionInfo->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        RecordingPrefsStore store;
         pressUpdate();
         QCOMPARE(window->UpdateCurrencyButton->text(), "Cancel");
         QCOMPARE(window->CurrencyConversionInfo->text(), "Connecting to server...");
@@ -234,6 +236,14 @@ private slots:
         QCOMPARE(window->CurrencyDate, CurrencyTable::ShortDateText(QDate(2026, 3, 4)));
         QVERIFY(!VersionUpdateErrorWindow::existing());
         QCOMPARE(fake->beeps, 0);
+
+        // The 47 rates in order, the two stamps, then one save.
+        QStringList expectedWrites;
+        for (int i = 0; i < CurrencyTable::Count; ++i)
+            expectedWrites << CurrencyTable::RateKey(i) + "=" + window->Currency[i];
+        expectedWrites << "CurrencyUpdateTimeAndDate=" + stamp << "CurrencyUpdateDate=" + window->CurrencyDate;
+        QCOMPARE(store.writes, expectedWrites);
+        QCOMPARE(store.writeOuts, 1);
 
         const StoredPrefs stored = readStoredPrefs(prefsPath());
         QVERIFY(stored.exists);
@@ -334,27 +344,40 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("connection refused") << QByteArray() << true;
-        QTest::newRow("page not found") << statusReply("404 Not Found") << false;
+        QTest::addColumn<bool>("proxied");
+        QTest::newRow("connection refused") << QByteArray() << true << false;
+        QTest::newRow("page not found") << statusReply("404 Not Found") << false << false;
         QTest::newRow("proxy wants credentials")
-            << statusReply("407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"p\"\r\n") << false;
-        QTest::newRow("server error") << statusReply("500 Internal Server Error") << false;
-        QTest::newRow("no Euro") << pageReply(goodPage("Eur: 1.2219")) << false;
-        QTest::newRow("negative rate") << pageReply(goodPage("Euro: -1.5")) << false;
-        QTest::newRow("empty page") << pageReply("") << false;
+            << statusReply("407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"p\"\r\n") << false
+            << false;
+        QTest::newRow("server error") << statusReply("500 Internal Server Error") << false << false;
+        QTest::newRow("no Euro") << pageReply(goodPage("Eur: 1.2219")) << false << false;
+        QTest::newRow("negative rate") << pageReply(goodPage("Euro: -1.5")) << false << false;
+        QTest::newRow("empty page") << pageReply("") << false << false;
         QTest::newRow("cut off before its length")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nEuro: 1.5") << false;
-        QTest::newRow("silent server") << QByteArray() << false;
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nEuro: 1.5") << false << false;
+        QTest::newRow("silent server") << QByteArray() << false << false;
+        QTest::newRow("proxy refuses the connection") << QByteArray() << true << true;
+        QTest::newRow("page not found through the proxy") << statusReply("404 Not Found") << false << true;
+        QTest::newRow("no Euro through the proxy") << pageReply(goodPage("Eur: 1.2219")) << false << true;
+        QTest::newRow("negative rate through the proxy") << pageReply(goodPage("Euro: -1.5")) << false << true;
+        QTest::newRow("silent proxy") << QByteArray() << false << true;
     }
     void aDownloadWithoutGoodRatesShowsTheErrorOnceAndStoresNothing()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, refused);
+        QFETCH(bool, proxied);
         rates->reply = reply;
+        if (proxied) {
+            useProxy("127.0.0.1", QString::number(rates->server.serverPort()));
+            WebAddresses::SetMakerHost("rates.tallymoor.invalid");
+        }
         if (refused) {
             const QString host = rates->host();
             rates.reset();
-            WebAddresses::SetMakerHost(host);
+            if (!proxied)
+                WebAddresses::SetMakerHost(host);
         }
         pressUpdate();
         QCOMPARE(window->UpdateCurrencyButton->text(), "Cancel");
