@@ -214,6 +214,36 @@ private slots:
         QVERIFY(!anova->ANOVAResultText->text().contains("-"));
     }
 
+    // Full samples give long degrees of freedom and, with far-apart means, a long F.
+    void anovaLabelShowsLongResultsWhole_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("three full samples") << 3 << "F (2,762) = ";
+        QTest::newRow("ten full samples") << 10 << "F (9,2540) = ";
+    }
+    void anovaLabelShowsLongResultsWhole()
+    {
+        QFETCH(int, samples);
+        Samples values(samples);
+        for (int j = 0; j < samples; ++j)
+            for (int i = 0; i < 255; ++i)
+                values[j].append(10 * j + (i % 2 ? 1 : -1));
+        fill(values);
+        ANOVAWindow* anova = openAnova();
+        for (int i = 3; i < samples; ++i)
+            click(anova->SampleNumberCheckBox(i));
+        click(anova->CalculateButton);
+
+        const QLabel* label = anova->ANOVAResultText;
+        QFETCH(QString, start);
+        QVERIFY2(label->text().startsWith(start), qPrintable(label->text()));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(QString("%1 px for %2 px").arg(label->fontMetrics().horizontalAdvance(label->text()))
+                                .arg(label->contentsRect().width())));
+        QVERIFY(anova->rect().contains(label->geometry()));
+    }
+
     void anovaInputErrorsGoToTheErrorSheet_data()
     {
         QTest::addColumn<Samples>("samples");
