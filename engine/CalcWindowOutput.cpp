@@ -3,6 +3,7 @@
 #include "app/GlobalStuff.h"
 #include "app/Resources.h"
 #include "mainwindow/CalcWindow.h"
+#include "mainwindow/Controls.h"
 
 #include <QRandomGenerator>
 
@@ -54,8 +55,11 @@ void CalcWindowOutput::setExponentText(const QString& text)
 
 void CalcWindowOutput::showErrorState(bool isError, const QString& message)
 {
-    if (isError)
+    if (isError) {
         w.MessageText->setText(message);
+        // The longest messages run wider than the label in the desktop's font.
+        Controls::FitTextToWidth(w.MessageText, 10);
+    }
     w.MessageText->setVisible(isError);
     for (const char* name : ErrorStateControls) {
         if (QWidget* control = w.findChild<QWidget*>(QLatin1String(name)))

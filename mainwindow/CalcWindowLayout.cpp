@@ -775,13 +775,7 @@ void CalcWindow::BuildKeypad()
                         Qt::AlignLeft, QColor(102, 102, 102));
     // The address is the maker's to name: a longer one is drawn smaller, so
     // that it shows whole in its box.
-    {
-        QFont font = FennwickURL->font();
-        while (font.pixelSize() > 6
-               && QFontMetrics(font).horizontalAdvance(FennwickURL->text()) > FennwickURL->width())
-            font.setPixelSize(font.pixelSize() - 1);
-        FennwickURL->setFont(font);
-    }
+    FitTextToWidth(FennwickURL, 11);
     FennwickURL->setAutoFillBackground(true);
     // A release reaches the link only after a press that it took.
     auto linkPressed = std::make_shared<bool>(false);

@@ -1,6 +1,7 @@
 #include "mainwindow/Controls.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace Controls {
@@ -89,6 +90,15 @@ QFrame* resultRectangle(QWidget* parent, const QString& name, QRect rect)
     box->setPalette(palette);
     box->setAutoFillBackground(true);
     return box;
+}
+
+void FitTextToWidth(QLabel* label, int pixelSize)
+{
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
 }
 
 }

@@ -105,7 +105,15 @@ class TestStatsTab : public QObject {
 
     static QString tapeText() { return TapeWindow::instance().TapeEditField->toPlainText(); }
     static QString asShown(QString lines) { return lines.replace(TapeLine::LineEnd, "\n"); }
-    QString shownMessage() const { return window->MessageText->isVisible() ? window->MessageText->text() : QString(); }
+    // The message as the user reads it: a text wider than its label is cut off.
+    QString shownMessage() const
+    {
+        const QLabel* label = window->MessageText;
+        if (!label->isVisible())
+            return QString();
+        const bool fits = QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width();
+        return fits ? label->text() : label->text() + " (cut off)";
+    }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
