@@ -9,6 +9,7 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTimer>
+#include <limits>
 
 BasicHTTP::BasicHTTP(QObject* parent)
     : QObject(parent), parser(std::make_unique<HTTPReplyParser>(MaxHeaderBytes))
@@ -536,6 +537,11 @@ bool BasicHTTP::HandleHeader()
         viaGrab = true;
     }
     if (!parser->BeginBody(resumeSize, mode == BodyMode::Memory ? MaxPageBytes : 0)) {
+        FailProtocol(code, headers);
+        return false;
+    }
+    // The bytes already held plus an announced length must still be a count.
+    if (parser->BodyLength() > std::numeric_limits<qint64>::max() - resumeSize) {
         FailProtocol(code, headers);
         return false;
     }

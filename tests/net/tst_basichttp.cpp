@@ -741,6 +741,14 @@ void TestBasicHTTP::resumeContinuesABrokenDownload()
     QCOMPARE(refused.Main(), (QStringList{"SockConnected", "GotHeaders:200", "OperationError:Server Doesn't Support Resuming:1",
                                           "Cancelled"}));
     QCOMPARE(ReadFile(path), QByteArray("hello world"));
+
+    // A length that, with the bytes held, passes what a count can hold is refused.
+    server.Add("HTTP/1.1 206 Partial\r\nContent-Length: 9223372036854775807\r\n\r\nmore");
+    Log huge(http);
+    http.Resume(server.Url("/f"), path);
+    QVERIFY(huge.WaitForEnd());
+    QCOMPARE(huge.Main(), (QStringList{"SockConnected", "GotHeaders:206", "ProtocolError:206", "Cancelled"}));
+    QCOMPARE(ReadFile(path), QByteArray("hello world"));
 }
 
 void TestBasicHTTP::badUrlNeverConnects_data()

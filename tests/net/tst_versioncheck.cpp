@@ -15,6 +15,7 @@
 #include "net/VersionUpdateWindow.h"
 #include "support/FakePlatform.h"
 
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -299,6 +300,29 @@ private slots:
         chooseCheckForUpdates();
         QCOMPARE(showingName(), "VersionUpdateWindow");
         QCOMPARE(window->findChildren<VersionUpdateWindow*>().size(), 1);
+    }
+
+    void ctrlShiftUAsksTheMakersServerAndOffersTheDownload()
+    {
+        ScriptedServer server(page("Tlmr 4.5.3"));
+        pointAt(server);
+        // The program builds its window once; each test here builds another,
+        // and the menu bar, left by the window before, comes back hidden.
+        App().MenuBar->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(showingName(), "VersionUpdateWindow");
+        QCOMPARE(server.connections, 0);
+        QTest::keyClick(showing(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(showingName(), "VersionUpdateDownloadWindow", 5000);
+        QCOMPARE(server.requests.size(), 1);
+        QVERIFY(server.requests.first().startsWith("GET /tallymoor/tlmr_version.html HTTP/1.1\r\n"));
+        QVERIFY(server.requests.first().contains("\r\nHost: " + server.host().toLatin1() + "\r\n"));
+        QTest::mouseClick(showing()->findChild<QPushButton*>("ButtonDownload"), Qt::LeftButton);
+        QTRY_VERIFY(!showing());
+        QCOMPARE(fake->urls, QStringList{"http://" + server.host() + "/download"});
+        QCOMPARE(fake->beeps, 0);
     }
 
     void downloadOpensTheMakersDownloadPage()
