@@ -143,9 +143,7 @@ bool WriteOut()
     const QString path = FilePath();
     if (path.isEmpty())
         return false;
-    const std::optional<QByteArray> content = PrefsFile::Serialize(lists);
-    if (!content)
-        return false;
+    const QByteArray content = PrefsFile::Serialize(lists);
 
     // The new content goes to a temporary file in the same folder, which only
     // replaces the old file once it is complete; a failure or a crash midway
@@ -157,7 +155,7 @@ bool WriteOut()
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(*content) != content->size()) {
+        || file.write(content) != content.size()) {
         file.cancelWriting();
         return false;
     }

@@ -358,6 +358,22 @@ private slots:
         QVERIFY(PrefsModule::WriteOut());
     }
 
+    // The value of one constant can be longer than a record's length field
+    // can tell; it is cut, and every other setting is still saved.
+    void oneLongTextDoesNotStopTheSave()
+    {
+        const QString euro = QString::fromUtf8("€");
+        PrefsModule::SetName(FileName, Creator);
+        PrefsModule::SetStringValue("ConstantValue0", euro.repeated(25000), true);
+        PrefsModule::SetNumberValue("LeftPosition", 7, true);
+        QVERIFY(PrefsModule::WriteOut());
+
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), 7.0);
+        QCOMPARE(PrefsModule::GetStringValue("ConstantValue0", "", true), euro.repeated(21845));
+    }
+
     void saveWithoutAFolderFails()
     {
         fake.prefsFolder.clear();
