@@ -18,6 +18,7 @@
 #include "prefs/RestoreDefaultSoundsWindow.h"
 #include "support/FakePlatform.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -553,6 +554,56 @@ private slots:
         QVERIFY(restore);
         click(restore->RestoreConstantsButton);
         QCOMPARE(listRows(window->ConstantsListBox), defaultNames);
+    }
+
+    // Typed or pasted, a name or value takes at most 255 characters, so that
+    // no constant can outgrow a record of the file.
+    void constantFieldsTakeAtMost255Characters()
+    {
+        PreferencesWindow* window = customize();
+        window->ConstantsListBox->setCurrentRow(0);
+        const QString typed = QString(250, 'n') + "0123456789";
+        for (QLineEdit* field : {window->NewMenuItemNameEditField, window->NewMenuItemValueEditField,
+                                 window->ConstantValueEditField}) {
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            QCOMPARE(field->text(), typed.left(255));
+            field->selectAll();
+            QApplication::clipboard()->setText(typed);
+            field->paste();
+            QCOMPARE(field->text(), typed.left(255));
+        }
+    }
+
+    // A longer value read from the file shows whole, and "Change" and the
+    // closing keep it as it was read.
+    void longerConstantFromTheFileIsKeptAsRead()
+    {
+        const QString value = QString(40000, '7');
+        closeMain();
+        writePrefs([&value] {
+            PrefsModule::SetNumberValue("NumberOfConstants", 2, true);
+            PrefsModule::SetStringValue("ConstantName0", "Long", true);
+            PrefsModule::SetStringValue("ConstantValue0", value, true);
+            PrefsModule::SetStringValue("ConstantName1", "Short", true);
+            PrefsModule::SetStringValue("ConstantValue1", "1", true);
+        });
+        openMain();
+        PreferencesWindow* window = customize();
+        window->ConstantsListBox->setCurrentRow(0);
+        QCOMPARE(window->ConstantValueEditField->text(), value);
+        window->ConstantValueEditField->setFocus();
+        QTest::keyClick(window->ConstantValueEditField, Qt::Key_End);
+        click(window->ChangeValueButton);
+        QCOMPARE(GlobalStuff::ConstantValue[0], value);
+        window->ConstantsListBox->setCurrentRow(1);
+        QCOMPARE(window->ConstantValueEditField->maxLength(), 255);
+
+        closePreferences();
+        closeMain();
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(prefsFileName, "PREF");
+        QCOMPARE(PrefsModule::GetStringValue("ConstantValue0", "", true), value);
     }
 
     // ---- Network -----------------------------------------------------------------
