@@ -97,8 +97,8 @@ public:
     QCheckBox* UseProxyCheckBox = nullptr;
     QCheckBox* UpdateExchangeRatesCheckBox = nullptr;
     QCheckBox* CheckForUpdatesCheckBox = nullptr;
-    // True once the password field holds the password (or what the user typed
-    // over it); until then the closing keeps the stored password.
+    // True once the password field holds the password (or what the user put
+    // in it); until then the closing keeps the stored password.
     bool PasswordKnown = false;
 
     // Toolbar (PreferencesWindow.cpp)

@@ -85,8 +85,11 @@ void PreferencesWindow::CreateNetworkPage(QWidget* page)
             [](bool on) { prefsStore().SetBooleanValue(key(UpdateExchangeRates), on); });
     connect(CheckForUpdatesCheckBox, &QCheckBox::toggled, this,
             [](bool on) { prefsStore().SetBooleanValue(key(CheckForUpdates), on); });
-    // What the user types is the password, whatever the keyring answers later.
-    connect(PasswordEditField, &QLineEdit::textEdited, this, [this] { PasswordKnown = true; });
+    // What the user puts in the field is the password, whatever the keyring
+    // answers later: typed, or set through the accessibility interface (a
+    // screen reader, an on-screen keyboard, a password manager), which types
+    // nothing. The program's own setText is followed by its own PasswordKnown.
+    connect(PasswordEditField, &QLineEdit::textChanged, this, [this] { PasswordKnown = true; });
 }
 
 void PreferencesWindow::OpenNetworkPage()

@@ -18,6 +18,7 @@
 #include "prefs/RestoreDefaultSoundsWindow.h"
 #include "support/FakePlatform.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QTemporaryDir>
@@ -655,6 +656,40 @@ private slots:
         closePreferences();
         QVERIFY(store.writes.contains("ProxyServerPassword=typed"));
         QCOMPARE(store.GetStringValue(ProxyPassword::Key, "?"), QString("typed"));
+    }
+
+    // With a keyring that does not answer, the password is unknown and the
+    // closing keeps what is stored, unless the user changed the field. One
+    // that a screen reader, an on-screen keyboard or a password manager puts
+    // in through the accessibility interface types no key, and counts all
+    // the same.
+    void passwordSetWithoutTypingIsStored_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("value set") << "value";
+        QTest::newRow("text inserted") << "insert";
+    }
+    void passwordSetWithoutTypingIsStored()
+    {
+        QFETCH(QString, how);
+        keyring->mode = FakeSecretStore::Mode::Silent;
+        RecordingPrefsStore store;
+        PreferencesWindow* window = preferences();
+        click(window->ProxyButtonCanvas);
+        tick(window->UseProxyCheckBox);
+        // The keyring's time is up: the password is unknown.
+        QTest::qWait(ProxyPassword::WaitMilliseconds() + 100);
+        QVERIFY(window->PasswordEditField->text().isEmpty());
+
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window->PasswordEditField);
+        QVERIFY(field && field->editableTextInterface());
+        if (how == "value")
+            field->setText(QAccessible::Value, "spoken");
+        else
+            field->editableTextInterface()->insertText(0, "spoken");
+        QCOMPARE(window->PasswordEditField->text(), QString("spoken"));
+        closePreferences();
+        QCOMPARE(store.GetStringValue(ProxyPassword::Key, "?"), QString("spoken"));
     }
 
     // Last: leaves the pictures' folder empty.
