@@ -633,11 +633,32 @@ private slots:
         QCOMPARE(store.writeOuts, 0);
     }
 
+    // The keyring's libraries load for the password, which only the Network
+    // page shows: the other pages open without asking the keyring.
+    void keyringIsAskedWhenTheNetworkPageIsFirstShown()
+    {
+        keyring->secrets.insert(ProxyPassword::Key, "k3y");
+        PreferencesWindow* window = preferences();
+        click(window->SoundButtonCanvas);
+        click(window->ConstantsButtonCanvas);
+        customize();
+        QTest::qWait(50);
+        QCOMPARE(keyring->reads, 0);
+        QVERIFY(window->PasswordEditField->text().isEmpty());
+
+        click(window->ProxyButtonCanvas);
+        QTRY_COMPARE(window->PasswordEditField->text(), QString("k3y"));
+        click(window->GeneralButtonCanvas);
+        click(window->ProxyButtonCanvas);
+        QCOMPARE(keyring->reads, 1);
+    }
+
     void passwordComesFromTheKeyringMasked()
     {
         keyring->secrets.insert(ProxyPassword::Key, "k3y");
         RecordingPrefsStore store;
         PreferencesWindow* window = preferences();
+        click(window->ProxyButtonCanvas);
         QTRY_COMPARE(window->PasswordEditField->text(), QString("k3y"));
         QVERIFY(window->PasswordEditField->displayText() != "k3y");
         closePreferences();
