@@ -164,6 +164,7 @@ void ReadIn()
 
 bool WriteOut()
 {
+    writeError.clear();
     if (!set)
         return false;
     const QString path = FilePath();
@@ -198,7 +199,6 @@ bool WriteOut()
     }
     if (!file.commit())
         return Failed(file.errorString());
-    writeError.clear();
     return true;
 }
 

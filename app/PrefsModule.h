@@ -26,7 +26,8 @@ void ReadIn();
 
 // The store's file; empty before SetName or without a preferences folder.
 QString FilePath();
-// Why the last WriteOut failed, in the system's words; empty after one that worked.
+// Why the last WriteOut failed, in the system's words; empty after one that
+// worked and after one before SetName, which has nothing to save.
 QString WriteError();
 // Runs after every WriteOut that failed, so that the user can be told.
 void SetWriteFailedHandler(std::function<void()> handler);

@@ -442,8 +442,9 @@ void CalcWindow::Event_Close()
     Prefs::WriteNumber(Prefs::TapeTopPosition, GlobalStuff::TapeWindowTopPosition);
     Prefs::WriteNumber(Prefs::TapeHeight, GlobalStuff::TapeWindowHeight);
 
-    // The program quits once the user has read that this run's settings are lost.
-    if (!PrefsModule::WriteOut())
+    // The program quits once the user has read that this run's settings are
+    // lost. A window that never opened named no file and has nothing to lose.
+    if (!PrefsModule::WriteOut() && !PrefsModule::WriteError().isEmpty())
         platform().messageBox(PrefsSaveErrorWindow::MessageText());
 
     // The program ends whatever other windows are open: exit, unlike quit, asks
