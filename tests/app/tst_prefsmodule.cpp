@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -331,7 +333,7 @@ private slots:
             QVERIFY(!PrefsModule::WriteOut());
             std::signal(SIGXFSZ, previousHandler);
         }
-        QCOMPARE(reports, QStringList{filePath() + ": File too large"});
+        QCOMPARE(reports, QStringList{filePath() + ": " + QString::fromLocal8Bit(std::strerror(EFBIG))});
         QCOMPARE(folderEntries(), QStringList{FileName});
         verifyOldFileKept(old);
         QVERIFY(PrefsModule::WriteOut());
@@ -349,7 +351,7 @@ private slots:
         const bool saved = PrefsModule::WriteOut();
         QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!saved);
-        QCOMPARE(reports, QStringList{filePath() + ": Permission denied"});
+        QCOMPARE(reports, QStringList{filePath() + ": " + QString::fromLocal8Bit(std::strerror(EACCES))});
         verifyOldFileKept(old);
     }
 

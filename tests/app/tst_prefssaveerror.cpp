@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 
@@ -139,7 +141,7 @@ private slots:
     {
         QTest::addColumn<bool>("folderAtThePath");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << false << "File too large";
+        QTest::newRow("full disk") << false << QString::fromLocal8Bit(std::strerror(EFBIG));
         QTest::newRow("folder at the path") << true << "Not a regular file";
     }
     void failedSavesShowOneSheetPerRun()
