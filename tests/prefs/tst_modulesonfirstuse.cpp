@@ -91,14 +91,14 @@ private slots:
 
     void pagesWithoutSoundOrPasswordLoadNeitherModule()
     {
-        const PreferencesWindow* window = showPages(
+        PreferencesWindow* window = showPages(
             {&PreferencesWindow::SoundButtonCanvas, &PreferencesWindow::ConstantsButtonCanvas,
              &PreferencesWindow::GeneralButtonCanvas});
         QVERIFY(window);
         QVERIFY(!mapped("libtallymoor-media"));
         QVERIFY(!mapped("libQt6Multimedia"));
         QVERIFY(!mapped("libtallymoor-keyring"));
-        window->PreferencesPagePanel->window()->close();
+        window->close();
     }
 
     // Without a sound device (a test machine) the log says so once, however
@@ -178,7 +178,7 @@ private slots:
         PrefsModule::ResetForTesting();
         PrefsModule::SetName(prefsFileName, "PREF");
         QCOMPARE(PrefsModule::GetStringValue(ProxyPassword::Key, "?", true), QString("pw"));
-        QVERIFY(!mapped("keychain"));
+        QVERIFY(!mapped("libqt6keychain"));
     }
 };
 
