@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -174,7 +175,6 @@ QByteArray ShortestText(double value)
 
 class RecordWriter {
 public:
-    bool ok = true;
     QByteArray out;
 
     void header(quint8 type, bool scrambled, const QString& key)
@@ -185,10 +185,6 @@ public:
     }
     void field(const QByteArray& bytes)
     {
-        if (bytes.size() > MaxFieldLength) {
-            ok = false;
-            return;
-        }
         AppendBigEndian<quint16>(out, quint16(bytes.size()));
         out += bytes;
     }
@@ -199,9 +195,11 @@ public:
     }
 
 private:
+    // A text longer than its length field can tell is cut, so that one
+    // record never costs the file the others.
     static QByteArray TextToBytesScrambled(const QString& text, bool scrambled)
     {
-        const QByteArray bytes = PrefsFile::TextToBytes(text);
+        const QByteArray bytes = PrefsFile::TextToBytes(text, MaxFieldLength);
         return scrambled ? PrefsFile::Encode(bytes) : bytes;
     }
 };
@@ -218,11 +216,12 @@ QByteArray PrefsFile::Decode(const QByteArray& scrambled)
     return Shift(scrambled, false);
 }
 
-QByteArray PrefsFile::TextToBytes(const QString& text)
+QByteArray PrefsFile::TextToBytes(const QString& text, qsizetype limit)
 {
     QByteArray out;
-    out.reserve(text.size());
+    out.reserve(std::min(text.size(), limit));
     for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype before = out.size();
         const char16_t unit = text[i].unicode();
         if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             AppendUtf8(out, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
@@ -233,6 +232,10 @@ QByteArray PrefsFile::TextToBytes(const QString& text)
             AppendUtf8(out, QChar::ReplacementCharacter);
         } else {
             AppendUtf8(out, unit);
+        }
+        if (out.size() > limit) {
+            out.truncate(before);
+            break;
         }
     }
     return out;
@@ -383,7 +386,7 @@ PrefsLists PrefsFile::Parse(const QByteArray& data)
     return lists;
 }
 
-std::optional<QByteArray> PrefsFile::Serialize(const PrefsLists& lists)
+QByteArray PrefsFile::Serialize(const PrefsLists& lists)
 {
     RecordWriter writer;
     for (const auto& entry : lists.Booleans) {
@@ -405,7 +408,5 @@ std::optional<QByteArray> PrefsFile::Serialize(const PrefsLists& lists)
         if (!fields.exact)
             writer.text(entry.scrambled, entry.key, QString::fromLatin1(ShortestText(entry.value)));
     }
-    if (!writer.ok)
-        return std::nullopt;
     return writer.out;
 }

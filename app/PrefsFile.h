@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
+#include <limits>
 
 // One named setting of the preferences store. The value in memory is always
 // plain; `scrambled` only says how its record is written.
@@ -44,13 +44,17 @@ public:
     static QByteArray Encode(const QByteArray& plain);
     static QByteArray Decode(const QByteArray& scrambled);
 
-    static QByteArray TextToBytes(const QString& text);
+    // At most `limit` bytes: the text is cut before the first character that
+    // would not fit whole.
+    static QByteArray TextToBytes(const QString& text,
+                                  qsizetype limit = std::numeric_limits<qsizetype>::max());
     static QString BytesToText(const QByteArray& bytes);
 
     // Reads records up to the end of the data. A record cut short by the end
     // ends the reading; the records before it are kept.
     static PrefsLists Parse(const QByteArray& data);
     // Booleans, then texts, then colours, then numbers, each list in order.
-    // Empty when a key or text is longer than a 16-bit length can tell.
-    static std::optional<QByteArray> Serialize(const PrefsLists& lists);
+    // A key or text longer than a 16-bit length can tell (65,535 bytes) is
+    // cut at a character boundary.
+    static QByteArray Serialize(const PrefsLists& lists);
 };

@@ -16,6 +16,11 @@ QString PrefsName;
 // Kept for the file's creator code; this platform's files have none to set.
 QString CreatorType;
 PrefsLists lists;
+QString writeError;
+std::function<void()> writeFailed;
+
+// Far more than any file the program writes: a larger one is damaged.
+constexpr qint64 LargestFile = 32 * 1024 * 1024;
 
 template <typename T>
 PrefsEntry<T>* Lookup(QList<PrefsEntry<T>>& list, const QString& key)
@@ -70,6 +75,16 @@ void MoveFromOldFolder(const QString& folder)
         QDir().rmdir(oldFolder.path());  // only when nothing else is left there
 }
 
+bool Failed(const QString& reason)
+{
+    writeError = reason;
+    if (writeFailed)
+        writeFailed();
+    return false;
+}
+
+}  // namespace
+
 QString FilePath()
 {
     const QString folder = platform().preferencesFolder();
@@ -78,7 +93,15 @@ QString FilePath()
     return QDir(folder).filePath(PrefsName);
 }
 
-}  // namespace
+QString WriteError()
+{
+    return writeError;
+}
+
+void SetWriteFailedHandler(std::function<void()> handler)
+{
+    writeFailed = std::move(handler);
+}
 
 void SetName(const QString& fileName, const QString& creatorCode)
 {
@@ -130,6 +153,9 @@ void ReadIn()
     if (path.isEmpty())
         return;
     MoveFromOldFolder(platform().preferencesFolder());
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > LargestFile)
+        return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -138,14 +164,17 @@ void ReadIn()
 
 bool WriteOut()
 {
+    writeError.clear();
     if (!set)
         return false;
     const QString path = FilePath();
     if (path.isEmpty())
-        return false;
-    const std::optional<QByteArray> content = PrefsFile::Serialize(lists);
-    if (!content)
-        return false;
+        return Failed(QStringLiteral("No preferences folder"));
+    // A save would rename its new file over whatever stands at the path.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return Failed(QStringLiteral("Not a regular file"));
+    const QByteArray content = PrefsFile::Serialize(lists);
 
     // The new content goes to a temporary file in the same folder, which only
     // replaces the old file once it is complete; a failure or a crash midway
@@ -155,13 +184,22 @@ bool WriteOut()
     // Unbuffered, so that a failed write shows in write()'s result rather than
     // in a flush that commit() does not check.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(*content) != content->size()) {
-        file.cancelWriting();
-        return false;
+        return Failed(file.errorString());
+    bool written = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A short write is no error by itself; the write after it tells the reason.
+    for (qsizetype done = 0; written && done < content.size();) {
+        const qint64 count = file.write(content.constData() + done, content.size() - done);
+        written = count > 0;
+        done += written ? count : 0;
     }
-    return file.commit();
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return Failed(reason);
+    }
+    if (!file.commit())
+        return Failed(file.errorString());
+    return true;
 }
 
 void ResetForTesting()
@@ -170,6 +208,7 @@ void ResetForTesting()
     PrefsName.clear();
     CreatorType.clear();
     lists = {};
+    writeError.clear();
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The preferences store: typed named values in memory, read from and written to
 // the preferences file.
 namespace PrefsModule {
@@ -14,10 +16,21 @@ void SetBooleanValue(const QString& key, bool value, bool scrambled);
 void SetNumberValue(const QString& key, double value, bool scrambled);
 void SetStringValue(const QString& key, const QString& value, bool scrambled);
 // Writes the store to the file; false when the file could not be written.
-// The old file stays as it was until the new content is complete.
+// The old file stays as it was until the new content is complete, and a path
+// that is not a regular file (a named pipe, a device, a folder) is left alone.
 bool WriteOut();
-// Replaces the four lists with the file's records; run by SetName.
+// Replaces the four lists with the file's records; run by SetName. Only a
+// regular file of at most 32 MiB is read: a larger one is damaged, as no save
+// writes one, and opening a named pipe would wait for a writer for ever.
 void ReadIn();
+
+// The store's file; empty before SetName or without a preferences folder.
+QString FilePath();
+// Why the last WriteOut failed, in the system's words; empty after one that
+// worked and after one before SetName, which has nothing to save.
+QString WriteError();
+// Runs after every WriteOut that failed, so that the user can be told.
+void SetWriteFailedHandler(std::function<void()> handler);
 
 // Returns the store to its state at program start: unnamed and empty.
 void ResetForTesting();

@@ -1,6 +1,7 @@
 #include "app/TallymoorApp.h"
 
 #include "app/FileTypes.h"
+#include "app/PrefsSaveErrorWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "prefs/PreferencesWindow.h"
 #include "prefs/ProxyPassword.h"
@@ -115,6 +116,7 @@ void TallymoorApp::_ApplicationAddMenuHandlers()
     }
     MenuBar->AddEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
     PreferencesWindow::InstallHooks();
+    PrefsSaveErrorWindow::InstallReport();
 }
 
 void TallymoorApp::_MakeDefaultView()

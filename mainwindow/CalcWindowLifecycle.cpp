@@ -4,6 +4,7 @@
 #include "app/Menu.h"
 #include "app/MenuConstant.h"
 #include "app/PrefsModule.h"
+#include "app/PrefsSaveErrorWindow.h"
 #include "app/TallymoorApp.h"
 #include "app/WebAddresses.h"
 #include "conversion/CurrencyTable.h"
@@ -383,6 +384,9 @@ void CalcWindow::closeEvent(QCloseEvent* event)
 
 void CalcWindow::Event_Close()
 {
+    // A failed save shows no sheet on this closing window: the last save below
+    // holds every setting and tells its own failure.
+    const PrefsSaveErrorWindow::Quitting quitting;
     // An open preferences window writes its edits first, so that the file
     // saved below holds both.
     PreferencesWindow::CloseIfOpen();
@@ -438,7 +442,10 @@ void CalcWindow::Event_Close()
     Prefs::WriteNumber(Prefs::TapeTopPosition, GlobalStuff::TapeWindowTopPosition);
     Prefs::WriteNumber(Prefs::TapeHeight, GlobalStuff::TapeWindowHeight);
 
-    PrefsModule::WriteOut();
+    // The program quits once the user has read that this run's settings are
+    // lost. A window that never opened named no file and has nothing to lose.
+    if (!PrefsModule::WriteOut() && !PrefsModule::WriteError().isEmpty())
+        platform().messageBox(PrefsSaveErrorWindow::MessageText());
 
     // The program ends whatever other windows are open: exit, unlike quit, asks
     // no window whether it may close (the tape window never agrees to). It does

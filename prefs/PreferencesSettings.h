@@ -62,6 +62,10 @@ inline constexpr const char* CheckForUpdates = "CheckForUpdates";
 inline constexpr const char* ShowMemoryButtonsSetting = "ShowMemoryButtonsSetting";
 inline constexpr const char* NumberOfConstants = "NumberOfConstants";
 
+// The longest name or value text the Constants page takes from the user; a
+// longer one read from the file is kept as it was read.
+inline constexpr int ConstantTextLength = 255;
+
 // "ConstantName" + i and "ConstantValue" + i.
 QString ConstantNameKey(int index);
 QString ConstantValueKey(int index);

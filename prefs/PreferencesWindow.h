@@ -97,9 +97,11 @@ public:
     QCheckBox* UseProxyCheckBox = nullptr;
     QCheckBox* UpdateExchangeRatesCheckBox = nullptr;
     QCheckBox* CheckForUpdatesCheckBox = nullptr;
-    // True once the password field holds the password (or what the user typed
-    // over it); until then the closing keeps the stored password.
+    // True once the password field holds the password (or what the user put
+    // in it); until then the closing keeps the stored password.
     bool PasswordKnown = false;
+    // The password is asked for when the Network page is first shown.
+    bool PasswordAsked = false;
 
     // Toolbar (PreferencesWindow.cpp)
     void ToolbarButton_Action(int page, int width, int height);
@@ -131,6 +133,7 @@ public:
     ConstantsList Constants() const;
 
     // Network (PreferencesWindowNetwork.cpp)
+    void NetworkPage_Shown();
     void UseProxyCheckBox_Action();
 
 protected:

@@ -9,12 +9,15 @@
 #include "prefs/RestoreConstantsConfirmationWindow.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
 QLineEdit* field(QWidget* page, const char* name, int left, int top)
 {
-    return Controls::textField<QLineEdit>(page, QString::fromLatin1(name), QRect(left, top - 72, 165, 22), false);
+    auto* field = Controls::textField<QLineEdit>(page, QString::fromLatin1(name), QRect(left, top - 72, 165, 22), false);
+    field->setMaxLength(PreferencesSettings::ConstantTextLength);
+    return field;
 }
 
 QPushButton* button(QWidget* page, const char* name, const char* caption, int left, int top, int width, bool enabled)
@@ -134,7 +137,10 @@ void PreferencesWindow::ConstantsListBox_Change()
     const int i = ListIndex();
     if (i < 0)
         return;
-    ConstantValueEditField->setText(Constants().Value(i));
+    // A longer value from the file shows whole, so that "Change" keeps it.
+    const QString value = Constants().Value(i);
+    ConstantValueEditField->setMaxLength(std::max(PreferencesSettings::ConstantTextLength, int(value.size())));
+    ConstantValueEditField->setText(value);
     RemoveConstantButton->setEnabled(true);
     MoveUpButton->setEnabled(true);
     MoveDownButton->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "prefs/ProxyPassword.h"
 
 #include <QPointer>
+#include <utility>
 
 namespace {
 
@@ -85,8 +86,16 @@ void PreferencesWindow::CreateNetworkPage(QWidget* page)
             [](bool on) { prefsStore().SetBooleanValue(key(UpdateExchangeRates), on); });
     connect(CheckForUpdatesCheckBox, &QCheckBox::toggled, this,
             [](bool on) { prefsStore().SetBooleanValue(key(CheckForUpdates), on); });
-    // What the user types is the password, whatever the keyring answers later.
-    connect(PasswordEditField, &QLineEdit::textEdited, this, [this] { PasswordKnown = true; });
+    // What the user puts in the field is the password, whatever the keyring
+    // answers later: typed, or set through the accessibility interface (a
+    // screen reader, an on-screen keyboard, a password manager), which types
+    // nothing. The program's own setText is followed by its own PasswordKnown.
+    connect(PasswordEditField, &QLineEdit::textChanged, this, [this] { PasswordKnown = true; });
+    // The keyring's libraries are loaded only for a page that shows the password.
+    connect(PreferencesPagePanel, &QStackedWidget::currentChanged, this, [this, page](int shown) {
+        if (PreferencesPagePanel->widget(shown) == page)
+            NetworkPage_Shown();
+    });
 }
 
 void PreferencesWindow::OpenNetworkPage()
@@ -95,16 +104,22 @@ void PreferencesWindow::OpenNetworkPage()
     ServerEditFIeld->setText(store.GetStringValue(key(ProxyServerName), ProxySettings::DefaultServerName));
     PortEditField->setText(store.GetStringValue(key(ProxyServerPort), ProxySettings::DefaultPortText));
     UserEditField->setText(store.GetStringValue(key(ProxyServerUser), ProxySettings::DefaultUser));
+    UseProxyCheckBox->setChecked(store.GetBooleanValue(key(UseProxyServer), false));
+    ProxyGroupBox->setEnabled(UseProxyCheckBox->isChecked());
+    UpdateExchangeRatesCheckBox->setChecked(store.GetBooleanValue(key(UpdateExchangeRates), false));
+    CheckForUpdatesCheckBox->setChecked(store.GetBooleanValue(key(CheckForUpdates), false));
+}
+
+void PreferencesWindow::NetworkPage_Shown()
+{
+    if (std::exchange(PasswordAsked, true))
+        return;
     ProxyPassword::Load([window = QPointer<PreferencesWindow>(this)](const QString& password, bool known) {
         if (!window || window->Closed || window->PasswordKnown)
             return;
         window->PasswordEditField->setText(password);
         window->PasswordKnown = known;
     });
-    UseProxyCheckBox->setChecked(store.GetBooleanValue(key(UseProxyServer), false));
-    ProxyGroupBox->setEnabled(UseProxyCheckBox->isChecked());
-    UpdateExchangeRatesCheckBox->setChecked(store.GetBooleanValue(key(UpdateExchangeRates), false));
-    CheckForUpdatesCheckBox->setChecked(store.GetBooleanValue(key(CheckForUpdates), false));
 }
 
 void PreferencesWindow::UseProxyCheckBox_Action()

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test Tallymoor.
 set -euo pipefail
+# Programs the tests run: desktop-file-validate (desktop-file-utils),
+# dbus-run-session (dbus), gnome-keyring-daemon (gnome-keyring), secret-tool
+# (libsecret-tools) and cmake.
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-flite-plugin qt6-qpa-plugins libxkbcommon-dev libgl-dev libvulkan-dev
   libmuparser-dev fonts-dejavu-core desktop-file-utils
-  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
+  qtkeychain-qt6-dev libsecret-1-0 libsecret-tools gnome-keyring dbus
   libboost-math-dev
 )
 missing=()

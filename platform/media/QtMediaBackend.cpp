@@ -1,11 +1,14 @@
 #include "platform/MediaBackend.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QHash>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QStringList>
 #include <QTextToSpeech>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -13,6 +16,13 @@ class QtMediaBackend : public MediaBackend {
 public:
     void playSound(const QString& filePath) override
     {
+        // Without an output device each new sound would log again that there
+        // is none, key after key: it is said once per run.
+        if (QMediaDevices::defaultAudioOutput().isNull()) {
+            if (!std::exchange(toldNoDevice, true))
+                qWarning("No audio device detected");
+            return;
+        }
         // Each file is decoded once and replayed from memory.
         QSoundEffect*& effect = effects[filePath];
         if (!effect) {
@@ -56,6 +66,7 @@ private:
     QHash<QString, QSoundEffect*> effects;
     QTextToSpeech* speech = nullptr;
     QStringList queue;
+    bool toldNoDevice = false;
 };
 
 }

@@ -57,7 +57,7 @@ private slots:
         QVERIFY(GlobalStuff::ChooseSoundFromNumber(-1) == nullptr);
         QVERIFY(GlobalStuff::ChooseSoundFromNumber(11) == nullptr);
         QCOMPARE(GlobalStuff::ChooseSoundFromNumber(0), Basso());
-        QCOMPARE(GlobalStuff::ChooseSoundFromNumber(10), GlobalStuff::ChooseSoundFromNumber(10));
+        QCOMPARE(GlobalStuff::ChooseSoundFromNumber(10), Typetty());
     }
 };
 

@@ -72,7 +72,7 @@ private slots:
     {
         PrefsLists lists;
         lists.Booleans.append({"TapeOn", true, true});
-        QCOMPARE(PrefsFile::Serialize(lists).value(), QByteArray::fromHex("010100065A67766B557401"));
+        QCOMPARE(PrefsFile::Serialize(lists), QByteArray::fromHex("010100065A67766B557401"));
     }
 
     void numbersThatFitTwoIntegersKeepThePlainLayout_data()
@@ -93,7 +93,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QByteArray, valueBytes);
-        const QByteArray bytes = PrefsFile::Serialize(OneNumber("N", value)).value();
+        const QByteArray bytes = PrefsFile::Serialize(OneNumber("N", value));
         QCOMPARE(bytes, Record(7, 0, "N", valueBytes));
         QVERIFY(SameBits(PrefsFile::Parse(bytes).Numbers.value(0).value, value));
     }
@@ -120,7 +120,7 @@ private slots:
     {
         QFETCH(double, value);
         for (bool scrambled : {false, true}) {
-            const QByteArray bytes = PrefsFile::Serialize(OneNumber("Bank", value, scrambled)).value();
+            const QByteArray bytes = PrefsFile::Serialize(OneNumber("Bank", value, scrambled));
             const PrefsLists loaded = PrefsFile::Parse(bytes);
             QCOMPARE(loaded.Numbers.size(), 1);
             QVERIFY2(SameBits(loaded.Numbers[0].value, value), qPrintable(QString::number(loaded.Numbers[0].value, 'g', 17)));
@@ -136,12 +136,12 @@ private slots:
         // ignores the text record it loads beside it.
         const QByteArray expected = Record(7, 0, "M", QByteArray::fromHex("0000000100000005"))
             + Record(5, 0, "M", TextValue("1.05"));
-        QCOMPARE(PrefsFile::Serialize(OneNumber("M", 1.05)).value(), expected);
+        QCOMPARE(PrefsFile::Serialize(OneNumber("M", 1.05)), expected);
 
         const QByteArray key = PrefsFile::Encode("M");
         const QByteArray scrambled = Record(7, 1, key, QByteArray::fromHex("0000000000000005"))
             + Record(5, 1, key, TextValue(PrefsFile::Encode("-0.5")));
-        QCOMPARE(PrefsFile::Serialize(OneNumber("M", -0.5, true)).value(), scrambled);
+        QCOMPARE(PrefsFile::Serialize(OneNumber("M", -0.5, true)), scrambled);
     }
 
     void textAfterANumberStaysATextUnlessItIsThatNumbersExactValue_data()
@@ -174,7 +174,7 @@ private slots:
     {
         PrefsLists lists;
         lists.Strings.append({QString::fromUtf8("π"), QString::fromUtf8("€"), false});
-        QCOMPARE(PrefsFile::Serialize(lists).value(), QByteArray::fromHex("05000002CF800003E282AC"));
+        QCOMPARE(PrefsFile::Serialize(lists), QByteArray::fromHex("05000002CF800003E282AC"));
     }
 
     void textsComeBackExactly_data()
@@ -196,7 +196,7 @@ private slots:
         for (bool scrambled : {false, true}) {
             PrefsLists lists;
             lists.Strings.append({key, value, scrambled});
-            const QByteArray bytes = PrefsFile::Serialize(lists).value();
+            const QByteArray bytes = PrefsFile::Serialize(lists);
             const PrefsLists loaded = PrefsFile::Parse(bytes);
             QCOMPARE(loaded.Strings.size(), 1);
             QCOMPARE(loaded.Strings[0].key, key);
@@ -217,19 +217,48 @@ private slots:
     void bytesThatAreNotUtf8AreWrittenBackUnchanged()
     {
         QFETCH(QByteArray, file);
-        QCOMPARE(PrefsFile::Serialize(PrefsFile::Parse(file)).value(), file);
+        QCOMPARE(PrefsFile::Serialize(PrefsFile::Parse(file)), file);
     }
 
-    void textTooLongForItsLengthFieldIsRefused()
+    // One text too long for its 16-bit length field is cut before the first
+    // character that does not fit whole; the records around it are written.
+    void overlongTextIsCutAtACharacterBoundary_data()
     {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("scrambled");
+        QTest::addColumn<QString>("written");
+        const QString euro = QString::fromUtf8("€");
+        const QString emoji = QString::fromUtf8("😀");
+        QTest::newRow("65,535 bytes whole") << QString(65535, 'x') << false << QString(65535, 'x');
+        QTest::newRow("65,536 bytes lose the last") << QString(65536, 'x') << false << QString(65535, 'x');
+        QTest::newRow("25,000 euro signs, 75,000 bytes")
+            << euro.repeated(25000) << true << euro.repeated(21845);
+        QTest::newRow("three-byte character across the limit")
+            << QString(65534, 'x') + euro << false << QString(65534, 'x');
+        QTest::newRow("four-byte character across the limit")
+            << QString(65532, 'x') + emoji << true << QString(65532, 'x');
+        QTest::newRow("byte that was no UTF-8 when read")
+            << QString(65535, 'x') + QChar(0xDCFF) << false << QString(65535, 'x');
+    }
+    void overlongTextIsCutAtACharacterBoundary()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, scrambled);
+        QFETCH(QString, written);
         PrefsLists lists;
-        lists.Strings.append({"Fits", QString(65535, 'x'), true});
-        QVERIFY(PrefsFile::Serialize(lists).has_value());
-        lists.Strings.append({"TooLong", QString(65536, 'x'), true});
-        QVERIFY(!PrefsFile::Serialize(lists).has_value());
-        PrefsLists longKey;
-        longKey.Booleans.append({QString(65536, 'k'), true, false});
-        QVERIFY(!PrefsFile::Serialize(longKey).has_value());
+        lists.Booleans.append({"Before", true, true});
+        lists.Strings.append({"Long", value, scrambled});
+        lists.Strings.append({"After", "kept", true});
+        lists.Numbers.append({"Number", 0.5, true});
+
+        const PrefsLists loaded = PrefsFile::Parse(PrefsFile::Serialize(lists));
+        QCOMPARE(loaded.Booleans.size(), 1);
+        QCOMPARE(loaded.Strings.size(), 2);
+        QCOMPARE(loaded.Strings[0].value.size(), written.size());
+        QCOMPARE(loaded.Strings[0].value, written);
+        QCOMPARE(loaded.Strings[1].value, QString("kept"));
+        QCOMPARE(loaded.Numbers.size(), 1);
+        QCOMPARE(loaded.Numbers[0].value, 0.5);
     }
 
     void recordCutShortEndsLoadingAndKeepsTheRecordsBefore()
@@ -280,7 +309,7 @@ private slots:
         sample.Colors.append({"Col", QString("\x01\x80\xFF"), false});
         sample.Numbers.append({"Bank", 1.0 / 3, true});
         sample.Numbers.append({"Left", 220, false});
-        const QByteArray valid = PrefsFile::Serialize(sample).value();
+        const QByteArray valid = PrefsFile::Serialize(sample);
 
         for (int round = 0; round < 20000; ++round) {
             QByteArray data;
@@ -302,8 +331,8 @@ private slots:
                     }
                 }
             }
-            const QByteArray saved = PrefsFile::Serialize(PrefsFile::Parse(data)).value();
-            const QByteArray savedAgain = PrefsFile::Serialize(PrefsFile::Parse(saved)).value();
+            const QByteArray saved = PrefsFile::Serialize(PrefsFile::Parse(data));
+            const QByteArray savedAgain = PrefsFile::Serialize(PrefsFile::Parse(saved));
             if (saved != savedAgain)
                 QFAIL(qPrintable(QString("seed %1 round %2: %3").arg(seed).arg(round).arg(QString(data.toHex()))));
         }

@@ -9,9 +9,15 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <future>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +73,8 @@ class TestPrefsModule : public QObject {
 
     FakePlatform fake;
     std::unique_ptr<QTemporaryDir> folder;
+    // Each failed save as "path: reason", as the failure handler saw it.
+    QStringList reports;
 
     QString filePath() const { return QDir(folder->path()).filePath(FileName); }
     QByteArray fileBytes() const
@@ -83,7 +91,7 @@ class TestPrefsModule : public QObject {
     PrefsLists savedLists() const { return PrefsFile::Parse(fileBytes()); }
     QStringList folderEntries() const
     {
-        return QDir(folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(folder->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     // An old file with one number, and the store changed since it was loaded.
     void prepareUnsavedChange()
@@ -109,6 +117,14 @@ private slots:
         QVERIFY(folder->isValid());
         fake.prefsFolder = folder->path();
         PrefsModule::ResetForTesting();
+        reports.clear();
+        PrefsModule::SetWriteFailedHandler(
+            [this] { reports << PrefsModule::FilePath() + ": " + PrefsModule::WriteError(); });
+    }
+
+    void cleanup()
+    {
+        PrefsModule::SetWriteFailedHandler(nullptr);
     }
 
     void storeDoesNothingUntilNamed()
@@ -117,6 +133,7 @@ private slots:
         PrefsModule::SetBooleanValue("TapeOn", true, true);
         QCOMPARE(PrefsModule::GetBooleanValue("TapeOn", false, true), false);
         QVERIFY(!PrefsModule::WriteOut());
+        QVERIFY(reports.isEmpty());
         QVERIFY(folderEntries().isEmpty());
 
         PrefsModule::SetName(FileName, Creator);
@@ -316,8 +333,12 @@ private slots:
             QVERIFY(!PrefsModule::WriteOut());
             std::signal(SIGXFSZ, previousHandler);
         }
+        QCOMPARE(reports, QStringList{filePath() + ": " + QString::fromLocal8Bit(std::strerror(EFBIG))});
         QCOMPARE(folderEntries(), QStringList{FileName});
         verifyOldFileKept(old);
+        QVERIFY(PrefsModule::WriteOut());
+        QVERIFY(PrefsModule::WriteError().isEmpty());
+        QCOMPARE(reports.size(), 1);
     }
 
     void unwritableFolderReportsFalseAndKeepsTheOldFile()
@@ -330,6 +351,7 @@ private slots:
         const bool saved = PrefsModule::WriteOut();
         QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!saved);
+        QCOMPARE(reports, QStringList{filePath() + ": " + QString::fromLocal8Bit(std::strerror(EACCES))});
         verifyOldFileKept(old);
     }
 
@@ -358,6 +380,95 @@ private slots:
         QVERIFY(PrefsModule::WriteOut());
     }
 
+    // The value of one constant can be longer than a record's length field
+    // can tell; it is cut, and every other setting is still saved.
+    void oneLongTextDoesNotStopTheSave()
+    {
+        const QString euro = QString::fromUtf8("€");
+        PrefsModule::SetName(FileName, Creator);
+        PrefsModule::SetStringValue("ConstantValue0", euro.repeated(25000), true);
+        PrefsModule::SetNumberValue("LeftPosition", 7, true);
+        QVERIFY(PrefsModule::WriteOut());
+        QVERIFY(reports.isEmpty());
+
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), 7.0);
+        QCOMPARE(PrefsModule::GetStringValue("ConstantValue0", "", true), euro.repeated(21845));
+    }
+
+    // A path that is not a regular file is not read (opening a named pipe
+    // waits for a writer for ever): the run starts with the defaults, and its
+    // saves leave the path as it is and report that they failed.
+    void pathThatIsNoRegularFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to a named pipe") << "link";
+    }
+    void pathThatIsNoRegularFileIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        const QString pipe = kind == "link" ? QDir(folder->path()).filePath("pipe") : filePath();
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(filePath()));
+        } else {
+            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            if (kind == "link")
+                QVERIFY(QFile::link(pipe, filePath()));
+        }
+        const QStringList entries = folderEntries();
+
+        // Read on a thread of its own, so that a wait shows as a failure.
+        std::promise<void> read;
+        std::future<void> done = read.get_future();
+        std::thread reader([&read] {
+            PrefsModule::SetName(FileName, Creator);
+            read.set_value();
+        });
+        const bool returned = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        if (!returned) {
+            // A writer lets the waiting open go on.
+            QFile writer(pipe);
+            writer.open(QIODevice::WriteOnly);
+        }
+        reader.join();
+        QVERIFY2(returned, "the store waited for the path");
+        QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), 220.0);
+
+        PrefsModule::SetNumberValue("LeftPosition", 7, true);
+        QVERIFY(!PrefsModule::WriteOut());
+        QCOMPARE(reports, QStringList{filePath() + ": Not a regular file"});
+        QCOMPARE(folderEntries(), entries);
+        const QFileInfo path(filePath());
+        QCOMPARE(path.isSymLink(), kind == "link");
+        QCOMPARE(path.isDir(), kind == "folder");
+        QVERIFY(!path.isFile());
+    }
+
+    // No save writes a file over 32 MiB: a larger one is damaged, is not read,
+    // and the next save replaces it.
+    void fileOverThirtyTwoMebibytesIsNotRead_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<double>("loaded");
+        QTest::newRow("32 MiB is read") << qint64(32 * 1024 * 1024) << 7.0;
+        QTest::newRow("one byte more is not") << qint64(32 * 1024 * 1024 + 1) << 220.0;
+    }
+    void fileOverThirtyTwoMebibytesIsNotRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(double, loaded);
+        writeFile(NumberRecord("LeftPosition", "0000000700000000"));
+        // Zero bytes after the record, each four of them a record the reader skips.
+        QVERIFY(QFile::resize(filePath(), size));
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), loaded);
+        QVERIFY(PrefsModule::WriteOut());
+        QCOMPARE(fileBytes(), NumberRecord("LeftPosition", loaded == 7.0 ? "0000000700000000" : "000000DC00000000"));
+    }
+
     void saveWithoutAFolderFails()
     {
         fake.prefsFolder.clear();
@@ -365,6 +476,7 @@ private slots:
         PrefsModule::SetBooleanValue("TapeOn", true, true);
         QVERIFY(!PrefsModule::WriteOut());
         QVERIFY(!QFile::exists(FileName));
+        QCOMPARE(reports, QStringList{": No preferences folder"});
     }
 };
 

@@ -52,7 +52,7 @@ public:
         ++reads;
         if (mode == Mode::Silent)
             return;
-        QTimer::singleShot(answerDelay, [this, key, reply] {
+        QTimer::singleShot(answerDelay, &alive, [this, key, reply] {
             if (mode == Mode::Fails)
                 reply(Status::Failed, QString());
             else if (secrets.contains(key))
@@ -67,7 +67,7 @@ public:
         ++writes;
         if (mode == Mode::Silent)
             return;
-        QTimer::singleShot(answerDelay, [this, key, secret, reply] {
+        QTimer::singleShot(answerDelay, &alive, [this, key, secret, reply] {
             if (mode == Mode::Fails) {
                 reply(false);
                 return;
@@ -82,6 +82,8 @@ public:
 
     Mode mode;
     int answerDelay = 0;
+    // A keyring gone before its answer was due answers nothing.
+    QObject alive;
     QHash<QString, QString> secrets;
     int reads = 0;
     int writes = 0;

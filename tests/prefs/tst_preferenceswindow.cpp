@@ -18,6 +18,8 @@
 #include "prefs/RestoreDefaultSoundsWindow.h"
 #include "support/FakePlatform.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -555,6 +557,56 @@ private slots:
         QCOMPARE(listRows(window->ConstantsListBox), defaultNames);
     }
 
+    // Typed or pasted, a name or value takes at most 255 characters, so that
+    // no constant can outgrow a record of the file.
+    void constantFieldsTakeAtMost255Characters()
+    {
+        PreferencesWindow* window = customize();
+        window->ConstantsListBox->setCurrentRow(0);
+        const QString typed = QString(250, 'n') + "0123456789";
+        for (QLineEdit* field : {window->NewMenuItemNameEditField, window->NewMenuItemValueEditField,
+                                 window->ConstantValueEditField}) {
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            QCOMPARE(field->text(), typed.left(255));
+            field->selectAll();
+            QApplication::clipboard()->setText(typed);
+            field->paste();
+            QCOMPARE(field->text(), typed.left(255));
+        }
+    }
+
+    // A longer value read from the file shows whole, and "Change" and the
+    // closing keep it as it was read.
+    void longerConstantFromTheFileIsKeptAsRead()
+    {
+        const QString value = QString(40000, '7');
+        closeMain();
+        writePrefs([&value] {
+            PrefsModule::SetNumberValue("NumberOfConstants", 2, true);
+            PrefsModule::SetStringValue("ConstantName0", "Long", true);
+            PrefsModule::SetStringValue("ConstantValue0", value, true);
+            PrefsModule::SetStringValue("ConstantName1", "Short", true);
+            PrefsModule::SetStringValue("ConstantValue1", "1", true);
+        });
+        openMain();
+        PreferencesWindow* window = customize();
+        window->ConstantsListBox->setCurrentRow(0);
+        QCOMPARE(window->ConstantValueEditField->text(), value);
+        window->ConstantValueEditField->setFocus();
+        QTest::keyClick(window->ConstantValueEditField, Qt::Key_End);
+        click(window->ChangeValueButton);
+        QCOMPARE(GlobalStuff::ConstantValue[0], value);
+        window->ConstantsListBox->setCurrentRow(1);
+        QCOMPARE(window->ConstantValueEditField->maxLength(), 255);
+
+        closePreferences();
+        closeMain();
+        PrefsModule::ResetForTesting();
+        PrefsModule::SetName(prefsFileName, "PREF");
+        QCOMPARE(PrefsModule::GetStringValue("ConstantValue0", "", true), value);
+    }
+
     // ---- Network -----------------------------------------------------------------
 
     void networkPageOnAFreshStore()
@@ -581,11 +633,32 @@ private slots:
         QCOMPARE(store.writeOuts, 0);
     }
 
+    // The keyring's libraries load for the password, which only the Network
+    // page shows: the other pages open without asking the keyring.
+    void keyringIsAskedWhenTheNetworkPageIsFirstShown()
+    {
+        keyring->secrets.insert(ProxyPassword::Key, "k3y");
+        PreferencesWindow* window = preferences();
+        click(window->SoundButtonCanvas);
+        click(window->ConstantsButtonCanvas);
+        customize();
+        QTest::qWait(50);
+        QCOMPARE(keyring->reads, 0);
+        QVERIFY(window->PasswordEditField->text().isEmpty());
+
+        click(window->ProxyButtonCanvas);
+        QTRY_COMPARE(window->PasswordEditField->text(), QString("k3y"));
+        click(window->GeneralButtonCanvas);
+        click(window->ProxyButtonCanvas);
+        QCOMPARE(keyring->reads, 1);
+    }
+
     void passwordComesFromTheKeyringMasked()
     {
         keyring->secrets.insert(ProxyPassword::Key, "k3y");
         RecordingPrefsStore store;
         PreferencesWindow* window = preferences();
+        click(window->ProxyButtonCanvas);
         QTRY_COMPARE(window->PasswordEditField->text(), QString("k3y"));
         QVERIFY(window->PasswordEditField->displayText() != "k3y");
         closePreferences();
@@ -604,6 +677,40 @@ private slots:
         closePreferences();
         QVERIFY(store.writes.contains("ProxyServerPassword=typed"));
         QCOMPARE(store.GetStringValue(ProxyPassword::Key, "?"), QString("typed"));
+    }
+
+    // With a keyring that does not answer, the password is unknown and the
+    // closing keeps what is stored, unless the user changed the field. One
+    // that a screen reader, an on-screen keyboard or a password manager puts
+    // in through the accessibility interface types no key, and counts all
+    // the same.
+    void passwordSetWithoutTypingIsStored_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("value set") << "value";
+        QTest::newRow("text inserted") << "insert";
+    }
+    void passwordSetWithoutTypingIsStored()
+    {
+        QFETCH(QString, how);
+        keyring->mode = FakeSecretStore::Mode::Silent;
+        RecordingPrefsStore store;
+        PreferencesWindow* window = preferences();
+        click(window->ProxyButtonCanvas);
+        tick(window->UseProxyCheckBox);
+        // The keyring's time is up: the password is unknown.
+        QTest::qWait(ProxyPassword::WaitMilliseconds() + 100);
+        QVERIFY(window->PasswordEditField->text().isEmpty());
+
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window->PasswordEditField);
+        QVERIFY(field && field->editableTextInterface());
+        if (how == "value")
+            field->setText(QAccessible::Value, "spoken");
+        else
+            field->editableTextInterface()->insertText(0, "spoken");
+        QCOMPARE(window->PasswordEditField->text(), QString("spoken"));
+        closePreferences();
+        QCOMPARE(store.GetStringValue(ProxyPassword::Key, "?"), QString("spoken"));
     }
 
     // Last: leaves the pictures' folder empty.

@@ -253,6 +253,8 @@ private slots:
     {
         RecordingPrefsStore store;
         FakeSecretStore keyring(FakeSecretStore::Mode::Silent);
+        // Long enough that a late answer stands out from the event loop's turns.
+        ProxyPassword::SetWaitForTesting(1000);
         ProxyPassword::Install();
         QElapsedTimer clock;
         clock.start();
@@ -260,8 +262,12 @@ private slots:
         ProxySettings::WithPassword([&](const QString& password) { received << password; });
         // No nested event loop: the answer comes from the event loop, later.
         QVERIFY(received.isEmpty());
-        QTRY_COMPARE(received, QStringList{""});
-        QVERIFY(clock.elapsed() >= ProxyPassword::WaitMilliseconds());
+        QTRY_COMPARE_WITH_TIMEOUT(received, QStringList{""}, 5 * ProxyPassword::WaitMilliseconds());
+        // Answered once the wait is up, and not much later (the event loop's
+        // turns and a loaded machine take some of it).
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= ProxyPassword::WaitMilliseconds(), qPrintable(QString::number(waited)));
+        QVERIFY2(waited < ProxyPassword::WaitMilliseconds() + 500, qPrintable(QString::number(waited)));
         // A silent keyring is not asked again in this run.
         ProxySettings::WithPassword([&](const QString& password) { received << password; });
         QCOMPARE(received.size(), 2);
