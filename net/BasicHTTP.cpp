@@ -136,7 +136,7 @@ bool BasicHTTP::ParseURL(const QString& url)
     user.clear();
     pass.clear();
     HTTPURL parsed;
-    if (!HTTPURL::Parse(url, parsed)) {
+    if (!HTTPURL::Parse(url, parsed) || (!proxyAddress.isEmpty() && !HTTPURL::IsValidHost(proxyAddress))) {
         EndTransfer();
         const quint64 s = serial;
         emit OperationError(QStringLiteral("Bad URL!"), 1);
@@ -156,11 +156,11 @@ bool BasicHTTP::ParseURL(const QString& url)
     cookieDomain = parsed.CookieDomain();
     cookiePath = parsed.CookiePath();
     if (!proxyAddress.isEmpty()) {
-        connectHost = proxyAddress;
+        connectHost = HTTPURL::ConnectAddress(proxyAddress);
         connectPort = proxyPort;
         path = currentURL;
     } else {
-        connectHost = serverAddress;
+        connectHost = HTTPURL::ConnectAddress(serverAddress);
         connectPort = serverPort;
         path = serverPath;
     }
@@ -426,6 +426,7 @@ bool BasicHTTP::HandleHeader()
 
     const int code = parser->Code();
     const HTTPHeaders headers = parser->Headers();
+    const bool toHead = command.compare(u"HEAD", Qt::CaseInsensitive) == 0;
     const bool accepted = (code >= 100 && code <= 399) || code == 401;
     if (!accepted || (code < 200 && ++informational > MaxInformational)) {
         FailProtocol(code, headers);
@@ -441,7 +442,7 @@ bool BasicHTTP::HandleHeader()
             type = HTTPReplyParser::FieldValue(value);
         } else if (name.compare(u"Location", Qt::CaseInsensitive) == 0) {
             if (code == 201 || (code >= 300 && code <= 399))
-                location = HTTPReplyParser::FieldValue(value);
+                location = HTTPReplyParser::Utf8Value(HTTPReplyParser::FieldValue(value));
         } else if (name.compare(u"Set-Cookie", Qt::CaseInsensitive) == 0) {
             HTTPCookie cookie;
             if (cookie.Parse(value, cookieDomain, cookiePath, requestPathOnly)) {
@@ -467,8 +468,7 @@ bool BasicHTTP::HandleHeader()
         }
     }
 
-    const bool headersOnly = code >= 200
-        && (command.compare(u"HEAD", Qt::CaseInsensitive) == 0 || command.compare(u"OPTIONS", Qt::CaseInsensitive) == 0);
+    const bool headersOnly = code >= 200 && (toHead || command.compare(u"OPTIONS", Qt::CaseInsensitive) == 0);
     emit GotHeaders(code, headers, code < 200, headersOnly);
     if (s != serial)
         return false;
@@ -536,7 +536,7 @@ bool BasicHTTP::HandleHeader()
         }
         viaGrab = true;
     }
-    if (!parser->BeginBody(resumeSize, mode == BodyMode::Memory ? MaxPageBytes : 0)) {
+    if (!parser->BeginBody(resumeSize, mode == BodyMode::Memory ? MaxPageBytes : 0, toHead)) {
         FailProtocol(code, headers);
         return false;
     }

@@ -71,6 +71,8 @@ public:
     void Cancel();
 
     // ---- Settings kept from request to request ---------------------------
+    // A proxy address that is no valid host (HTTPURL::IsValidHost) makes every
+    // request a bad URL.
     void SetProxy(const QString& address, int port, const QString& user, const QString& password);
     void ClearProxy();
     // "User-Agent": name without blanks and "/", then "/" and version ("My Tool", 2: "MyTool/2.0").
