@@ -107,8 +107,8 @@ struct Log {
             events << "Cancelled";
             ++ends;
         });
-        QObject::connect(&http, &BasicHTTP::TCPError, [this](QAbstractSocket::SocketError code) {
-            events << QStringLiteral("TCPError:") + QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(code);
+        QObject::connect(&http, &BasicHTTP::TCPError, [this](NetError::Code code) {
+            events << QStringLiteral("TCPError:") + QMetaEnum::fromType<NetError::Code>().valueToKey(code);
         });
         QObject::connect(&http, &BasicHTTP::ProtocolError,
                          [this](int code, const HTTPHeaders&) { events << QStringLiteral("ProtocolError:%1").arg(code); });
