@@ -6,21 +6,12 @@
 #include "net/HTTPURL.h"
 
 #include <QFile>
-#include <QNetworkProxy>
-#include <QTcpSocket>
 #include <QTimer>
 #include <limits>
 
 BasicHTTP::BasicHTTP(QObject* parent)
     : QObject(parent), parser(std::make_unique<HTTPReplyParser>(MaxHeaderBytes))
 {
-    socket = new QTcpSocket(this);
-    // The client speaks to a proxy itself; the system's proxy must not be used as well.
-    socket->setProxy(QNetworkProxy::NoProxy);
-    connect(socket, &QTcpSocket::connected, this, &BasicHTTP::OnConnected);
-    connect(socket, &QTcpSocket::readyRead, this, &BasicHTTP::OnReadyRead);
-    connect(socket, &QTcpSocket::errorOccurred, this, &BasicHTTP::OnSocketError);
-
     for (QTimer** timer : {&connectTimer, &idleTimer, &totalTimer}) {
         *timer = new QTimer(this);
         (*timer)->setSingleShot(true);
@@ -30,9 +21,8 @@ BasicHTTP::BasicHTTP(QObject* parent)
 
 BasicHTTP::~BasicHTTP()
 {
-    // No signal may reach an owner that is being destroyed along with us.
-    socket->disconnect(this);
-    socket->abort();
+    // No report may reach a client, nor a signal an owner, that is being destroyed.
+    connection.reset();
 }
 
 // ---- Requests -----------------------------------------------------------
@@ -136,7 +126,7 @@ bool BasicHTTP::ParseURL(const QString& url)
     user.clear();
     pass.clear();
     HTTPURL parsed;
-    if (!HTTPURL::Parse(url, parsed)) {
+    if (!HTTPURL::Parse(url, parsed) || (!proxyAddress.isEmpty() && !HTTPURL::IsValidHost(proxyAddress))) {
         EndTransfer();
         const quint64 s = serial;
         emit OperationError(QStringLiteral("Bad URL!"), 1);
@@ -156,11 +146,11 @@ bool BasicHTTP::ParseURL(const QString& url)
     cookieDomain = parsed.CookieDomain();
     cookiePath = parsed.CookiePath();
     if (!proxyAddress.isEmpty()) {
-        connectHost = proxyAddress;
+        connectHost = HTTPURL::ConnectAddress(proxyAddress);
         connectPort = proxyPort;
         path = currentURL;
     } else {
-        connectHost = serverAddress;
+        connectHost = HTTPURL::ConnectAddress(serverAddress);
         connectPort = serverPort;
         path = serverPath;
     }
@@ -255,7 +245,9 @@ void BasicHTTP::Connect()
     emit ProgressChange(LookingUpHost);
     if (s != serial || phase != Phase::Connecting)
         return;
-    socket->connectToHost(connectHost, quint16(connectPort));
+    if (!connection)
+        connection = NewNetConnection(*this);
+    connection->ConnectToHost(connectHost, quint16(connectPort));
 }
 
 // ---- Settings -----------------------------------------------------------
@@ -327,9 +319,9 @@ bool BasicHTTP::IsBusy() const
     return phase != Phase::Idle;
 }
 
-// ---- Socket events ------------------------------------------------------
+// ---- Connection events --------------------------------------------------
 
-void BasicHTTP::OnConnected()
+void BasicHTTP::ConnectionOpened()
 {
     if (phase != Phase::Connecting)
         return;
@@ -340,35 +332,35 @@ void BasicHTTP::OnConnected()
     emit ProgressChange(WaitingForReply);
     if (s != serial)
         return;
-    socket->write(requestText);
+    connection->Write(requestText);
     emit SockConnected();
 }
 
-void BasicHTTP::OnReadyRead()
+void BasicHTTP::BytesArrived()
 {
     if (phase != Phase::Waiting && phase != Phase::Receiving)
         return;
-    const QByteArray bytes = socket->readAll();
+    const QByteArray bytes = connection->ReadAll();
     if (bytes.isEmpty())
         return;
     idleTimer->start(timeouts.idleMs);
     Process(bytes);
 }
 
-void BasicHTTP::OnSocketError(QAbstractSocket::SocketError error)
+void BasicHTTP::ConnectionFailed(NetError::Code error)
 {
     if (phase == Phase::Idle)
         return;
     const quint64 s = serial;
     // What the peer sent before it closed is still readable and comes first.
     if (phase == Phase::Waiting || phase == Phase::Receiving) {
-        const QByteArray rest = socket->readAll();
+        const QByteArray rest = connection->ReadAll();
         if (!rest.isEmpty())
             Process(rest);
         if (s != serial || phase == Phase::Idle)
             return;
     }
-    if (error == QAbstractSocket::RemoteHostClosedError && headerReceived && parser->EndsAtClose()) {
+    if (error == NetError::RemoteHostClosedError && headerReceived && parser->EndsAtClose()) {
         FinishFile(true);
         return;
     }
@@ -379,7 +371,7 @@ void BasicHTTP::OnTimeout()
 {
     if (phase == Phase::Idle)
         return;
-    Fail(QAbstractSocket::SocketTimeoutError);
+    Fail(NetError::SocketTimeoutError);
 }
 
 // ---- The reply ----------------------------------------------------------
@@ -426,6 +418,7 @@ bool BasicHTTP::HandleHeader()
 
     const int code = parser->Code();
     const HTTPHeaders headers = parser->Headers();
+    const bool toHead = command.compare(u"HEAD", Qt::CaseInsensitive) == 0;
     const bool accepted = (code >= 100 && code <= 399) || code == 401;
     if (!accepted || (code < 200 && ++informational > MaxInformational)) {
         FailProtocol(code, headers);
@@ -441,7 +434,7 @@ bool BasicHTTP::HandleHeader()
             type = HTTPReplyParser::FieldValue(value);
         } else if (name.compare(u"Location", Qt::CaseInsensitive) == 0) {
             if (code == 201 || (code >= 300 && code <= 399))
-                location = HTTPReplyParser::FieldValue(value);
+                location = HTTPReplyParser::Utf8Value(HTTPReplyParser::FieldValue(value));
         } else if (name.compare(u"Set-Cookie", Qt::CaseInsensitive) == 0) {
             HTTPCookie cookie;
             if (cookie.Parse(value, cookieDomain, cookiePath, requestPathOnly)) {
@@ -467,8 +460,7 @@ bool BasicHTTP::HandleHeader()
         }
     }
 
-    const bool headersOnly = code >= 200
-        && (command.compare(u"HEAD", Qt::CaseInsensitive) == 0 || command.compare(u"OPTIONS", Qt::CaseInsensitive) == 0);
+    const bool headersOnly = code >= 200 && (toHead || command.compare(u"OPTIONS", Qt::CaseInsensitive) == 0);
     emit GotHeaders(code, headers, code < 200, headersOnly);
     if (s != serial)
         return false;
@@ -536,7 +528,7 @@ bool BasicHTTP::HandleHeader()
         }
         viaGrab = true;
     }
-    if (!parser->BeginBody(resumeSize, mode == BodyMode::Memory ? MaxPageBytes : 0)) {
+    if (!parser->BeginBody(resumeSize, mode == BodyMode::Memory ? MaxPageBytes : 0, toHead)) {
         FailProtocol(code, headers);
         return false;
     }
@@ -629,7 +621,8 @@ void BasicHTTP::Close()
     connectTimer->stop();
     idleTimer->stop();
     phase = Phase::Idle;
-    socket->abort();
+    if (connection)
+        connection->Abort();
 }
 
 void BasicHTTP::EndTransfer()
@@ -638,7 +631,7 @@ void BasicHTTP::EndTransfer()
     totalTimer->stop();
 }
 
-void BasicHTTP::Fail(QAbstractSocket::SocketError error)
+void BasicHTTP::Fail(NetError::Code error)
 {
     const quint64 s = serial;
     if (mode == BodyMode::File && headerReceived && !buffer.isEmpty()) {

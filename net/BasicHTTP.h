@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -10,8 +9,8 @@
 
 #include "net/HTTPCookie.h"
 #include "net/HTTPHeaders.h"
+#include "net/NetConnection.h"
 
-class QTcpSocket;
 class QTimer;
 class HTTPReplyParser;
 
@@ -25,7 +24,10 @@ class HTTPReplyParser;
 // Owners may start a new request or call Stop from any slot; the client then
 // forgets the old transfer. Delete a client with deleteLater(), never inside
 // one of its own signals.
-class BasicHTTP : public QObject {
+//
+// The client opens its connection with its first request (NetConnection):
+// making a client loads no network library.
+class BasicHTTP : public QObject, private NetConnection::Listener {
     Q_OBJECT
 public:
     // Time limits of one request with its redirections and retries.
@@ -71,6 +73,8 @@ public:
     void Cancel();
 
     // ---- Settings kept from request to request ---------------------------
+    // A proxy address that is no valid host (HTTPURL::IsValidHost) makes every
+    // request a bad URL.
     void SetProxy(const QString& address, int port, const QString& user, const QString& password);
     void ClearProxy();
     // "User-Agent": name without blanks and "/", then "/" and version ("My Tool", 2: "MyTool/2.0").
@@ -146,7 +150,7 @@ signals:
     // and an empty list for a header past the size limit).
     void ProtocolError(int code, const HTTPHeaders& headers);
     // The connection failed or broke; SocketTimeoutError for a time-out.
-    void TCPError(QAbstractSocket::SocketError code);
+    void TCPError(NetError::Code code);
     void FileUpdated(const QString& file, bool final);
     // The connection is open and the request has been written.
     void SockConnected();
@@ -164,9 +168,9 @@ private:
     bool BuildRequest();
     bool OtherHost() const;
     void Connect();
-    void OnConnected();
-    void OnReadyRead();
-    void OnSocketError(QAbstractSocket::SocketError error);
+    void ConnectionOpened() override;
+    void BytesArrived() override;
+    void ConnectionFailed(NetError::Code error) override;
     void OnTimeout();
     void Process(const QByteArray& bytes);
     bool HandleHeader();
@@ -175,10 +179,10 @@ private:
     void FinishFile(bool atClose);
     void Close();
     void EndTransfer();
-    void Fail(QAbstractSocket::SocketError error);
+    void Fail(NetError::Code error);
     void FailProtocol(int code, const HTTPHeaders& headers);
 
-    QTcpSocket* socket = nullptr;
+    std::unique_ptr<NetConnection> connection;  // made for the first request
     QTimer* connectTimer = nullptr;
     QTimer* idleTimer = nullptr;
     QTimer* totalTimer = nullptr;

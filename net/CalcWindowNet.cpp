@@ -53,7 +53,7 @@ BasicHTTP& CalcWindow::BasicHTTPsocket()
                 BasicHTTPsocket_PageReceived(type, QString::fromUtf8(content), viaGrab);
             });
     connect(basicHTTPsocket, &BasicHTTP::TCPError, this,
-            [this](QAbstractSocket::SocketError code) { BasicHTTPsocket_TCPError(int(code)); });
+            [this](NetError::Code code) { BasicHTTPsocket_TCPError(int(code)); });
     connect(basicHTTPsocket, &BasicHTTP::SockConnected, this, &CalcWindow::BasicHTTPsocket_SockConnected);
     return *basicHTTPsocket;
 }
@@ -69,6 +69,6 @@ BasicHTTP& CalcWindow::CheckForUpdateSocket()
                 CheckForUpdateSocket_PageReceived(type, QString::fromUtf8(content), viaGrab);
             });
     connect(checkForUpdateSocket, &BasicHTTP::TCPError, this,
-            [this](QAbstractSocket::SocketError code) { CheckForUpdateSocket_TCPError(int(code)); });
+            [this](NetError::Code code) { CheckForUpdateSocket_TCPError(int(code)); });
     return *checkForUpdateSocket;
 }

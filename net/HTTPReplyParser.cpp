@@ -1,5 +1,6 @@
 #include "net/HTTPReplyParser.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -144,6 +145,28 @@ QString HTTPReplyParser::FieldValue(const QString& value)
     return v.trimmed();
 }
 
+QString HTTPReplyParser::Utf8Value(const QString& value)
+{
+    const QByteArray bytes = value.toLatin1();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(bytes);
+    if (!utf8.hasError())
+        return decoded;
+    static const char hex[] = "0123456789ABCDEF";
+    QString escaped;
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            escaped += QLatin1Char(c);
+        } else {
+            escaped += u'%';
+            escaped += QLatin1Char(hex[b >> 4]);
+            escaped += QLatin1Char(hex[b & 15]);
+        }
+    }
+    return escaped;
+}
+
 qint64 HTTPReplyParser::ReadDigits(QStringView text)
 {
     if (text.isEmpty())
@@ -186,7 +209,7 @@ qint64 HTTPReplyParser::ReadChunkSize(QByteArrayView line)
     return qint64(value);
 }
 
-bool HTTPReplyParser::BeginBody(qint64 resumeSize, qint64 bodyLimit)
+bool HTTPReplyParser::BeginBody(qint64 resumeSize, qint64 bodyLimit, bool toHead)
 {
     if (state != State::Decide)
         return state != State::Failed;
@@ -194,20 +217,39 @@ bool HTTPReplyParser::BeginBody(qint64 resumeSize, qint64 bodyLimit)
     received = 0;
     out.clear();
 
-    bool chunked = false;
+    if (toHead || code == 204 || code == 304) {
+        framing = Framing::Length;
+        length = remaining = 0;
+        state = State::Done;
+        return true;
+    }
+
+    // The codings of every "Transfer-Encoding" field, in order, as one list.
+    QStringList codings;
     bool hasLength = false;
     bool badLength = false;
     qint64 contentLength = 0;
     for (qsizetype i = 0; i < headers.Field.size(); ++i) {
         const QString& name = headers.Field[i];
         if (name.compare(u"Transfer-Encoding", Qt::CaseInsensitive) == 0) {
-            chunked = FieldValue(headers.Value[i]).compare(u"chunked", Qt::CaseInsensitive) == 0;
+            for (const QString& element : headers.Value[i].split(u','))
+                if (const QString coding = FieldValue(element);
+                    !coding.isEmpty() && coding.compare(u"identity", Qt::CaseInsensitive) != 0)
+                    codings.append(coding);
         } else if (name.compare(u"Content-Length", Qt::CaseInsensitive) == 0) {
+            const qint64 value = ReadDigits(FieldValue(headers.Value[i]));
+            badLength = badLength || value < 0 || (hasLength && value != contentLength);
             hasLength = true;
-            contentLength = ReadDigits(FieldValue(headers.Value[i]));
-            badLength = badLength || contentLength < 0;
+            contentLength = value;
         }
     }
+    // Only chunked can be undone, and only once, as the last coding: a body
+    // still coded otherwise would be taken for the page.
+    if (codings.size() > 1 || (codings.size() == 1 && codings[0].compare(u"chunked", Qt::CaseInsensitive) != 0)) {
+        Fail(Fault::BadCoding);
+        return false;
+    }
+    const bool chunked = codings.size() == 1;
 
     if (chunked) {
         framing = Framing::Chunked;

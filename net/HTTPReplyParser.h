@@ -21,7 +21,9 @@ public:
         Complete,  // the body is complete (reported once)
         Error,     // the reply cannot be read: Failure()
     };
-    enum class Fault { None, HeaderTooLarge, BadLength, BadChunk, TooLarge };
+    // BadLength: an unreadable length, or two that differ. BadCoding: a
+    // transfer coding other than one "chunked" at the end.
+    enum class Fault { None, HeaderTooLarge, BadLength, BadChunk, TooLarge, BadCoding };
     enum class Framing { Length, Chunked, UntilClose };
 
     explicit HTTPReplyParser(qint64 maxHeaderBytes = 64 * 1024);
@@ -39,9 +41,11 @@ public:
     void NextHeader();
     // After a final header: reads the body as the header frames it. resumeSize
     // is subtracted from a "Content-Range" total; limit (0: none) bounds the
-    // body's bytes. False, with Failure() set, when the header's numbers are
-    // unreadable or the body would pass the limit.
-    bool BeginBody(qint64 resumeSize, qint64 limit);
+    // body's bytes. A 204 or 304 reply and a reply to a HEAD request
+    // (toHead) have no body, whatever the header says. False, with Failure()
+    // set, when the header's framing is unreadable or contradicts itself, or
+    // the body would pass the limit.
+    bool BeginBody(qint64 resumeSize, qint64 limit, bool toHead = false);
     Framing BodyFraming() const { return framing; }
     // Body bytes the header announced; -1 when it announced none.
     qint64 BodyLength() const { return framing == Framing::Length ? length : -1; }
@@ -61,6 +65,10 @@ public:
 
     // A field's value as the client reads it: before any ";", trimmed, unquoted.
     static QString FieldValue(const QString& value);
+    // A field's bytes (the header is read one byte to a character) taken as
+    // UTF-8, as a server writes a location: bytes that are not UTF-8 become
+    // "%XX" escapes, so that none is encoded twice or lost.
+    static QString Utf8Value(const QString& value);
     // 1*DIGIT that fits a qint64; -1 otherwise.
     static qint64 ReadDigits(QStringView text);
     // A chunk-size line's number: 1 to 16 hex digits before any ";" (blanks

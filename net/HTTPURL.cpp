@@ -2,6 +2,9 @@
 
 #include "net/HTTPModule.h"
 
+#include <QList>
+#include <algorithm>
+
 namespace {
 
 QString trimBlanks(const QString& text)
@@ -49,6 +52,43 @@ QString removeDotSegments(const QString& path)
         }
     }
     return output;
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// RFC 4291 §2.2: eight groups of one to four hex digits, the last two of which
+// may be a dotted IPv4 address, and one "::" standing for one or more zero groups.
+bool isIPv6(QStringView text)
+{
+    const qsizetype gap = text.indexOf(u"::");
+    if (gap >= 0 && text.indexOf(u"::", gap + 1) >= 0)
+        return false;
+    int groups = 0;
+    // Counts the groups of one side of the gap; only the text's last group may be IPv4.
+    auto count = [&groups](QStringView side, bool endsTheText) {
+        if (side.isEmpty())
+            return true;
+        const QList<QStringView> pieces = side.split(u':');
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            const QStringView piece = pieces[i];
+            if (endsTheText && i == pieces.size() - 1 && piece.contains(u'.')) {
+                if (!HTTPModule::IsIP(piece.toString()))
+                    return false;
+                groups += 2;
+                continue;
+            }
+            if (piece.isEmpty() || piece.size() > 4 || !std::all_of(piece.begin(), piece.end(), isHexDigit))
+                return false;
+            ++groups;
+        }
+        return true;
+    };
+    if (gap < 0)
+        return count(text, true) && groups == 8;
+    return count(text.first(gap), false) && count(text.sliced(gap + 2), true) && groups <= 7;
 }
 
 struct Parts {
@@ -106,7 +146,8 @@ bool HTTPURL::Parse(const QString& url, HTTPURL& out)
     QString authority = s.left(end);
     QString rest = s.mid(end);
 
-    const qsizetype at = authority.indexOf(u'@');
+    // A password may hold "@"; the host never does.
+    const qsizetype at = authority.lastIndexOf(u'@');
     if (at >= 0) {
         const QString userInfo = authority.left(at);
         const qsizetype colon = userInfo.indexOf(u':');
@@ -114,14 +155,18 @@ bool HTTPURL::Parse(const QString& url, HTTPURL& out)
         out.Pass = colon < 0 ? QString() : userInfo.mid(colon + 1);
         authority.remove(0, at + 1);
     }
-    const qsizetype colon = authority.indexOf(u':');
-    if (colon < 0) {
-        out.Host = authority;
+    // The port follows the host: after an IPv6 literal's "]", else after the first ":".
+    const bool literal = authority.startsWith(u'[');
+    const qsizetype hostEnd = literal ? authority.indexOf(u']') + 1 : authority.indexOf(u':');
+    if (literal && hostEnd == 0)
+        return false;
+    out.Host = hostEnd < 0 ? authority : authority.left(hostEnd);
+    const QString afterHost = hostEnd < 0 ? QString() : authority.mid(hostEnd);
+    if (afterHost.isEmpty()) {
         out.Port = 80;
     } else {
-        out.Host = authority.left(colon);
-        const QString portText = authority.mid(colon + 1);
-        if (portText.isEmpty() || portText.size() > 5)
+        const QString portText = afterHost.mid(1);
+        if (!afterHost.startsWith(u':') || portText.isEmpty() || portText.size() > 5)
             return false;
         int port = 0;
         for (QChar c : portText) {
@@ -131,7 +176,7 @@ bool HTTPURL::Parse(const QString& url, HTTPURL& out)
         }
         out.Port = port;
     }
-    if (!out.Host.contains(u'.') || out.Port < 1 || out.Port > 65535)
+    if (!IsValidHost(out.Host) || (!literal && !out.Host.contains(u'.')) || out.Port < 1 || out.Port > 65535)
         return false;
 
     const qsizetype hash = rest.indexOf(u'#');
@@ -142,6 +187,29 @@ bool HTTPURL::Parse(const QString& url, HTTPURL& out)
     out.EncodedPath = HTTPModule::URLEncode(pathPart.isEmpty() ? QStringLiteral("/") : pathPart, true, true);
     out.EncodedQuery = q < 0 ? QString() : HTTPModule::URLEncode(rest.mid(q), true, true);
     return true;
+}
+
+bool HTTPURL::IsValidHost(const QString& host)
+{
+    if (host.startsWith(u'[') && host.endsWith(u']') && host.size() > 2)
+        return isIPv6(QStringView(host).sliced(1, host.size() - 2));
+    if (host.isEmpty())
+        return false;
+    for (QChar c : host) {
+        const char16_t u = c.unicode();
+        const bool allowed = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
+            || u == u'-' || u == u'_' || u == u'.';
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+QString HTTPURL::ConnectAddress(const QString& host)
+{
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        return host.mid(1, host.size() - 2);
+    return host;
 }
 
 QString HTTPURL::HostHeader() const
@@ -158,7 +226,7 @@ QString HTTPURL::CookieDomain() const
 {
     if (startsWithCI(Host, u"www."))
         return Host.mid(3);
-    if (HTTPModule::IsIP(Host))
+    if (HTTPModule::IsIP(Host) || Host.startsWith(u'['))
         return Host;
     return u'.' + Host;
 }

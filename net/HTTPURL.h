@@ -3,21 +3,31 @@
 #include <QString>
 
 // An http URL split the way the client sends it. The authority ends at the
-// first "/", "?" or "#"; a user, password and port are looked for only there;
-// the fragment is never sent.
+// first "/", "?" or "#"; a user, password and port are looked for only there,
+// the user information ending at the authority's last "@"; the fragment is
+// never sent.
 class HTTPURL {
 public:
     QString Scheme;  // "http", or "ftp" for an "ftp://" URL (still fetched over HTTP; a proxy sees the scheme)
     QString User;
     QString Pass;
-    QString Host;
+    QString Host;  // an IPv6 literal keeps its brackets
     int Port = 80;
     QString EncodedPath;   // percent-encoded, always starting with "/"
     QString EncodedQuery;  // "" or "?" and the percent-encoded query
 
-    // False for a bad URL: a control character, no "." in the host, or a port
-    // that is not a number from 1 to 65535. Only blanks around the URL are dropped.
+    // False for a bad URL: a control character, a host that is not a valid
+    // host or (an IPv6 literal aside) holds no ".", or a port that is not a
+    // number from 1 to 65535. Only blanks around the URL are dropped.
     static bool Parse(const QString& url, HTTPURL& out);
+
+    // A host as the client takes it, in a URL, a redirection or the proxy
+    // setting: ASCII letters, digits, "-", "_" and ".", or an IPv6 literal in
+    // brackets. Anything else (a blank, "@", a backslash) could make a bad address
+    // reach another host than the one it names.
+    static bool IsValidHost(const QString& host);
+    // The address a socket connects to: an IPv6 literal without its brackets.
+    static QString ConnectAddress(const QString& host);
 
     // Path and query: the request target sent to a server.
     QString ServerPath() const { return EncodedPath + EncodedQuery; }

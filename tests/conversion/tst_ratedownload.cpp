@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -173,6 +174,49 @@ class TestRateDownload : public QObject {
     }
 
     void pressUpdate() { QTest::mouseClick(window->UpdateCurrencyButton, Qt::LeftButton); }
+
+    // Reopens the window on rates stored by an update made the day before: its
+    // stamp in the label, red since the stored date is not today's.
+    void reopenAfterAnEarlierUpdate()
+    {
+        window.reset();
+        for (int i = 0; i < CurrencyTable::Count; ++i)
+            PrefsModule::SetStringValue(CurrencyTable::RateKey(i), "1." + QString::number(i), true);
+        const QDateTime yesterday = fake->clock.addDays(-1);
+        PrefsModule::SetStringValue("CurrencyUpdateTimeAndDate", CurrencyTable::StampText(yesterday), true);
+        PrefsModule::SetStringValue("CurrencyUpdateDate", CurrencyTable::ShortDateText(yesterday.date()), true);
+        QVERIFY(PrefsModule::WriteOut());
+        PrefsModule::ResetForTesting();
+        openWindow();
+        QCOMPARE(window->CurrencyConversionInfo->text(), "Last updated: " + CurrencyTable::StampText(yesterday));
+        QCOMPARE(labelColor(), QColor(255, 0, 0));
+    }
+
+    QColor labelColor() const { return window->CurrencyConversionInfo->palette().color(QPalette::WindowText); }
+
+    // What a download that brings no rates must leave as it found it.
+    struct Untouched {
+        QString label;
+        QColor color;
+        QString stamp;
+        QString date;
+        std::array<QString, CurrencyTable::Count> rates;
+        QByteArray file;
+    };
+    Untouched untouched() const
+    {
+        return {window->CurrencyConversionInfo->text(), labelColor(), window->CurrencyTimeAndDate, window->CurrencyDate,
+                window->Currency, fileBytes(prefsPath())};
+    }
+    void expectUntouched(const Untouched& before, const QString& context = {})
+    {
+        const Untouched now = untouched();
+        QVERIFY2(now.label == before.label, qPrintable(context + " label: " + now.label));
+        QVERIFY2(now.color == before.color, qPrintable(context));
+        QVERIFY2(now.stamp == before.stamp && now.date == before.date, qPrintable(context + " stamp: " + now.stamp));
+        QVERIFY2(now.rates == before.rates, qPrintable(context));
+        QVERIFY2(now.file == before.file, qPrintable(context + " file"));
+    }
 
     void expectNothingStored()
     {
@@ -368,6 +412,9 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(bool, refused);
         QFETCH(bool, proxied);
+        reopenAfterAnEarlierUpdate();
+        const Untouched before = untouched();
+        QVERIFY(!before.file.isEmpty());
         rates->reply = reply;
         if (proxied) {
             useProxy("127.0.0.1", QString::number(rates->server.serverPort()));
@@ -382,15 +429,15 @@ private slots:
         pressUpdate();
         QCOMPARE(window->UpdateCurrencyButton->text(), "Cancel");
         QTRY_COMPARE_WITH_TIMEOUT(window->UpdateCurrencyButton->text(), QString("Update"), 8000);
-        QCOMPARE(window->CurrencyConversionInfo->text(), "Last updated: NEVER");
         QTRY_VERIFY(VersionUpdateErrorWindow::existing());
         QCOMPARE(VersionUpdateErrorWindow::existing()->ErrorMessage->text(), failureMessage);
         QTest::qWait(200);
         QCOMPARE(fake->beeps, 1);
-        expectNothingStored();
+        expectUntouched(before);
     }
 
-    // Whatever body arrives, the table is replaced whole or not at all.
+    // Whatever body arrives, the table is replaced whole or not at all; a body
+    // without good rates leaves the stamp, the label and the file as they were.
     void anyPageReplacesAllRatesOrNone()
     {
         const quint32 seed = QRandomGenerator::global()->generate();
@@ -409,13 +456,25 @@ private slots:
                 window->Currency[i] = "old" + QString::number(i);
             PrefsModule::SetStringValue("CurrencyRate7", "old7", true);
             window->UpdateCurrencyButton->setText("Cancel");
+            window->CurrencyConversionInfo->setText("Connecting to server...");
+            fake->clock = fake->clock.addSecs(60);
+            Untouched before = untouched();
+            before.label = "Last updated: " + before.stamp;
             window->BasicHTTPsocket_PageReceived("text/html", body, false);
 
             const auto expected = RatesPage::Read(body);
             const QString context = QString("seed %1 round %2").arg(seed).arg(round);
-            for (int i = 0; i < CurrencyTable::Count; ++i)
-                QVERIFY2(window->Currency[i] == (expected ? (*expected)[i] : "old" + QString::number(i)),
+            if (expected) {
+                for (int i = 0; i < CurrencyTable::Count; ++i)
+                    QVERIFY2(window->Currency[i] == (*expected)[i], qPrintable(context));
+                QVERIFY2(window->CurrencyTimeAndDate == CurrencyTable::StampText(fake->clock), qPrintable(context));
+                QVERIFY2(window->CurrencyConversionInfo->text() == "Last updated: " + window->CurrencyTimeAndDate,
                          qPrintable(context));
+            } else {
+                expectUntouched(before, context);
+                if (QTest::currentTestFailed())
+                    return;
+            }
             QVERIFY2(PrefsModule::GetStringValue("CurrencyRate7", "", true) == window->Currency[7],
                      qPrintable(context));
             QCOMPARE(window->UpdateCurrencyButton->text(), "Update");

@@ -1,6 +1,12 @@
 #include "conversion/RatesPage.h"
 
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -25,15 +31,38 @@ QString goodPage()
     return page([](int i) { return i == 4 ? QString("---") : QString::number(1.25 + i, 'f', 4); });
 }
 
-bool everyRatePassesTheChecks(const RatesPage::Rates& rates)
+// The page's rates by the rule, worked out apart from the reader: for each
+// name its first place, letter case ignored; the ten characters that follow
+// two characters after it; a rate text that holds "--", or that begins (after
+// blanks and tabs, with at most a "+") with a number written with "." as
+// decimal point whose value is finite and above 0. Nothing when a name is
+// missing or a rate text is neither.
+std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
 {
-    for (const QString& rate : rates) {
-        if (rate.size() > 10)
-            return false;
-        if (!rate.contains("--") && !CurrencyTable::RateIsAvailable(rate))
-            return false;
+    static const QRegularExpression number(QStringLiteral("\\A[ \\t]*\\+?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    static const std::vector<QRegularExpression> entries = [] {
+        std::vector<QRegularExpression> list;
+        for (int i = 0; i < CurrencyTable::Count; ++i)
+            list.emplace_back(QRegularExpression::escape(name(i)) + QStringLiteral("(?:..(.{0,10}))?"),
+                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        return list;
+    }();
+    RatesPage::Rates rates;
+    for (int i = 0; i < CurrencyTable::Count; ++i) {
+        const QRegularExpressionMatch found = entries[i].match(page);
+        if (!found.hasMatch())
+            return std::nullopt;
+        const QString rate = found.captured(1);
+        if (!rate.contains("--")) {
+            const QRegularExpressionMatch start = number.match(rate);
+            const double value = start.hasMatch() ? strtod_l(start.captured(0).toLatin1().constData(), nullptr, cLocale) : 0;
+            if (!std::isfinite(value) || !(value > 0))
+                return std::nullopt;
+        }
+        rates[i] = rate;
     }
-    return true;
+    return rates;
 }
 
 }
@@ -48,7 +77,7 @@ private slots:
         QCOMPARE((*rates)[0], QString("1.2500\r\nJa"));
         QCOMPARE((*rates)[4], QString("---\r\nAustr"));
         QCOMPARE((*rates)[46], QString("47.2500\r\n<"));
-        QVERIFY(everyRatePassesTheChecks(*rates));
+        QCOMPARE(rates, ratesByTheRule(goodPage()));
     }
 
     void oneRateOfAPage_data()
@@ -98,31 +127,41 @@ private slots:
         QVERIFY(!RatesPage::Read(body));
     }
 
-    // Random, mutated and truncated pages: every reading gives either nothing
-    // or 47 rate texts that are what the page carries and pass the checks.
+    // Random, mutated and truncated pages, their mutations aimed mostly at the
+    // rates: every reading gives what the rule gives.
     void anyBodyGivesGoodRatesOrNothing()
     {
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         const QString good = goodPage();
-        const QString alphabet = "0123456789.-: \r\n<>&eE+abcdEURO\u00e9\u25CA";
+        const QStringList pieces = {"0", "1", "7", ".", "-", "+", "e", "E", "e-", "e+", "e9", "E-7", "e308", "e999",
+                                    "e-999", "nan", "NaN", "inf", "INF", "Infinity", "--", ":", " ", "\t", "\r\n",
+                                    "<", "&", "0x1", "1,5", "EURO", "\u00e9", "\u25CA"};
         int read = 0;
-        for (int round = 0; round < 3000; ++round) {
+        int refused = 0;
+        for (int round = 0; round < 4000; ++round) {
             QString body;
-            switch (round % 3) {
+            switch (round % 4) {
             case 0:
                 for (int n = random.bounded(400); n > 0; --n)
                     body += QChar(char16_t(random.bounded(1, 0x3000)));
                 break;
             case 1:
+            case 2:
                 body = good;
                 for (int n = random.bounded(1, 4); n > 0; --n) {
-                    const int at = random.bounded(int(body.size()));
-                    const QChar c = alphabet[random.bounded(int(alphabet.size()))];
+                    // Half the time just behind a name, where its rate begins.
+                    qsizetype at = random.bounded(int(body.size()));
+                    if (random.bounded(2)) {
+                        const qsizetype entry = body.indexOf(name(random.bounded(CurrencyTable::Count)) + ":");
+                        if (entry >= 0)
+                            at = std::min(body.size() - 1, entry + body.mid(entry).indexOf(u':') + random.bounded(1, 8));
+                    }
+                    const QString piece = pieces[random.bounded(int(pieces.size()))];
                     switch (random.bounded(3)) {
-                    case 0: body[at] = c; break;
-                    case 1: body.insert(at, c); break;
-                    default: body.remove(at, 1); break;
+                    case 0: body.replace(at, 1, piece); break;
+                    case 1: body.insert(at, piece); break;
+                    default: body.remove(at, random.bounded(1, 4)); break;
                     }
                 }
                 break;
@@ -131,15 +170,19 @@ private slots:
                 break;
             }
             const auto rates = RatesPage::Read(body);
-            if (!rates)
+            const auto expected = ratesByTheRule(body);
+            const QString context = QString("seed %1 round %2").arg(seed).arg(round);
+            QVERIFY2(rates.has_value() == expected.has_value(), qPrintable(context + ": " + body));
+            if (!rates) {
+                ++refused;
                 continue;
+            }
             ++read;
-            QVERIFY2(everyRatePassesTheChecks(*rates), qPrintable(QString("seed %1 round %2").arg(seed).arg(round)));
             for (int i = 0; i < CurrencyTable::Count; ++i)
-                QCOMPARE((*rates)[i], RatesPage::RateAfter(body, name(i)).value());
+                QVERIFY2((*rates)[i] == (*expected)[i], qPrintable(context + ": " + name(i)));
         }
-        // Many mutated pages and the whole page still read.
-        QVERIFY2(read > 100, qPrintable(QString("seed %1: %2 read").arg(seed).arg(read)));
+        // Both roads are taken many times.
+        QVERIFY2(read > 200 && refused > 200, qPrintable(QString("seed %1: %2 read, %3 refused").arg(seed).arg(read).arg(refused)));
     }
 };
 

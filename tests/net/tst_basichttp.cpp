@@ -107,8 +107,8 @@ struct Log {
             events << "Cancelled";
             ++ends;
         });
-        QObject::connect(&http, &BasicHTTP::TCPError, [this](QAbstractSocket::SocketError code) {
-            events << QStringLiteral("TCPError:") + QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(code);
+        QObject::connect(&http, &BasicHTTP::TCPError, [this](NetError::Code code) {
+            events << QStringLiteral("TCPError:") + QMetaEnum::fromType<NetError::Code>().valueToKey(code);
         });
         QObject::connect(&http, &BasicHTTP::ProtocolError,
                          [this](int code, const HTTPHeaders&) { events << QStringLiteral("ProtocolError:%1").arg(code); });
@@ -233,6 +233,15 @@ void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
                                                              << QStringList{"GotHeaders:200", "PageReceived::"};
     QTest::newRow("no length, ends at close") << R{{"HTTP/1.1 200 OK\r\n\r\nabc"}}
                                               << QStringList{"GotHeaders:200", "PageReceived::abc"};
+    QTest::newRow("204 with a length while the server stays")
+        << R{{"HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\n"}, false} << QStringList{"GotHeaders:204", "PageReceived::"};
+    QTest::newRow("204 with stray bytes") << R{{"HTTP/1.1 204 No Content\r\n\r\nstray"}}
+                                          << QStringList{"GotHeaders:204", "PageReceived::"};
+    QTest::newRow("a coding the client cannot undo") << R{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n\x1f\x8b"}}
+                                                    << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
+    QTest::newRow("two lengths that differ")
+        << R{{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nabcde"}}
+        << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
     QTest::newRow("100 Continue first") << R{{"HTTP/1.1 100 Continue\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, true, 20}
                                         << QStringList{"GotHeaders:100:1xx", "GotHeaders:200", "PageReceived::ok"};
     QTest::newRow("six 1xx headers") << R{{QByteArray("HTTP/1.1 102 P\r\n\r\n").repeated(6)}, false}
@@ -448,6 +457,30 @@ void TestBasicHTTP::redirections()
     QVERIFY(loopLog.WaitForEnd());
     QCOMPARE(loop.requests.size(), 6);
     QCOMPARE(loopLog.Main().mid(loopLog.Main().size() - 3), (QStringList{"GotHeaders:302", "ProtocolError:302", "Cancelled"}));
+
+    // A location is UTF-8: its bytes are sent as escapes, each once; bytes that
+    // are not UTF-8 are escaped as they came.
+    ScriptedServer utf8;
+    utf8.Add("HTTP/1.1 302 Found\r\nLocation: /caf\xC3\xA9?q=\xC3\xA9\r\n\r\n");
+    utf8.Add("HTTP/1.1 302 Found\r\nLocation: /caf\xE9\r\n\r\n");
+    utf8.Add(Page("caf\xC3\xA9"));
+    Log utf8Log(http);
+    http.Get(utf8.Url("/"));
+    QVERIFY(utf8Log.WaitForEnd());
+    QCOMPARE(utf8.requests.size(), 3);
+    QVERIFY(utf8.requests[1].startsWith("GET /caf%C3%A9?q=%C3%A9 HTTP/1.1\r\n"));
+    QVERIFY(utf8.requests[2].startsWith("GET /caf%E9 HTTP/1.1\r\n"));
+
+    // A location whose host holds a blank or a backslash is a bad URL.
+    for (const QByteArray& host : {QByteArray("a b.c"), QByteArray("a.b\\c.d")}) {
+        ScriptedServer badHost;
+        badHost.Add("HTTP/1.1 302 Found\r\nLocation: http://" + host + "/\r\n\r\n");
+        BasicHTTP client;
+        Log badHostLog(client);
+        client.Get(badHost.Url("/"));
+        QVERIFY(badHostLog.WaitForEnd());
+        QCOMPARE(badHostLog.Main(), (QStringList{"SockConnected", "GotHeaders:302", "OperationError:Bad URL!:1", "Cancelled"}));
+    }
 
     // A location with a line feed inside (a CR-ended header) is a bad URL, not a header.
     ScriptedServer injected;
@@ -755,18 +788,24 @@ void TestBasicHTTP::badUrlNeverConnects_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("extra");  // the value of an extra header
-    QTest::newRow("https") << "https://www.example.com/" << "";
-    QTest::newRow("no dot") << "http://localhost/" << "";
-    QTest::newRow("control character") << "http://127.0.0.1/a\rb" << "";
-    QTest::newRow("control character in a header") << "server" << "1\r\nInjected: yes";
+    QTest::addColumn<QString>("proxy");  // the proxy's host, with the server's port
+    QTest::newRow("https") << "https://www.example.com/" << "" << "";
+    QTest::newRow("no dot") << "http://localhost/" << "" << "";
+    QTest::newRow("control character") << "http://127.0.0.1/a\rb" << "" << "";
+    QTest::newRow("control character in a header") << "server" << "1\r\nInjected: yes" << "";
+    QTest::newRow("blank in the proxy host") << "server" << "" << "127.0.0.1 ";
+    QTest::newRow("user in the proxy host") << "server" << "" << "me@127.0.0.1";
 }
 
 void TestBasicHTTP::badUrlNeverConnects()
 {
     QFETCH(QString, url);
     QFETCH(QString, extra);
+    QFETCH(QString, proxy);
     ScriptedServer server;
     BasicHTTP http;
+    if (!proxy.isEmpty())
+        http.SetProxy(proxy, server.Port(), "", "");
     if (!extra.isEmpty()) {
         http.Extras.Field << "X";
         http.Extras.Value << extra;

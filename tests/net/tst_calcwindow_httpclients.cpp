@@ -1,4 +1,3 @@
-#include <QTcpSocket>
 #include <QtTest>
 
 #include "mainwindow/CalcWindow.h"
@@ -18,7 +17,6 @@ void TestCalcWindowHTTPClients::clientsAreBuiltOnFirstUse()
     auto* window = new CalcWindow(CalcWindow::TabPages::WhenNeeded);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QVERIFY(window->findChildren<BasicHTTP*>().isEmpty());
-    QVERIFY(window->findChildren<QTcpSocket*>().isEmpty());
 
     BasicHTTP& rates = window->BasicHTTPsocket();
     BasicHTTP& check = window->CheckForUpdateSocket();

@@ -6,9 +6,10 @@
 // How one reply ends when fed in pieces of `piece` bytes (0: all at once) and
 // then closed by the peer: "page:<body>", "closed:<body>" (the body ended with
 // the close), "cut:<body>" (the close came too early) or "error:<fault>".
-// 1xx headers are skipped; the body is bounded by limit (0: none).
+// 1xx headers are skipped; the body is bounded by limit (0: none); toHead
+// reads the reply to a HEAD request.
 static QString Outcome(const QByteArray& reply, const QList<qsizetype>& cuts, qint64 limit = 0,
-                       qsizetype* largestBuffered = nullptr)
+                       qsizetype* largestBuffered = nullptr, bool toHead = false)
 {
     HTTPReplyParser parser(1024);
     QByteArray body;
@@ -31,7 +32,7 @@ static QString Outcome(const QByteArray& reply, const QList<qsizetype>& cuts, qi
                 if (parser.Code() >= 100 && parser.Code() < 200)
                     parser.NextHeader();
                 else
-                    parser.BeginBody(0, limit);
+                    parser.BeginBody(0, limit, toHead);
                 break;
             case HTTPReplyParser::Event::Body:
                 body += parser.TakeBody();
@@ -74,6 +75,8 @@ class TestHTTPReplyParser : public QObject {
 private slots:
     void repliesEndAsFramed_data();
     void repliesEndAsFramed();
+    void noBodyWhateverTheHeaderSays_data();
+    void noBodyWhateverTheHeaderSays();
     void headerFieldsAndCode_data();
     void headerFieldsAndCode();
     void numbersAreDigitsWithAnOverflowCheck_data();
@@ -91,6 +94,7 @@ void TestHTTPReplyParser::repliesEndAsFramed_data()
     const QString badChunk = QStringLiteral("error:%1").arg(int(HTTPReplyParser::Fault::BadChunk));
     const QString badLength = QStringLiteral("error:%1").arg(int(HTTPReplyParser::Fault::BadLength));
     const QString headerTooLarge = QStringLiteral("error:%1").arg(int(HTTPReplyParser::Fault::HeaderTooLarge));
+    const QString badCoding = QStringLiteral("error:%1").arg(int(HTTPReplyParser::Fault::BadCoding));
 
     QTest::newRow("CR LF, length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello") << 0ll << "page:hello";
     QTest::newRow("LF alone") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 5\n\nhello") << 0ll << "page:hello";
@@ -99,13 +103,28 @@ void TestHTTPReplyParser::repliesEndAsFramed_data()
         << QByteArray("HTTP/1.1 200 OK\nX: 1\n\nab\r\n\r\ncd") << 0ll << "closed:ab\r\n\r\ncd";
     QTest::newRow("surplus dropped") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcdef") << 0ll << "page:abc";
     QTest::newRow("Content-Length 0 completes at once") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n") << 0ll << "page:";
-    QTest::newRow("later length wins") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\nContent-Length: 2\r\n\r\nabc") << 0ll << "page:ab";
+    QTest::newRow("two lengths that differ")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\nContent-Length: 2\r\n\r\nabc") << 0ll << badLength;
+    QTest::newRow("two equal lengths")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\nabc") << 0ll << "page:ab";
     QTest::newRow("no length ends at close") << QByteArray("HTTP/1.1 200 OK\r\n\r\nabc") << 0ll << "closed:abc";
     QTest::newRow("short body is cut") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc") << 0ll << "cut:abc";
     QTest::newRow("chunked with extension")
         << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2;x=y\r\nde\r\n0\r\n\r\n") << 0ll << "page:abcde";
     QTest::newRow("chunked overrides length")
         << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n") << 0ll << "page:abc";
+    QTest::newRow("chunked last of the combined field")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nTransfer-Encoding: , Chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n")
+        << 0ll << "page:abc";
+    QTest::newRow("a coding the client cannot undo") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nabc")
+                                                    << 0ll << badCoding;
+    QTest::newRow("gzip under chunked")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n") << 0ll << badCoding;
+    QTest::newRow("chunked not last")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n\r\n3\r\nabc\r\n0\r\n\r\n")
+        << 0ll << badCoding;
+    QTest::newRow("chunked twice")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked, chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n") << 0ll << badCoding;
     QTest::newRow("chunk size in hex, LF line ends")
         << QByteArray("HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n1A\n") + QByteArray(26, 'x') + "\n0\n\n" << 0ll
         << QStringLiteral("page:") + QString(26, u'x');
@@ -147,6 +166,28 @@ void TestHTTPReplyParser::repliesEndAsFramed()
         QCOMPARE(Outcome(reply, Every(step, reply.size()), limit, &largest), outcome);
         QVERIFY2(largest <= 1024 + 4 + std::max<qsizetype>(step, step ? 0 : reply.size()), "buffered past the header limit");
     }
+}
+
+void TestHTTPReplyParser::noBodyWhateverTheHeaderSays_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("toHead");
+    QTest::newRow("204 with a length") << QByteArray("HTTP/1.1 204 No Content\r\nContent-Length: 3\r\n\r\nabc") << false;
+    QTest::newRow("204 without a length") << QByteArray("HTTP/1.1 204 No Content\r\n\r\nabc") << false;
+    QTest::newRow("304 chunked") << QByteArray("HTTP/1.1 304 Not Modified\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n")
+                                 << false;
+    QTest::newRow("HEAD with a length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc") << true;
+    QTest::newRow("HEAD with a coding") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nabc") << true;
+    QTest::newRow("HEAD with lengths that differ")
+        << QByteArray("HTTP/1.1 404 No\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabc") << true;
+}
+
+void TestHTTPReplyParser::noBodyWhateverTheHeaderSays()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, toHead);
+    for (qsizetype step : {0, 1, 5})
+        QCOMPARE(Outcome(reply, Every(step, reply.size()), 0, nullptr, toHead), QString("page:"));
 }
 
 void TestHTTPReplyParser::headerFieldsAndCode_data()

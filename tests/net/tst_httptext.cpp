@@ -41,40 +41,55 @@ void TestHTTPText::initTestCase()
 void TestHTTPText::urlsSplitAtTheAuthority_data()
 {
     QTest::addColumn<QString>("url");
-    QTest::addColumn<QStringList>("parts");  // user, pass, host, port, server path, Host header, proxy target
+    QTest::addColumn<QStringList>("parts");  // user, pass, host, port, server path, Host header, proxy target, address
     QTest::addColumn<QString>("cookieDomain");
     QTest::addColumn<QString>("cookiePath");
 
     QTest::newRow("rates page") << "http://www.example.com/tallymoor/exchange_rates.html"
                                 << QStringList{"", "", "www.example.com", "80", "/tallymoor/exchange_rates.html", "www.example.com",
-                                               "http://www.example.com/tallymoor/exchange_rates.html"}
+                                               "http://www.example.com/tallymoor/exchange_rates.html", "www.example.com"}
                                 << ".example.com" << "/tallymoor/";
     QTest::newRow("port and @ in the path") << "http://127.0.0.1:8080/a/b@evil.org/x"
                                             << QStringList{"", "", "127.0.0.1", "8080", "/a/b@evil.org/x", "127.0.0.1:8080",
-                                                           "http://127.0.0.1:8080/a/b@evil.org/x"}
+                                                           "http://127.0.0.1:8080/a/b@evil.org/x", "127.0.0.1"}
                                             << "127.0.0.1" << "/a/b@evil.org/x";
     QTest::newRow("query without a path") << "http://a.b?q=1"
-                                          << QStringList{"", "", "a.b", "80", "/?q=1", "a.b", "http://a.b/?q=1"} << ".a.b" << "";
+                                          << QStringList{"", "", "a.b", "80", "/?q=1", "a.b", "http://a.b/?q=1", "a.b"} << ".a.b" << "";
     QTest::newRow("fragment not sent") << "http://a.b/p#frag"
-                                       << QStringList{"", "", "a.b", "80", "/p", "a.b", "http://a.b/p"} << ".a.b" << "/p";
+                                       << QStringList{"", "", "a.b", "80", "/p", "a.b", "http://a.b/p", "a.b"} << ".a.b" << "/p";
     QTest::newRow("user and password") << "http://u:p@a.b/x"
-                                       << QStringList{"u", "p", "a.b", "80", "/x", "a.b", "http://a.b/x"} << ".a.b" << "/x";
+                                       << QStringList{"u", "p", "a.b", "80", "/x", "a.b", "http://a.b/x", "a.b"} << ".a.b" << "/x";
     QTest::newRow("user without password") << "http://u@a.b:81/"
-                                           << QStringList{"u", "", "a.b", "81", "/", "a.b:81", "http://a.b:81/"} << ".a.b" << "";
+                                           << QStringList{"u", "", "a.b", "81", "/", "a.b:81", "http://a.b:81/", "a.b"} << ".a.b" << "";
     QTest::newRow("blanks around, blank inside") << "  http://a.b/x y?q=a b  "
-                                                 << QStringList{"", "", "a.b", "80", "/x%20y?q=a%20b", "a.b", "http://a.b/x%20y?q=a%20b"}
+                                                 << QStringList{"", "", "a.b", "80", "/x%20y?q=a%20b", "a.b", "http://a.b/x%20y?q=a%20b", "a.b"}
                                                  << ".a.b" << "/x%20y";
     QTest::newRow("escapes and reserved kept") << "http://a.b/%20x;y?k=v&w=1"
-                                               << QStringList{"", "", "a.b", "80", "/%20x;y?k=v&w=1", "a.b", "http://a.b/%20x;y?k=v&w=1"}
+                                               << QStringList{"", "", "a.b", "80", "/%20x;y?k=v&w=1", "a.b", "http://a.b/%20x;y?k=v&w=1", "a.b"}
                                                << ".a.b" << "/%20x;y";
     QTest::newRow("no scheme") << "a.b:8000/dir/"
-                               << QStringList{"", "", "a.b", "8000", "/dir/", "a.b:8000", "http://a.b:8000/dir/"} << ".a.b" << "/dir";
+                               << QStringList{"", "", "a.b", "8000", "/dir/", "a.b:8000", "http://a.b:8000/dir/", "a.b"} << ".a.b" << "/dir";
     QTest::newRow("ftp over HTTP") << "ftp://files.a.b/f.txt"
-                                   << QStringList{"", "", "files.a.b", "80", "/f.txt", "files.a.b", "ftp://files.a.b/f.txt"}
+                                   << QStringList{"", "", "files.a.b", "80", "/f.txt", "files.a.b", "ftp://files.a.b/f.txt", "files.a.b"}
                                    << ".files.a.b" << "/";
     QTest::newRow("UTF-8 path") << QString::fromUtf8("http://a.b/ü€")
-                                << QStringList{"", "", "a.b", "80", "/%C3%BC%E2%82%AC", "a.b", "http://a.b/%C3%BC%E2%82%AC"}
+                                << QStringList{"", "", "a.b", "80", "/%C3%BC%E2%82%AC", "a.b", "http://a.b/%C3%BC%E2%82%AC", "a.b"}
                                 << ".a.b" << "/%C3%BC%E2%82%AC";
+    QTest::newRow("user information ends at the last @")
+        << "http://u:p@ss@a.b/x"
+        << QStringList{"u", "p@ss", "a.b", "80", "/x", "a.b", "http://a.b/x", "a.b"} << ".a.b" << "/x";
+    QTest::newRow("underscore and dash in the host")
+        << "http://my_host-1.a.b/" << QStringList{"", "", "my_host-1.a.b", "80", "/", "my_host-1.a.b", "http://my_host-1.a.b/",
+                                                  "my_host-1.a.b"}
+        << ".my_host-1.a.b" << "";
+    QTest::newRow("IPv6 literal and port")
+        << "http://[::1]:8080/x" << QStringList{"", "", "[::1]", "8080", "/x", "[::1]:8080", "http://[::1]:8080/x", "::1"}
+        << "[::1]" << "/x";
+    QTest::newRow("IPv6 literal with an IPv4 end")
+        << "http://u@[2001:DB8::ffff:1.2.3.4]/"
+        << QStringList{"u", "", "[2001:DB8::ffff:1.2.3.4]", "80", "/", "[2001:DB8::ffff:1.2.3.4]",
+                       "http://[2001:DB8::ffff:1.2.3.4]/", "2001:DB8::ffff:1.2.3.4"}
+        << "[2001:DB8::ffff:1.2.3.4]" << "";
 }
 
 void TestHTTPText::urlsSplitAtTheAuthority()
@@ -85,7 +100,8 @@ void TestHTTPText::urlsSplitAtTheAuthority()
     QFETCH(QString, cookiePath);
     HTTPURL u;
     QVERIFY(HTTPURL::Parse(url, u));
-    QCOMPARE((QStringList{u.User, u.Pass, u.Host, QString::number(u.Port), u.ServerPath(), u.HostHeader(), u.Absolute()}),
+    QCOMPARE((QStringList{u.User, u.Pass, u.Host, QString::number(u.Port), u.ServerPath(), u.HostHeader(), u.Absolute(),
+                          HTTPURL::ConnectAddress(u.Host)}),
              parts);
     QCOMPARE(u.CookieDomain(), cookieDomain);
     QCOMPARE(u.CookiePath(), cookiePath);
@@ -104,6 +120,18 @@ void TestHTTPText::badUrlsAreRefused_data()
     QTest::newRow("tab in the path") << "http://a.b/x\ty";
     QTest::newRow("DEL") << QStringLiteral("http://a.b/\x7f");
     QTest::newRow("host in the query only") << "http://?h=a.b";
+    QTest::newRow("blank in the host") << "http://a b.c/";
+    QTest::newRow("backslash in the host") << "http://a.b\\c.d/";
+    QTest::newRow("@ in the host, no user") << "http://a.b@/";
+    QTest::newRow("escape in the host") << "http://a%2eb.c/";
+    QTest::newRow("letter outside ASCII") << QString::fromUtf8("http://bü.de/");
+    QTest::newRow("IPv6 without brackets") << "http://::1/";
+    QTest::newRow("IPv6 bracket not closed") << "http://[::1/";
+    QTest::newRow("IPv6 text after the bracket") << "http://[::1]x/";
+    QTest::newRow("IPv6 not hex") << "http://[::g]/";
+    QTest::newRow("IPv6 nine groups") << "http://[1:2:3:4:5:6:7:8:9]/";
+    QTest::newRow("IPv6 two gaps") << "http://[1::2::3]/";
+    QTest::newRow("IPv6 empty") << "http://[]/";
 }
 
 void TestHTTPText::badUrlsAreRefused()
