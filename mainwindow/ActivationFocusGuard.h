@@ -8,8 +8,8 @@ class QWidget;
 // When a window becomes active the toolkit gives the focus back to the
 // control that had it, or, when none had it, to the first control of the tab
 // order. The main window wants typed keys for the calculator until the user
-// moves the focus, so only the first is let through: a window that left no
-// control with the focus gets none back, and a click or a Tab still gives one.
+// moves the focus, so only the giving back is let through: a window that left
+// no control with the focus gets none, and a click or a Tab still gives one.
 class ActivationFocusGuard : public QObject {
     Q_OBJECT
 public:

@@ -468,8 +468,8 @@ void CalcWindow::SetFocusPolicies()
                 || qobject_cast<QLineEdit*>(control))
             && !readOnly(control);
     };
-    // Keys and the memory-bank list never hold the focus: typed keys belong to
-    // the calculator.
+    // Typed keys belong to the calculator: no key, pop-up, button, tab bar,
+    // list or result field takes the focus but those of the tab order.
     for (QWidget* control : centralWidget()->findChildren<QWidget*>())
         if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractButton*>(control)
             || qobject_cast<QTabBar*>(control) || qobject_cast<QTabWidget*>(control)
