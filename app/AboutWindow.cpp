@@ -2,9 +2,11 @@
 
 #include "app/WebAddresses.h"
 #include "mainwindow/CalcWindow.h"
+#include "mainwindow/WindowRole.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -79,8 +81,10 @@ AboutWindow::AboutWindow()
     setObjectName("AboutWindow");
     setWindowTitle("About Tallymoor");
     setFixedSize(325, 394);
+    WindowRole::Set(this, QAccessible::Dialog);
 
     FennwickLogoCanvas = MakeLabel("FennwickLogoCanvas", 83, 62, 150, 93);
+    FennwickLogoCanvas->setAccessibleName("Fennwick Software logo");
 
     WarningText = MakeLabel("WarningText", 0, 355, 325, 30);
     WarningText->setFont(sizedFont(QFont("Helvetica"), 9));
@@ -126,6 +130,7 @@ AboutWindow::AboutWindow()
         "supporting its ongoing development by making a small donation to the author.");
 
     PaypalCanvas = MakeLabel("PaypalCanvas", 132, 229, 62, 31);
+    PaypalCanvas->setAccessibleName("Donate");
 
     DonationClickerText = MakeLabel("DonationClickerText", 0, 257, 325, 20);
     QFont underlined = systemFont(12);
@@ -171,6 +176,15 @@ void AboutWindow::ShowPicture(QLabel* canvas, const Picture& picture)
     // Drawn at (0, 0) at its own size; a missing picture leaves the canvas empty.
     canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     canvas->setPixmap(picture.image.isNull() ? QPixmap() : QPixmap::fromImage(picture.image));
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool AboutWindow::ReleasedInside(const QWidget* control, int x, int y)

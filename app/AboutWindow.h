@@ -56,6 +56,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Escape closes the window, as it closes a sheet.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* MakeLabel(const char* name, int left, int top, int width, int height);

@@ -6,6 +6,7 @@
 #include "app/TallymoorApp.h"
 #include "engine/TapeLine.h"
 #include "mainwindow/CalcWindow.h"
+#include "mainwindow/WindowRole.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
@@ -108,6 +109,14 @@ TapeWindow::TapeWindow()
     TapeOffButton->setChecked(true);
     ClearTapeButton = new QPushButton("Clear", this);
     ClearTapeButton->setObjectName("ClearTapeButton");
+
+    // For screen readers, which hear neither the window's layout nor its title
+    // beside each control.
+    WindowRole::Set(this, QAccessible::Window);
+    TapeEditField->setAccessibleName("Tape");
+    TapeOnButton->setAccessibleName("Tape on");
+    TapeOffButton->setAccessibleName("Tape off");
+    ClearTapeButton->setAccessibleName("Clear tape");
 
     setTabOrder(TapeEditField, TapeOnButton);
     setTabOrder(TapeOnButton, TapeOffButton);

@@ -12,11 +12,19 @@ void ActivationFocusGuard::install(QWidget* window)
 
 bool ActivationFocusGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::FocusIn || !watched->isWidgetType()
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    // Sent before the toolkit hands out the focus: the window still names the
+    // control it will give the focus back to, if any.
+    if (event->type() == QEvent::WindowActivate && widget == parent()) {
+        heldFocus = widget->focusWidget();
+        return false;
+    }
+    if (event->type() != QEvent::FocusIn
         || static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
         return false;
-    auto* control = static_cast<QWidget*>(watched);
-    if (control != parent() && control->window() == parent())
-        control->clearFocus();
+    if (widget != parent() && widget->window() == parent() && widget != heldFocus)
+        widget->clearFocus();
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 BevelButton::BevelButton(QWidget* parent) : QPushButton(parent)
 {
@@ -82,5 +84,12 @@ void BevelButton::paintEvent(QPaintEvent*)
         p.setPen(caption);
         p.setFont(font());
         p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+    if (hasFocus()) {
+        p.setOpacity(1);
+        QStyleOptionFocusRect focusFrame;
+        focusFrame.initFrom(this);
+        focusFrame.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focusFrame, &p, this);
     }
 }

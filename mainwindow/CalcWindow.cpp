@@ -1,6 +1,7 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "mainwindow/ActivationFocusGuard.h"
+#include "mainwindow/KeyboardFocus.h"
 #include "stats/StatsSheets.h"
 
 CalcWindow* CalcWindow::current = nullptr;
@@ -26,6 +27,7 @@ CalcWindow::CalcWindow(TabPages pages)
         current = this;
     BuildLayout(pages);
     ActivationFocusGuard::install(this);
+    KeyboardFocus::ShowFrameFromFirstKeyPress();
     // Only names the statistics sheets; each is built when first opened.
     RegisterStatsSheets();
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Control classes of the window's layout, so that every subsystem can use the controls.
 #include <QComboBox>
@@ -347,8 +348,11 @@ private:
     // The controls' own Open steps, of the tab pages' controls, the keypad's
     // or both, in creation order.
     void OpenControls(bool tabPages, bool keypad);
-    // Only the text fields take the keyboard focus.
-    void KeepKeyboardFocusFromControls();
+    // The pages' controls that Tab reaches, in the order the pages number
+    // them; empty until the tab pages are built.
+    std::vector<QWidget*> TabOrder() const;
+    // Which controls take the keyboard focus, and how (CalcWindowLayout.cpp).
+    void SetFocusPolicies();
     // Builds the tab pages on the first event that could reach them (see
     // CalcWindowLayout.cpp); gone once they are built.
     QObject* tabPagesGuard = nullptr;
@@ -362,7 +366,6 @@ public:
     // ---- Life cycle, modes, window menu items (mainwindow/) -------------
     void Event_Open();
     void Event_Close();
-    void Event_Activate();
     void Event_EnableMenuItems();
     void AddMenuHandlers();
     bool _EditCopy_Action();
@@ -371,23 +374,28 @@ public:
     bool _MenuConstant_Action(int index);
     void ToggleAdvancedFeatures();
     void HelpTagsEnabled(bool enable);
+    // Gives each key and angle-unit button of the help tags the name its tag
+    // starts with, for screen readers: many captions are a symbol or a
+    // picture. Keys whose tag names nothing (the digits) keep their caption.
+    void NameKeysFromHelpTags();
     void StartupMessageTimer_Action();
     // The tasks the start-up timer may start. While StartupTaskSeam is set, it
     // is told each task asked for and the task itself does not run (tests).
     enum class StartupTask { DonationReminder, ExchangeRates, VersionCheck };
     std::function<void(StartupTask)> StartupTaskSeam;
     void CalcTabSelector_Open();
-    void CalcTabSelector_Change();
-    void CalcTabSelector_GotFocus();
+    // Selects the tab `step` places after the selected one (before it when
+    // negative, round the ends) with the focus on its first control, as
+    // Ctrl+Tab and Ctrl+Shift+Tab do.
+    void ShowTab(int step);
     bool FennwickURL_MouseDown(int x, int y);
     void FennwickURL_MouseUp(int x, int y);
 
 protected:
     // The first showing runs Event_Open unless it ran already; closing runs
-    // Event_Close; activation runs Event_Activate.
+    // Event_Close.
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     bool Opened = false;

@@ -1,5 +1,7 @@
 #include "mainwindow/CalcWindow.h"
 
+#include <QRadioButton>
+
 namespace {
 
 struct HelpTag {
@@ -83,7 +85,34 @@ const HelpTag helpTags[] = {
     {"UpdateCurrencyButton", "Update Currency: Keyboard equivalent: [unassigned]. Press this button to connect to the International Monetary Fund server and update currency conversion rates."},
 };
 
+// The phrase a help tag starts with, up to its first full stop or colon:
+// "Square Root" of "Square Root. Keyboard equivalent: ...". The digits' tags
+// start with their keyboard equivalent instead, and name nothing.
+QString NameIn(const QString& tag)
+{
+    if (tag.startsWith(QLatin1String("Keyboard equivalent")))
+        return {};
+    for (qsizetype i = 0; i < tag.size(); ++i) {
+        const QChar c = tag.at(i);
+        if ((c == u'.' || c == u':') && (i + 1 == tag.size() || tag.at(i + 1).isSpace()))
+            return tag.left(i);
+    }
+    return {};
+}
+
 }  // namespace
+
+void CalcWindow::NameKeysFromHelpTags()
+{
+    for (const HelpTag& tag : helpTags) {
+        auto* control = centralWidget()->findChild<QAbstractButton*>(QString::fromLatin1(tag.control));
+        if (!qobject_cast<BevelButton*>(control) && !qobject_cast<QRadioButton*>(control))
+            continue;
+        const QString name = NameIn(QString::fromUtf8(tag.text));
+        if (!name.isEmpty())
+            control->setAccessibleName(name);
+    }
+}
 
 void CalcWindow::HelpTagsEnabled(bool enable)
 {

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QRegion>
+#include <QShortcut>
 #include <QTabBar>
 #include <memory>
 
@@ -188,6 +189,41 @@ const StatsKeyRow statsKeys[] = {
     {&CalcWindow::CombinationsButton, "CombinationsButton", "C(n,k)", 282, &CalcWindow::CombinationsButton_Action},
 };
 
+struct ControlName {
+    const char* control;  // objectName
+    const char* name;
+};
+
+// Names for screen readers where a control's caption or its label does not
+// tell it from the others: each field of a fraction and the buttons that
+// several pages caption alike. The keys take theirs from their help tags.
+const ControlName controlNames[] = {
+    {"whole1", "Input 1 whole number"},
+    {"numtop1", "Input 1 numerator"},
+    {"numbottom1", "Input 1 denominator"},
+    {"whole2", "Input 2 whole number"},
+    {"numtop2", "Input 2 numerator"},
+    {"numbottom2", "Input 2 denominator"},
+    {"ResultWhole", "Result whole number"},
+    {"ResultNumTop", "Result numerator"},
+    {"ResultNumBottom", "Result denominator"},
+    {"FractionClearButton", "Clear fractions"},
+    {"main", "Input whole number"},
+    {"topper", "Input numerator"},
+    {"bottomer", "Input denominator"},
+    {"answerd", "Result decimal"},
+    {"ClearFractionToDecimalButton", "Clear fraction to decimal"},
+    {"dec", "Input decimal"},
+    {"main2", "Result whole number"},
+    {"topnum", "Result numerator"},
+    {"bnum", "Result denominator"},
+    {"RoundedBevelButton8", "Clear decimal to fraction"},
+    {"StatsEditField", "Data"},
+    {"ConversionUpdateNowButton", "Convert now"},
+    {"ExpressionField", "Expression to solve"},
+    {"ClearExpressionButton", "Clear expression"},
+};
+
 const char* const conversionCategories[] = {"Area",        "Currency",    "Distance/Length", "Energy",
                                             "Power",       "Mass/Weight", "Pressure",        "Temperature",
                                             "Time",        "Velocity",    "Volume"};
@@ -340,7 +376,8 @@ private:
 void CalcWindow::BuildLayout(TabPages pages)
 {
     // The frame: a fixed layout; the program alone sets the window's size.
-    setWindowTitle(QStringLiteral(" "));
+    // Taskbars and window switchers name the program by it.
+    setWindowTitle(QStringLiteral("Tallymoor"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
@@ -360,7 +397,8 @@ void CalcWindow::BuildLayout(TabPages pages)
     }
     BuildKeypad();
     OpenControls(withPages, true);
-    KeepKeyboardFocusFromControls();
+    SetFocusPolicies();
+    NameKeysFromHelpTags();
 
     ControlEvents::of(this).on(QEvent::Resize, [this](QEvent*) {
         UpdatePageVisibility();
@@ -388,16 +426,34 @@ void CalcWindow::EnsureTabPages()
     for (int page = 1; page <= 5; ++page)
         tabPageLayers[page]->stackUnder(FennwickURL);
     OpenControls(true, false);
-    KeepKeyboardFocusFromControls();
+    SetFocusPolicies();
+    NameKeysFromHelpTags();
     UpdatePageVisibility();
     OpenTabPageSettings();
 }
 
-void CalcWindow::KeepKeyboardFocusFromControls()
+std::vector<QWidget*> CalcWindow::TabOrder() const
 {
-    // Only the text fields that take typing take the keyboard focus: a focused
-    // pop-up, radio button, push button, tab bar or read-only field would
-    // swallow the calculator's typed keys.
+    if (!TabPagesBuilt())
+        return {};
+    // The keys are typed on the keyboard and stay out, all but the Prob key,
+    // which has no key of its own.
+    return {CalcTabSelector,
+            UnitsRadio(0), UnitsRadio(1),
+            ConversionCategoryPopup, ConversionFromPopup, ConversionToPopup, UpdateCurrencyButton,
+            ConversionUpdateNowButton,
+            CellNumberPopUp, StatsEditField, ComputePopUp, ShowComputationButton, ButtonStatsInput, ButtonStatsDel,
+            ProbabilityButton,
+            PopupMenu1,
+            PopupMenu3, ResultWhole, ResultNumTop, ResultNumBottom, whole1, numtop1, numbottom1, whole2, numtop2,
+            numbottom2, FractionCalculateButton, FractionClearButton,
+            answerd, main, topper, bottomer, ConvertFractionToDecimalButton, ClearFractionToDecimalButton,
+            main2, topnum, bnum, dec, RoundedBevelButton7, RoundedBevelButton8,
+            ExpressionField, FunctionPopUp, ClearExpressionButton};
+}
+
+void CalcWindow::SetFocusPolicies()
+{
     const auto readOnly = [](QWidget* control) {
         if (auto* edit = qobject_cast<QTextEdit*>(control))
             return edit->isReadOnly();
@@ -407,11 +463,27 @@ void CalcWindow::KeepKeyboardFocusFromControls()
             return edit->isReadOnly();
         return false;
     };
+    const auto takesTyping = [&readOnly](QWidget* control) {
+        return (qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control)
+                || qobject_cast<QLineEdit*>(control))
+            && !readOnly(control);
+    };
+    // Typed keys belong to the calculator: no key, pop-up, button, tab bar,
+    // list or result field takes the focus but those of the tab order.
     for (QWidget* control : centralWidget()->findChildren<QWidget*>())
         if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractButton*>(control)
             || qobject_cast<QTabBar*>(control) || qobject_cast<QTabWidget*>(control)
             || qobject_cast<QListWidget*>(control) || readOnly(control))
             control->setFocusPolicy(Qt::NoFocus);
+    // The controls of the tab order take the focus from Tab only: a click on
+    // a pop-up, a button or a result field leaves typed keys to the
+    // calculator, as a click on a key does. A text field that takes typing
+    // takes the focus by a click too.
+    for (QWidget* control : TabOrder()) {
+        QWidget* target = control == CalcTabSelector ? CalcTabSelector->tabBar() : control;
+        if (!takesTyping(target))
+            target->setFocusPolicy(Qt::TabFocus);
+    }
 }
 
 void CalcWindow::BuildDisplay()
@@ -469,16 +541,18 @@ void CalcWindow::BuildTabPanel()
         tabPageLayers[page]->setProperty("pageLayer", true);
     }
 
-    connect(CalcTabSelector, &QTabWidget::currentChanged, this, [this] {
-        UpdatePageVisibility();
-        CalcTabSelector_Change();
-    });
-    const auto gotFocus = [this](QEvent*) {
-        CalcTabSelector_GotFocus();
-        return false;
+    connect(CalcTabSelector, &QTabWidget::currentChanged, this, [this] { UpdatePageVisibility(); });
+
+    // Wherever the focus is in the window, even in a text field.
+    const auto tabKeys = [this](const QList<QKeySequence>& keys, int step) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { ShowTab(step); });
     };
-    ControlEvents::of(CalcTabSelector).on(QEvent::FocusIn, gotFocus);
-    ControlEvents::of(CalcTabSelector->tabBar()).on(QEvent::FocusIn, gotFocus);
+    tabKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, +1);
+    tabKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+             QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+            -1);
 }
 
 void CalcWindow::BuildPageControls()
@@ -709,10 +783,6 @@ void CalcWindow::BuildPageControls()
             [this] { CalcBevelButton::RunKeyAction([this] { ButtonStatsDel_Action(); }); });
 
     makeMathKey(cubeRootKey);
-    // The root keys show only a picture: screen readers need a name.
-    ButtonSquareRoot->setAccessibleName(QStringLiteral("Square Root"));
-    ButtonCubeRoot->setAccessibleName(QStringLiteral("Cube Root"));
-    ButtonNthRoot->setAccessibleName(QStringLiteral("Yth Root"));
 
     // Convert: the currency row and the Convert button.
     CurrencyConversionInfo = label(convert, "CurrencyConversionInfo", "Last updated: NEVER", {297, 230, 216, 20},
@@ -745,21 +815,23 @@ void CalcWindow::BuildPageControls()
 
     TrigGroupBoxLabel = label(math, "TrigGroupBoxLabel", "Trigonometry", {220, 170, 100, 20}, system12, Qt::AlignLeft);
 
-    // Keyboard focus within the pages, in the order the pages number it.
-    const std::vector<QWidget*> focusChain = {
-        CalcTabSelector,      UnitsRadio(0),    UnitsRadio(1),         ConversionCategoryPopup,
-        ConversionFromPopup,  ConversionToPopup, UpdateCurrencyButton, ConversionUpdateNowButton,
-        CellNumberPopUp,      StatsEditField,    ComputePopUp,         ShowComputationButton,
-        ButtonStatsInput,     ButtonStatsDel,    PopupMenu1,           PopupMenu3,
-        ResultWhole,          ResultNumTop,      ResultNumBottom,      whole1,
-        numtop1,              numbottom1,        whole2,               numtop2,
-        numbottom2,           FractionCalculateButton, FractionClearButton, answerd,
-        main,                 topper,            bottomer,             ConvertFractionToDecimalButton,
-        ClearFractionToDecimalButton, main2,     topnum,               bnum,
-        dec,                  RoundedBevelButton7, RoundedBevelButton8, ExpressionField,
-        FunctionPopUp,        ClearExpressionButton};
+    const std::vector<QWidget*> focusChain = TabOrder();
     for (size_t i = 1; i < focusChain.size(); ++i)
         setTabOrder(focusChain[i - 1], focusChain[i]);
+
+    // Screen readers name a field by the label beside it, and a pop-up by the
+    // label and the item shown.
+    CellNumberLabel->setBuddy(CellNumberPopUp);
+    ConversionCategoryLabel->setBuddy(ConversionCategoryPopup);
+    ConvertFromLabel->setBuddy(ConversionFromPopup);
+    ConvertToLabel->setBuddy(ConversionToPopup);
+    ConversionResultLabel->setBuddy(ConversionResult);
+    StaticText1->setBuddy(PopupMenu1);
+    FunctionCaption->setBuddy(FunctionPopUp);
+    ResultCaption->setBuddy(ExpressionResult);
+    for (const ControlName& row : controlNames)
+        if (auto* control = findChild<QWidget*>(QString::fromLatin1(row.control)))
+            control->setAccessibleName(QString::fromUtf8(row.name));
 
     for (int page = 0; page < 3; ++page)
         fractionPageLayers[page]->setMask(controlsRegion(fractionPageLayers[page]));
@@ -868,6 +940,7 @@ void CalcWindow::BuildKeypad()
     // Clicking a bank hides the list at once; keys typed next belong to the
     // calculator, so the list never holds the keyboard focus.
     StorageMenu->setFocusPolicy(Qt::NoFocus);
+    StorageMenu->setAccessibleName(QStringLiteral("Memory banks"));
     StorageMenu->setMouseTracking(true);
     StorageMenu->viewport()->setMouseTracking(true);
     const int rowEnds[10] = {12, 24, 35, 46, 57, 68, 79, 90, 101, 111};
@@ -931,10 +1004,18 @@ void CalcWindow::UpdatePageVisibility()
     // In simple mode the window ends left of the tab panel: its pages must
     // neither show nor take the keyboard focus.
     const bool panelInView = width() > CalcTabSelector->x();
-    CalcTabSelector->setVisible(panelInView);
+    // A control that goes out of view gives up the focus, rather than have the
+    // toolkit hand it on to the next control that happens to show.
+    const auto show = [this](QWidget* layer, bool shown) {
+        QWidget* focused = focusWidget();
+        if (!shown && focused && layer->isAncestorOf(focused))
+            focused->clearFocus();
+        layer->setVisible(shown);
+    };
+    show(CalcTabSelector, panelInView);
     const int selectedPage = CalcTabSelector->currentIndex() + 1;
     for (int page = 1; page <= 5; ++page)
-        tabPageLayers[page]->setVisible(panelInView && page == selectedPage);
+        show(tabPageLayers[page], panelInView && page == selectedPage);
     for (int page = 0; page < 3; ++page)
-        fractionPageLayers[page]->setVisible(page == FractionPagePanel->currentIndex());
+        show(fractionPageLayers[page], page == FractionPagePanel->currentIndex());
 }

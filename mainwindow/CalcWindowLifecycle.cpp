@@ -12,6 +12,7 @@
 #include "engine/NumberText.h"
 #include "engine/TapeWindow.h"
 #include "mainwindow/BuiltInConstants.h"
+#include "mainwindow/KeyboardFocus.h"
 #include "mainwindow/MainWindowPrefs.h"
 #include "platform/Platform.h"
 #include "prefs/PreferencesSettings.h"
@@ -560,18 +561,6 @@ bool CalcWindow::_MenuConstant_Action(int index)
     return false;
 }
 
-void CalcWindow::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Event_Activate();
-}
-
-void CalcWindow::Event_Activate()
-{
-    ClearKeyboardFocus();
-}
-
 void CalcWindow::CalcTabSelector_Open()
 {
     QFont font = CalcTabSelector->tabBar()->font();
@@ -579,14 +568,13 @@ void CalcWindow::CalcTabSelector_Open()
     CalcTabSelector->tabBar()->setFont(font);
 }
 
-void CalcWindow::CalcTabSelector_GotFocus()
+void CalcWindow::ShowTab(int step)
 {
-    ClearKeyboardFocus();
-}
-
-void CalcWindow::CalcTabSelector_Change()
-{
-    ClearKeyboardFocus();
+    if (!CalcTabSelector || !CalcTabSelector->isVisible())
+        return;
+    const int count = CalcTabSelector->count();
+    CalcTabSelector->setCurrentIndex((CalcTabSelector->currentIndex() + step % count + count) % count);
+    KeyboardFocus::GiveTo(KeyboardFocus::FirstControl(TabPageLayer(CalcTabSelector->currentIndex() + 1)));
 }
 
 bool CalcWindow::FennwickURL_MouseDown(int x, int y)

@@ -1,6 +1,7 @@
 #include "mainwindow/Sheet.h"
 
 #include "mainwindow/Controls.h"
+#include "mainwindow/KeyboardFocus.h"
 
 #include <QApplication>
 #include <QHash>
@@ -36,6 +37,7 @@ Sheet::Sheet(QWidget* parent, const QString& name, int width, int height)
     setWindowModality(Qt::WindowModal);
     setFixedSize(width, height);
     setSizeGripEnabled(false);
+    KeyboardFocus::ShowFrameFromFirstKeyPress();
 }
 
 void Sheet::ShowWithin()
@@ -59,6 +61,7 @@ void Sheet::ShowAtOnce(QWidget* over)
     }
     setWindowModality(Qt::WindowModal);
     open();
+    GiveFirstFocus();
 }
 
 void Sheet::showNow()
@@ -67,6 +70,18 @@ void Sheet::showNow()
     connect(this, &QDialog::finished, owner, [owner] { showNext(owner); }, Qt::QueuedConnection);
     connect(this, &QObject::destroyed, owner, [owner] { showNext(owner); }, Qt::QueuedConnection);
     open();
+    GiveFirstFocus();
+}
+
+void Sheet::GiveFirstFocus()
+{
+    QWidget* control = firstInput;
+    if (!control) {
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button->isDefault())
+                control = button;
+    }
+    KeyboardFocus::GiveTo(control);
 }
 
 void Sheet::showNext(QWidget* owner)
@@ -118,6 +133,7 @@ CautionSheet::CautionSheet(QWidget* parent, const QString& name, int width, int 
     const int side = qMin(iconRect.width(), iconRect.height());
     Icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
     Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Icon->setAccessibleName(QStringLiteral("Warning"));
 
     Message = label(this, messageName, message, messageRect, fontFor(systemFamily, 12), Qt::AlignLeft);
     Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);

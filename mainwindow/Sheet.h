@@ -41,9 +41,16 @@ public:
         return *slot;
     }
 
+protected:
+    // The control that has the focus when the sheet shows: its first input
+    // field. Without one, the default button has it.
+    void SetFirstInput(QWidget* control) { firstInput = control; }
+
 private:
     void showNow();
     static void showNext(QWidget* parent);
+    void GiveFirstFocus();
+    QPointer<QWidget> firstInput;
 };
 
 // The caution sheet that the error and confirmation sheets are built on: the

@@ -15,6 +15,7 @@ VersionUpdateDownloadWindow::VersionUpdateDownloadWindow(QWidget* window)
     const QFont font = fontFor(systemFamily, 12);
     Canvas2 = place<QLabel>(this, QStringLiteral("Canvas2"), 31, 24, 48, 48);
     Canvas2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Canvas2->setAccessibleName(QStringLiteral("Tallymoor icon"));
     Canvas2_Open();
 
     InstructionsMessage =

@@ -10,6 +10,8 @@
 #include "app/WindowHooks.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/KeyboardFocus.h"
+#include "mainwindow/WindowRole.h"
 #include "prefs/ConstantsList.h"
 #include "prefs/PrefToolbarBackground.h"
 #include "prefs/PrefToolbarButton.h"
@@ -99,6 +101,33 @@ PreferencesWindow::PreferencesWindow() : QWidget(nullptr, Qt::Window)
     OpenGeneralPage();
     OpenSoundPage();
     OpenNetworkPage();
+    NameControls();
+    WindowRole::Set(this, QAccessible::Dialog);
+    KeyboardFocus::ShowFrameFromFirstKeyPress();
+}
+
+void PreferencesWindow::NameControls()
+{
+    NumberOfDecimalsLabel->setBuddy(NumberOfDecimalsEditField);
+    ConstantValueLabel->setBuddy(ConstantValueEditField);
+    NewMenuItemTextLabel->setBuddy(NewMenuItemNameEditField);
+    NewMenuItemValueLabel->setBuddy(NewMenuItemValueEditField);
+    StaticText3->setBuddy(ServerEditFIeld);
+    StaticText4->setBuddy(PortEditField);
+    StaticText5->setBuddy(UserEditField);
+    StaticText6->setBuddy(PasswordEditField);
+    // Where the label alone would not tell the controls of the window apart.
+    ConstantsListBox->setAccessibleName(QStringLiteral("Constants"));
+    MoveUpButton->setAccessibleName(QStringLiteral("Move constant up"));
+    MoveDownButton->setAccessibleName(QStringLiteral("Move constant down"));
+    RemoveConstantButton->setAccessibleName(QStringLiteral("Remove constant"));
+    ConstantValueEditField->setAccessibleName(QStringLiteral("Constant value"));
+    ChangeValueButton->setAccessibleName(QStringLiteral("Change constant value"));
+    NewMenuItemNameEditField->setAccessibleName(QStringLiteral("New constant name"));
+    NewMenuItemValueEditField->setAccessibleName(QStringLiteral("New constant value"));
+    AddConstantButton->setAccessibleName(QStringLiteral("Add constant"));
+    RestoreDefaultConstantsButton->setAccessibleName(QStringLiteral("Restore default constants"));
+    RestoreSoundDefaults->setAccessibleName(QStringLiteral("Restore default sounds"));
 }
 
 PreferencesWindow::~PreferencesWindow()
@@ -168,6 +197,7 @@ void PreferencesWindow::ShowPage(int page, int width, int height)
     show();
     raise();
     activateWindow();
+    KeyboardFocus::GiveTo(KeyboardFocus::FirstControl(PreferencesPagePanel->widget(page)));
 }
 
 void PreferencesWindow::ToolbarButton_Action(int page, int width, int height)
@@ -178,6 +208,7 @@ void PreferencesWindow::ToolbarButton_Action(int page, int width, int height)
     repaint();
     GlobalStuff::SmoothResize(this, width, height, topLeftCorner);
     PreferencesPagePanel->setCurrentIndex(page);
+    KeyboardFocus::GiveTo(KeyboardFocus::FirstControl(PreferencesPagePanel->widget(page)));
 }
 
 void PreferencesWindow::closeEvent(QCloseEvent* event)

@@ -155,6 +155,9 @@ private:
     void OpenNetworkPage();
     void Event_Open();
     void Event_Close();
+    // Names for screen readers: fields by the label beside them, and the
+    // controls whose caption alone would not tell them apart.
+    void NameControls();
     int ListIndex() const;
 
     bool Closed = false;

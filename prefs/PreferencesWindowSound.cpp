@@ -41,13 +41,18 @@ void PreferencesWindow::CreateSoundPage(QWidget* page)
     for (int row = 0; row < PreferencesSettings::SoundRowCount; ++row) {
         const auto& r = SoundRows[size_t(row)];
         const int top = rowTops[row] - 72;
-        SoundGroupBox[size_t(row)] =
+        QGroupBox* group =
             Controls::groupBox(page, QString::fromLatin1(r.groupBox), QString::fromLatin1(r.caption), QRect(20, top, 250, 54));
-        SoundPopUp[size_t(row)] = Controls::popup(page, QString::fromLatin1(r.popUp), PreferencesSettings::SoundItems(),
-                                                  QRect(39, top + 22, 120, 20), font);
-        auto* box = Controls::place<QCheckBox>(page, QString::fromLatin1(r.checkBox), 173, top + 22, 90, 20);
+        SoundGroupBox[size_t(row)] = group;
+        // The row's controls lie in its frame, whose caption names them for
+        // screen readers; clicks must reach them through the frame.
+        group->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        SoundPopUp[size_t(row)] = Controls::popup(group, QString::fromLatin1(r.popUp), PreferencesSettings::SoundItems(),
+                                                  QRect(39 - 20, 22, 120, 20), font);
+        auto* box = Controls::place<QCheckBox>(group, QString::fromLatin1(r.checkBox), 173 - 20, 22, 90, 20);
         box->setText(QStringLiteral("Enabled"));
         box->setFont(font);
+        box->setAccessibleName(QString::fromLatin1(r.caption).chopped(1) + QStringLiteral(" sound enabled"));
         SoundCheckBox[size_t(row)] = box;
 
         // A choice of the user previews, also of the item shown; an index set

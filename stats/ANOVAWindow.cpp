@@ -68,6 +68,8 @@ ANOVAWindow::ANOVAWindow(QWidget* parent) : Sheet(parent, QStringLiteral("ANOVAW
     ANOVAResultText->setVisible(false);
     GroupBox2 = groupBox(this, "GroupBox2", "Samples to compare:", {183, 18, 216, 123});
 
+    SetFirstInput(sampleBoxes[0]);
+
     connect(CalculateButton, &QPushButton::clicked, this, &ANOVAWindow::CalculateButton_Action);
     connect(CloseButton, &QPushButton::clicked, this, &ANOVAWindow::CloseButton_Action);
 }

@@ -42,6 +42,10 @@ DescriptivesWindow::DescriptivesWindow(QWidget* parent)
     CellNumberPopUp = popup(this, "CellNumberPopUp", samples, {98, 220, 60, 20}, font);
     CellNumberLabel = label(this, "CellNumberLabel", "Sample #:", {9, 220, 85, 20}, font, Qt::AlignRight);
 
+    CellNumberLabel->setBuddy(CellNumberPopUp);
+    DescriptivesEditField->setAccessibleName(QStringLiteral("Descriptive statistics"));
+    SetFirstInput(CellNumberPopUp);
+
     CellNumberPopUp_Open();
     connect(CellNumberPopUp, &QComboBox::currentIndexChanged, this, &DescriptivesWindow::CellNumberPopUp_Change);
     connect(DescriptivesCloseButton, &QPushButton::clicked, this,

@@ -80,6 +80,15 @@ ProbabilityWindow::ProbabilityWindow(QWidget* parent) : Sheet(parent, QStringLit
     ButtonClose = pushButton(this, "ButtonClose", "Close", {127, 268, 69, 20}, font);
     StaticText1 = label(this, "StaticText1", "F-Distribution Probability Calculator:", {17, 9, 300, 20}, font, left);
 
+    // Screen readers name each field and result by the label beside it.
+    FratioLabel->setBuddy(FInputField);
+    dfnumLabel->setBuddy(dfnInputField);
+    dndenomLabel->setBuddy(dfdInputField);
+    EpsilonLabel->setBuddy(EpsilonInputField);
+    UnadjustedLabel->setBuddy(ProbabilityOutput);
+    AdjustedLabel->setBuddy(AdjustedProbabilityOutput);
+    SetFirstInput(FInputField);
+
     for (QLineEdit* field : {FInputField, dfnInputField, dfdInputField, EpsilonInputField})
         field->installEventFilter(this);
     connect(FInputField, &QLineEdit::textChanged, this, &ProbabilityWindow::FInputField_TextChange);

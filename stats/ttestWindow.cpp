@@ -64,6 +64,8 @@ ttestWindow::ttestWindow(QWidget* parent) : Sheet(parent, QStringLiteral("ttestW
     GroupBox1->lower();
     GroupBox2->lower();
 
+    SetFirstInput(sampleBoxes[0]);
+
     connect(OKButton, &QPushButton::clicked, this, &ttestWindow::OKButton_Action);
     connect(CancelButton, &QPushButton::clicked, this, &ttestWindow::CancelButton_Action);
 }

@@ -271,14 +271,16 @@ private slots:
         QVERIFY(!qobject_cast<CalcBevelButton*>(window->StoragePlusButton));
     }
 
-    void keysOpenWithTheirBevelAndNeverTakeFocus()
+    // Keys are typed on the keyboard; only the Prob key, which has no key of
+    // its own, is reached by Tab.
+    void keysOpenWithTheirBevelAndTakeNoFocusButProb()
     {
         for (CalcBevelButton* key : window->findChildren<CalcBevelButton*>()) {
             const bool normal = QStringList{"ButtonClear", "ButtonClearEntry", "ButtonFactorial",
                                             "CombinationsButton", "PermutationsButton", "ProbabilityButton"}
                                     .contains(key->objectName());
             QCOMPARE(key->bevel(), normal ? 1 : 3);
-            QCOMPARE(key->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(key->focusPolicy(), key == window->ProbabilityButton ? Qt::TabFocus : Qt::NoFocus);
             QVERIFY(!key->isCheckable());
         }
         for (BevelButton* key : {window->StoragePlusButton, window->StorageMinusButton, window->StorageRecallButton,
@@ -326,7 +328,7 @@ private slots:
         QCOMPARE(window->CalcTabSelector->count(), 5);
         QCOMPARE(window->CalcTabSelector->tabText(3), QString("Fractions"));
         QCOMPARE(window->FractionPagePanel->currentIndex(), 0);
-        QCOMPARE(window->windowTitle(), QString(" "));
+        QCOMPARE(window->windowTitle(), QString("Tallymoor"));
         QVERIFY(window->ResultWhole->isReadOnly());
         QVERIFY(window->bnum->isReadOnly());
         QVERIFY(!window->whole1->isReadOnly());

@@ -1047,18 +1047,29 @@ private slots:
 
     // ---- Small events -----------------------------------------------------------
 
-    void tabsAndActivationLeaveNoControlWithTheFocus()
+    // The control that goes out of view with its tab gives the focus up, so
+    // typed keys reach the calculator; coming back to the window gives the
+    // focus back to the control that had it.
+    void tabChangesTakeTheFocusFromTheHiddenPageAndReactivationGivesItBack()
     {
         writeFile(booleanRecord("StartupWithAdvancedFeatures", true) + textRecord("StartWithTab", "Tab5"));
         open();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         window->ExpressionField->setFocus();
-        QVERIFY(window->ExpressionField->hasFocus() || !window->isActiveWindow());
+        QVERIFY(window->ExpressionField->hasFocus());
         window->CalcTabSelector->setCurrentIndex(0);
-        QVERIFY(!window->focusWidget() || !window->focusWidget()->hasFocus());
+        QCOMPARE(window->focusWidget(), nullptr);
+
         window->CalcTabSelector->setCurrentIndex(4);
         window->ExpressionField->setFocus();
-        window->Event_Activate();
-        QVERIFY(!window->ExpressionField->hasFocus());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(window->ExpressionField->hasFocus());
     }
 
     void reactivationGivesNoTextFieldTheFocus()

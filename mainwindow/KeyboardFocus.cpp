@@ -1,0 +1,73 @@
+#include "mainwindow/KeyboardFocus.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace KeyboardFocus {
+
+namespace {
+
+// The style draws the focus frame only in a window marked as used from the keyboard.
+bool keyboardUsed(const QWidget* window)
+{
+    return window && window->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void markKeyboardUsed(QWidget* window)
+{
+    if (!window || keyboardUsed(window))
+        return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = window->focusWidget())
+        focused->update();
+}
+
+class FirstKeyPressWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            markKeyboardUsed(static_cast<QWidget*>(watched)->window());
+        return false;
+    }
+};
+
+}
+
+QWidget* FirstControl(const QWidget* container)
+{
+    if (!container)
+        return nullptr;
+    QWidget* window = container->window();
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)
+            && w->isEnabled() && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+void GiveTo(QWidget* control)
+{
+    if (!control)
+        return;
+    // The window the user typed into to open or change this one.
+    if (keyboardUsed(QApplication::activeWindow()))
+        markKeyboardUsed(control->window());
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+void ShowFrameFromFirstKeyPress()
+{
+    static QObject* watch = nullptr;
+    if (watch)
+        return;
+    watch = new FirstKeyPressWatch(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watch);
+}
+
+}

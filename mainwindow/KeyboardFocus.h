@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+// Where the keyboard focus goes when a window, a page or a tab comes into view,
+// and when the style shows it.
+namespace KeyboardFocus {
+
+// The first control inside `container` that Tab reaches: the first, in its
+// window's tab order, that is shown, enabled and takes the focus by Tab.
+// nullptr when there is none.
+QWidget* FirstControl(const QWidget* container);
+
+// Puts the focus on `control` (nothing when it is null). A window opened or
+// changed from the keyboard shows the focus frame at once, as the window the
+// user was typing into does.
+void GiveTo(QWidget* control);
+
+// From a window's first key press on, the style draws the focus frame of its
+// controls; it would wait for the first Tab otherwise. Installed once, for the
+// whole program.
+void ShowFrameFromFirstKeyPress();
+
+}
