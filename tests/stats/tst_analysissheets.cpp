@@ -326,6 +326,21 @@ private slots:
                                                 << QStringList{"2.5", "3", "10", ""};
         QTest::newRow("tiny p") << "100000" << "5" << "100" << "off" << "p < 0.00000001" << "" << 1
                                 << QStringList{"100000", "5", "100", ""};
+        // Very large degrees of freedom: the limits of the distribution, chi-square for
+        // dfn F or dfd / F, and the median F = 1 for equal degrees of freedom.
+        const QString e15 = "1000000000000000";
+        QTest::newRow("dfd 1e15 at 3.84") << "3.84" << "1" << e15 << "off" << "p = 0.05004352" << "" << 1
+                                          << QStringList{"3.84", "1", "1e+15", ""};
+        QTest::newRow("dfd 1e15 at 1") << "1" << "1" << e15 << "off" << "p = 0.31731051" << "" << 1
+                                       << QStringList{"1", "1", "1e+15", ""};
+        QTest::newRow("dfn 1e15 at 1") << "1" << e15 << "1" << "off" << "p = 0.68268949" << "" << 1
+                                       << QStringList{"1", "1e+15", "1", ""};
+        QTest::newRow("dfd 1e300 at 3.84") << "3.84" << "1" << "1" + QString(300, '0') << "off" << "p = 0.05004352"
+                                           << "" << 1 << QStringList{"3.84", "1", "1e+300", ""};
+        QTest::newRow("1e7 each at 1") << "1" << "10000000" << "10000000" << "off" << "p = 0.50000000" << "" << 1
+                                       << QStringList{"1", "10000000", "10000000", ""};
+        QTest::newRow("1e10 each at 1") << "1" << "10000000000" << "10000000000" << "off" << "p = 0.50000000" << ""
+                                        << 1 << QStringList{"1", "10000000000", "10000000000", ""};
     }
     void probabilityCalculate()
     {
@@ -355,6 +370,23 @@ private slots:
         QVERIFY(prob->ClearButton->isEnabled());
         QCOMPARE(fake->beeps, 0);
         QCOMPARE(showing(), prob);
+    }
+
+    // Beyond 1e10 degrees of freedom a p that cannot be had shows the message of a
+    // fraction that did not settle, never a wrong number.
+    void probabilityBeyondTenBillionIsRightOrTheMessage()
+    {
+        ProbabilityWindow* prob = openProbability();
+        QTest::keyClicks(prob->FInputField, "1");
+        QTest::keyClicks(prob->dfnInputField, "1000000000000000");
+        QTest::keyClicks(prob->dfdInputField, "1000000000000000");
+        click(prob->CalculateButton);
+        if (fake->messages.isEmpty()) {
+            QCOMPARE(prob->ProbabilityOutput->text(), "p = 0.50000000");
+        } else {
+            QCOMPARE(fake->messages, QStringList{"BETACF Error: imax is too small or a & b are too large"});
+            QCOMPARE(prob->ProbabilityOutput->text(), "p = NAN");
+        }
     }
 
     void probabilityFieldsReadTheLocalesComma()
