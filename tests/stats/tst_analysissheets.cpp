@@ -414,6 +414,7 @@ private slots:
     {
         QFETCH(QString, epsilon);
         ProbabilityWindow* prob = openProbability();
+        const QPointer<ProbabilityWindow> closing = prob;
         QTest::keyClicks(prob->FInputField, "27");
         QTest::keyClicks(prob->dfnInputField, "2");
         QTest::keyClicks(prob->dfdInputField, "6");
@@ -425,6 +426,7 @@ private slots:
         QCOMPARE(fake->beeps, 1);
         QCOMPARE(fake->sounds, QStringList{"result.wav"});  // the unadjusted p was computed
         QVERIFY(!ProbabilityWindow::existing());
+        QVERIFY(closing.isNull());
         auto* error = qobject_cast<EpsilonErrorWindow*>(showing());
         QVERIFY(error);
 
@@ -433,7 +435,6 @@ private slots:
         settle();
         auto* fresh = qobject_cast<ProbabilityWindow*>(showing());
         QVERIFY(fresh);
-        QVERIFY(fresh != prob);
         for (QLineEdit* field :
              {fresh->FInputField, fresh->dfnInputField, fresh->dfdInputField, fresh->EpsilonInputField})
             QCOMPARE(field->text(), QString());
