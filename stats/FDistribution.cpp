@@ -218,7 +218,7 @@ Outcome IncompleteBeta(double a, double b, const Point& p)
     double errorBound = 0;
     const Outcome cf = lowerSide ? Fraction(a, b, p.x, errorBound) : Fraction(b, a, p.y, errorBound);
     if (!cf.ok())
-        return cf;
+        return {NaN, cf.failure};
     const double part = std::exp(lnPrefactor) * cf.value / sideParameter;
     if (std::max(a, b) > CheckedParameterLimit && errorBound * std::fabs(part) > LargestErrorBeyondLimit)
         return {NaN, Failure::NoConvergence};
