@@ -13,6 +13,7 @@
 
 namespace {
 QPointer<ANOVAWindow> single;
+constexpr int ResultTextSize = 12;
 }
 
 ANOVAWindow& ANOVAWindow::instance()
@@ -64,7 +65,7 @@ ANOVAWindow::ANOVAWindow(QWidget* parent) : Sheet(parent, QStringLiteral("ANOVAW
     // Centred under the sample boxes and wider than they are: full samples give a
     // four-digit dfd and far-apart means a long F, which must not lose digits at the edges.
     ANOVAResultText = label(this, "ANOVAResultText", "ANOVA result will appear here", {163, 146, 257, 20},
-                            fontFor(systemFamily, 12, false, true), Qt::AlignHCenter, QColor(0, 63, 127));
+                            fontFor(systemFamily, ResultTextSize, false, true), Qt::AlignHCenter, QColor(0, 63, 127));
     ANOVAResultText->setVisible(false);
     GroupBox2 = groupBox(this, "GroupBox2", "Samples to compare:", {183, 18, 216, 123});
 
@@ -110,6 +111,8 @@ void ANOVAWindow::CalculateButton_Action()
                          .value_or(std::numeric_limits<double>::quiet_NaN());
 
     ANOVAResultText->setText(Anova::ResultText(result, p));
+    // A large F runs wider than the label at the designed size.
+    Controls::FitTextToWidth(ANOVAResultText, ResultTextSize);
     ANOVAResultText->setVisible(true);
     calc.PlayResultSound();
     calc.WriteToTape(Anova::TapeLines(result, p));

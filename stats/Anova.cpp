@@ -23,6 +23,19 @@ double squaredDeviations(const std::vector<double>& values, double centre)
     return sum;
 }
 
+// The values less a reference value of the data, the first one. The analysis
+// does not change with a common offset, but values far from zero that differ
+// little lose their differences to rounding in sums and means; their
+// differences from the reference are exact.
+std::vector<std::vector<double>> AboutReference(std::vector<std::vector<double>> samples)
+{
+    const double reference = samples.front().front();
+    for (auto& sample : samples)
+        for (double& x : sample)
+            x -= reference;
+    return samples;
+}
+
 QString degreesText(const Result& result)
 {
     return QString::number(result.dfn) + "," + NumberText::Str(result.dfd);
@@ -44,8 +57,9 @@ QString InputError(const std::vector<int>& sizes, Design design)
     return {};
 }
 
-Result BetweenGroups(const std::vector<std::vector<double>>& samples)
+Result BetweenGroups(const std::vector<std::vector<double>>& values)
 {
+    const std::vector<std::vector<double>> samples = AboutReference(values);
     const int k = int(samples.size());
     std::vector<double> means;
     double withinSum = 0;
@@ -68,8 +82,9 @@ Result BetweenGroups(const std::vector<std::vector<double>>& samples)
     return result;
 }
 
-Result RepeatedMeasures(const std::vector<std::vector<double>>& samples)
+Result RepeatedMeasures(const std::vector<std::vector<double>>& values)
 {
+    const std::vector<std::vector<double>> samples = AboutReference(values);
     const int k = int(samples.size());
     const std::size_t n = samples.front().size();
 

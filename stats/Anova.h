@@ -4,8 +4,9 @@
 #include <vector>
 
 // One-way analysis of variance over three to ten samples, between groups or
-// with repeated measures. Computed in double precision from deviations taken
-// in a second pass, so that values close together do not cancel.
+// with repeated measures. Computed in double precision from the values less
+// the first one and from deviations taken in a second pass, so that values
+// close together do not cancel and a common offset changes nothing.
 namespace Anova {
 
 enum class Design { BetweenGroups, RepeatedMeasures };

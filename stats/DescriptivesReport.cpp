@@ -16,11 +16,10 @@ QString Build(const Measures& measures)
     const double sd = std::sqrt(variance);
     const double sem = sd / std::sqrt(double(n));
     const QChar cr(13);
-    auto single = [](double value) { return NumberText::StrSingle(float(value)); };
-    return "N=" + QString::number(n) + cr + "Min=" + single(measures.min) + cr + "Max=" + single(measures.max) + cr +
-           "Mean=" + single(measures.mean) + cr + "Med=" + single(measures.median) + cr + "Var=" +
-           single(variance) + cr + "Sum=" + single(measures.sum) + cr + "SD=" + NumberText::Str(sd) + cr +
-           "SEM=" + NumberText::Str(sem) + cr;
+    using NumberText::Str;
+    return "N=" + QString::number(n) + cr + "Min=" + Str(measures.min) + cr + "Max=" + Str(measures.max) + cr +
+           "Mean=" + Str(measures.mean) + cr + "Med=" + Str(measures.median) + cr + "Var=" + Str(variance) + cr +
+           "Sum=" + Str(measures.sum) + cr + "SD=" + Str(sd) + cr + "SEM=" + Str(sem) + cr;
 }
 
 }

@@ -18,9 +18,10 @@ struct Measures {
     double sum = 0;
 };
 
-// The report; empty for a sample without values. Min to Sum are written as
-// single-precision numbers, SD and SEM as double-precision ones. With one
-// value the variance, SD and SEM are not numbers, whatever the value.
+// The report; empty for a sample without values. Every value is written in
+// the plain double-precision text, so that Min, Max and Med show values of
+// the sample itself. With one value the variance, SD and SEM are not numbers,
+// whatever the value.
 QString Build(const Measures& measures);
 
 }

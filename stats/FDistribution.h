@@ -23,9 +23,10 @@ struct Outcome {
     bool ok() const { return failure == Failure::None; }
 };
 
-// Relative tolerance and pass limit of the continued fraction.
+// Relative tolerance of the continued fraction, and the pass limit of the
+// fraction and of the series that stands in for it where it loses digits.
 inline constexpr double Tolerance = 1e-15;
-inline constexpr int MaxPasses = 10000;
+inline constexpr int MaxPasses = 200000;
 
 // ln Gamma(xx) for xx > 0.
 double gammln(double xx);
@@ -42,7 +43,9 @@ Outcome betaI(double a, double b, double x);
 
 // P(F' > F) for F' of an F distribution with dfn and dfd degrees of freedom:
 // betaI(dfd / 2, dfn / 2, x) with x = dfd / (dfd + dfn F) and
-// 1 - x = dfn F / (dfd + dfn F).
+// 1 - x = dfn F / (dfd + dfn F). Always from 0 to 1. For degrees of freedom
+// beyond 1e10 a value that cannot be had to about ten decimals is a
+// NoConvergence failure.
 Outcome Probability(double dfn, double dfd, double F);
 
 }

@@ -51,6 +51,9 @@ ProbabilityWindow::ProbabilityWindow(QWidget* parent) : Sheet(parent, QStringLit
     OutputBox = groupBox(this, "OutputBox", "Estimated Probability", {17, 195, 285, 67});
     UnadjustedLabel = label(this, "UnadjustedLabel", "Unadjusted:", {37, 215, 107, 20}, font, left);
     AdjustedLabel = label(this, "AdjustedLabel", "Adjusted:", {166, 215, 119, 20}, font, left);
+    // The output boxes cover the labels' lower quarter: their text stands at the top.
+    for (QLabel* caption : {UnadjustedLabel, AdjustedLabel})
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Rectangle9 = resultRectangle(this, "Rectangle9", {36, 230, 110, 20});
     ProbabilityOutput = label(this, "ProbabilityOutput", QString(), {41, 232, 100, 18}, font, left);
     Rectangle10 = resultRectangle(this, "Rectangle10", {166, 230, 110, 20});

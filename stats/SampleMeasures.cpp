@@ -6,9 +6,39 @@
 
 namespace SampleMeasures {
 
+namespace {
+
+// A sum of Capacity values scaled down by this power of two stays finite.
+constexpr int OverflowScale = 8;
+static_assert(StatsSamples::Capacity < (1 << OverflowScale));
+
+// The middle of two values, without the overflow of their sum.
+double Middle(double a, double b)
+{
+    const double sum = a + b;
+    return std::isfinite(sum) ? sum / 2 : a / 2 + b / 2;
+}
+
+// The sum of the values scaled down by a power of two, which changes none of
+// their digits and keeps every partial sum finite.
+double ScaledSum(std::span<const double> values)
+{
+    double scaled = 0;
+    for (const double x : values)
+        scaled += std::ldexp(x, -OverflowScale);
+    return scaled;
+}
+
+}
+
+// A partial sum may overflow where the sum or the mean does not; the scaled
+// sum then gives them.
 double Mean(const StatsSamples& samples, int c)
 {
-    return Sum(samples, c) / samples.Count(c);
+    const double sum = Sum(samples, c);
+    if (std::isfinite(sum))
+        return sum / samples.Count(c);
+    return std::ldexp(ScaledSum(samples.Values(c)) / samples.Count(c), OverflowScale);
 }
 
 double Sum(const StatsSamples& samples, int c)
@@ -16,7 +46,9 @@ double Sum(const StatsSamples& samples, int c)
     double sum = 0;
     for (const double x : samples.Values(c))
         sum += x;
-    return sum;
+    if (std::isfinite(sum))
+        return sum;
+    return std::ldexp(ScaledSum(samples.Values(c)), OverflowScale);
 }
 
 double Variance(const StatsSamples& samples, int c)
@@ -41,7 +73,7 @@ MinMaxMed CalculateMinMaxMed(const StatsSamples& samples, int c)
     MinMaxMed result;
     result.Min = sorted.front();
     result.Max = sorted.back();
-    result.Med = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    result.Med = n % 2 == 1 ? sorted[n / 2] : Middle(sorted[n / 2 - 1], sorted[n / 2]);
     return result;
 }
 

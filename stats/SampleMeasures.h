@@ -2,8 +2,9 @@
 
 #include "stats/StatsSamples.h"
 
-// Measures of one sample, in double precision. Like the samples they take the
-// sample number (1 to 10). None reports an error: an empty sample gives NaN
+// Measures of one sample, in double precision; a sum, a mean or a median is
+// infinite only where the value itself lies beyond the double range. Like the
+// samples they take the sample number (1 to 10). None reports an error: an empty sample gives NaN
 // for the mean and the sum 0, a sample of one value a NaN variance, and the
 // callers decide what to show.
 namespace SampleMeasures {

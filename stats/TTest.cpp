@@ -27,6 +27,14 @@ double SumOfSquares(std::span<const double> values, double mean)
     return ss;
 }
 
+std::vector<double> Less(std::span<const double> values, double reference)
+{
+    std::vector<double> differences;
+    for (const double x : values)
+        differences.push_back(x - reference);
+    return differences;
+}
+
 QString DfText(double df)
 {
     return NumberText::Str(df);
@@ -100,14 +108,19 @@ Statistic Compute(std::span<const double> a, std::span<const double> b, bool pai
         s.F = static_cast<double>(n) * mean * mean / (SumOfSquares(differences, mean) / s.df);
         return s;
     }
-    const double nA = static_cast<double>(a.size());
-    const double nB = static_cast<double>(b.size());
-    const double mA = MeanOf(a);
-    const double mB = MeanOf(b);
+    // Sums and means of values far from zero that differ little lose their
+    // differences to rounding; differences from a reference value of the data
+    // are exact, and the statistic does not change with a common offset.
+    const std::vector<double> fromA = Less(a, a.front());
+    const std::vector<double> fromB = Less(b, a.front());
+    const double nA = static_cast<double>(fromA.size());
+    const double nB = static_cast<double>(fromB.size());
+    const double mA = MeanOf(fromA);
+    const double mB = MeanOf(fromB);
     const double grand = (mA + mB) / 2;
     const double harmonic = 2 / (1 / nA + 1 / nB);
     const double between = harmonic * ((mA - grand) * (mA - grand) + (mB - grand) * (mB - grand));
-    const double within = SumOfSquares(a, mA) + SumOfSquares(b, mB);
+    const double within = SumOfSquares(fromA, mA) + SumOfSquares(fromB, mB);
     s.df = (nA - 1) + (nB - 1);
     s.F = between / (within / s.df);
     return s;

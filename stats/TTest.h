@@ -38,7 +38,9 @@ struct Statistic {
 };
 // Unpaired: unweighted-means analysis of two groups (harmonic mean of the
 // sizes), which for two groups is the pooled-variance t. Paired: from the pair
-// differences (B - A), sizes equal. Deviations are summed in a second pass.
+// differences (B - A), sizes equal. Deviations are summed in a second pass,
+// from values less a reference value of the data, so that a common offset
+// changes nothing.
 // No guard on the arithmetic: df 0 or a zero error sum follow IEEE rules.
 Statistic Compute(std::span<const double> a, std::span<const double> b, bool paired);
 

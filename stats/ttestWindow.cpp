@@ -12,6 +12,10 @@
 
 QPointer<ttestWindow> ttestWindow::single;
 
+namespace {
+constexpr int ResultTextSize = 12;
+}
+
 ttestWindow& ttestWindow::instance()
 {
     return Sheet::Single<ttestWindow>(single, [] {
@@ -51,7 +55,7 @@ ttestWindow::ttestWindow(QWidget* parent) : Sheet(parent, QStringLiteral("ttestW
     }
     GroupBox2 = groupBox(this, QStringLiteral("GroupBox2"), QStringLiteral("Samples to compare"), {170, 18, 216, 123});
     ttestResultText = label(this, QStringLiteral("ttestResultText"), QStringLiteral("t-test result will appear here"),
-                            {171, 146, 217, 20}, fontFor(systemFamily, 12, false, true), Qt::AlignCenter,
+                            {171, 146, 217, 20}, fontFor(systemFamily, ResultTextSize, false, true), Qt::AlignCenter,
                             QColor(0x00, 0x3F, 0x7F));
     ttestResultText->hide();
 
@@ -96,6 +100,8 @@ void ttestWindow::OKButton_Action()
         *p /= 2;
     const double t = std::sqrt(statistic.F);
     ttestResultText->setText(TTest::ResultText(statistic.df, t, p));
+    // A large t or df runs wider than the label at the designed size.
+    Controls::FitTextToWidth(ttestResultText, ResultTextSize);
     ttestResultText->setVisible(true);
     w.PlayResultSound();
     w.WriteToTape(TTest::TapeLines(statistic.df, t, p, TapeLine::LineEnd));

@@ -326,6 +326,21 @@ private slots:
                                                 << QStringList{"2.5", "3", "10", ""};
         QTest::newRow("tiny p") << "100000" << "5" << "100" << "off" << "p < 0.00000001" << "" << 1
                                 << QStringList{"100000", "5", "100", ""};
+        // Very large degrees of freedom: the limits of the distribution, chi-square for
+        // dfn F or dfd / F, and the median F = 1 for equal degrees of freedom.
+        const QString e15 = "1000000000000000";
+        QTest::newRow("dfd 1e15 at 3.84") << "3.84" << "1" << e15 << "off" << "p = 0.05004352" << "" << 1
+                                          << QStringList{"3.84", "1", "1e+15", ""};
+        QTest::newRow("dfd 1e15 at 1") << "1" << "1" << e15 << "off" << "p = 0.31731051" << "" << 1
+                                       << QStringList{"1", "1", "1e+15", ""};
+        QTest::newRow("dfn 1e15 at 1") << "1" << e15 << "1" << "off" << "p = 0.68268949" << "" << 1
+                                       << QStringList{"1", "1e+15", "1", ""};
+        QTest::newRow("dfd 1e300 at 3.84") << "3.84" << "1" << "1" + QString(300, '0') << "off" << "p = 0.05004352"
+                                           << "" << 1 << QStringList{"3.84", "1", "1e+300", ""};
+        QTest::newRow("1e7 each at 1") << "1" << "10000000" << "10000000" << "off" << "p = 0.50000000" << "" << 1
+                                       << QStringList{"1", "10000000", "10000000", ""};
+        QTest::newRow("1e10 each at 1") << "1" << "10000000000" << "10000000000" << "off" << "p = 0.50000000" << ""
+                                        << 1 << QStringList{"1", "10000000000", "10000000000", ""};
     }
     void probabilityCalculate()
     {
@@ -357,6 +372,23 @@ private slots:
         QCOMPARE(showing(), prob);
     }
 
+    // Beyond 1e10 degrees of freedom a p that cannot be had shows the message of a
+    // fraction that did not settle, never a wrong number.
+    void probabilityBeyondTenBillionIsRightOrTheMessage()
+    {
+        ProbabilityWindow* prob = openProbability();
+        QTest::keyClicks(prob->FInputField, "1");
+        QTest::keyClicks(prob->dfnInputField, "1000000000000000");
+        QTest::keyClicks(prob->dfdInputField, "1000000000000000");
+        click(prob->CalculateButton);
+        if (fake->messages.isEmpty()) {
+            QCOMPARE(prob->ProbabilityOutput->text(), "p = 0.50000000");
+        } else {
+            QCOMPARE(fake->messages, QStringList{"BETACF Error: imax is too small or a & b are too large"});
+            QCOMPARE(prob->ProbabilityOutput->text(), "p = NAN");
+        }
+    }
+
     void probabilityFieldsReadTheLocalesComma()
     {
         QLocale::setDefault(QLocale("de_DE"));
@@ -382,6 +414,7 @@ private slots:
     {
         QFETCH(QString, epsilon);
         ProbabilityWindow* prob = openProbability();
+        const QPointer<ProbabilityWindow> closing = prob;
         QTest::keyClicks(prob->FInputField, "27");
         QTest::keyClicks(prob->dfnInputField, "2");
         QTest::keyClicks(prob->dfdInputField, "6");
@@ -393,6 +426,7 @@ private slots:
         QCOMPARE(fake->beeps, 1);
         QCOMPARE(fake->sounds, QStringList{"result.wav"});  // the unadjusted p was computed
         QVERIFY(!ProbabilityWindow::existing());
+        QVERIFY(closing.isNull());
         auto* error = qobject_cast<EpsilonErrorWindow*>(showing());
         QVERIFY(error);
 
@@ -401,7 +435,6 @@ private slots:
         settle();
         auto* fresh = qobject_cast<ProbabilityWindow*>(showing());
         QVERIFY(fresh);
-        QVERIFY(fresh != prob);
         for (QLineEdit* field :
              {fresh->FInputField, fresh->dfnInputField, fresh->dfdInputField, fresh->EpsilonInputField})
             QCOMPARE(field->text(), QString());
@@ -591,10 +624,32 @@ private slots:
                                      << "N=1\rMin=5\rMax=5\rMean=5\rMed=5\rVar=NAN\rSum=5\rSD=NAN\rSEM=NAN\r";
         QTest::newRow("one value 0.1") << QList<double>{0.1}
                                        << "N=1\rMin=0.1\rMax=0.1\rMean=0.1\rMed=0.1\rVar=NAN\rSum=0.1\rSD=NAN\rSEM=NAN\r";
+        // Every line in the double-precision text: the sample's own values, and no
+        // line in another precision than the one beside it.
         QTest::newRow("16777216 and 1") << QList<double>{16777216, 1}
-                                        << "N=2\rMin=1\rMax=16777216\rMean=8388608\rMed=8388608\r"
-                                           "Var=140737470000000\rSum=16777216\rSD=11863282.495924663\r"
+                                        << "N=2\rMin=1\rMax=16777216\rMean=8388608.5\rMed=8388608.5\r"
+                                           "Var=140737471578112.5\rSum=16777217\rSD=11863282.495924663\r"
                                            "SEM=8388607.499999999\r";
+        QTest::newRow("a billion and one, two, three")
+            << QList<double>{1000000001, 1000000002, 1000000003}
+            << "N=3\rMin=1000000001\rMax=1000000003\rMean=1000000002\rMed=1000000002\rVar=1\rSum=3000000006\r"
+               "SD=1\rSEM=0.5773502691896258\r";
+        QTest::newRow("16777217 and 16777219") << QList<double>{16777217, 16777219}
+                                               << "N=2\rMin=16777217\rMax=16777219\rMean=16777218\rMed=16777218\r"
+                                                  "Var=2\rSum=33554436\rSD=1.4142135623730951\rSEM=1\r";
+        QTest::newRow("1e300 and 2e300: only the variance overflows")
+            << QList<double>{1e300, 2e300}
+            << "N=2\rMin=1e+300\rMax=2e+300\rMean=1.5e+300\rMed=1.5e+300\rVar=INF\rSum=3e+300\rSD=INF\rSEM=INF\r";
+        QTest::newRow("1e-300 and 3e-300: only the variance underflows")
+            << QList<double>{1e-300, 3e-300}
+            << "N=2\rMin=1e-300\rMax=3e-300\rMean=2e-300\rMed=2e-300\rVar=0\rSum=4e-300\rSD=0\rSEM=0\r";
+        QTest::newRow("mean in the form of SD") << QList<double>{3, 7, 7, 7, 10, 10}
+                                                << "N=6\rMin=3\rMax=10\rMean=7.333333333333333\rMed=7\r"
+                                                   "Var=6.666666666666667\rSum=44\rSD=2.581988897471611\r"
+                                                   "SEM=1.0540925533894598\r";
+        QTest::newRow("1e308 twice: the sum overflows, the mean and median do not")
+            << QList<double>{1e308, 1e308}
+            << "N=2\rMin=1e+308\rMax=1e+308\rMean=1e+308\rMed=1e+308\rVar=0\rSum=INF\rSD=0\rSEM=0\r";
     }
     void descriptivesReport()
     {

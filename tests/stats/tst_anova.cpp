@@ -70,6 +70,45 @@ private slots:
         QVERIFY(std::abs(Anova::RepeatedMeasures(shifted).F - result.F) < 1e-6 * result.F);
     }
 
+    // The same data near zero and far from it, offset by a billion times their
+    // spread and more: F does not move.
+    void aCommonOffsetChangesNothing_data()
+    {
+        QTest::addColumn<Anova::Design>("design");
+        QTest::addColumn<int>("conditions");
+        QTest::addColumn<int>("subjects");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("spread");
+        const auto between = Anova::Design::BetweenGroups;
+        const auto repeated = Anova::Design::RepeatedMeasures;
+        QTest::newRow("between, 3 x 10 near 1e12 by tenths") << between << 3 << 10 << 1e12 << 0.1;
+        QTest::newRow("repeated, 3 x 10 near 1e12 by tenths") << repeated << 3 << 10 << 1e12 << 0.1;
+        QTest::newRow("between, 4 x 255 near 1e6 by thousandths") << between << 4 << 255 << 1e6 << 1e-3;
+        QTest::newRow("repeated, 4 x 255 near 1e6 by thousandths") << repeated << 4 << 255 << 1e6 << 1e-3;
+        QTest::newRow("repeated, 4 x 255 near 1e9 by thousandths") << repeated << 4 << 255 << 1e9 << 1e-3;
+    }
+    void aCommonOffsetChangesNothing()
+    {
+        QFETCH(Anova::Design, design);
+        QFETCH(int, conditions);
+        QFETCH(int, subjects);
+        QFETCH(double, offset);
+        QFETCH(double, spread);
+        Samples far(conditions);
+        Samples near(conditions);
+        for (int j = 0; j < conditions; ++j)
+            for (int i = 0; i < subjects; ++i) {
+                const double x = offset + spread * (((i * 7 + j * 3) % 11) + 0.5 * j + 0.1 * (i % 3));
+                far[j].push_back(x);
+                near[j].push_back(x - offset);  // exact: x and the offset lie within a factor of two
+            }
+        const double nearF = Anova::Analyse(near, design).F;
+        const double farF = Anova::Analyse(far, design).F;
+        QVERIFY(nearF > 0);
+        QVERIFY2(std::abs(farF - nearF) <= 1e-6 * nearF,
+                 qPrintable(QString("%1 near zero, %2 far from it").arg(nearF, 0, 'g', 10).arg(farF, 0, 'g', 10)));
+    }
+
     void degenerateInputFollowsTheArithmetic()
     {
         const Anova::Result oneEach = Anova::BetweenGroups({{1}, {2}, {3}});

@@ -25,7 +25,10 @@ private slots:
         QTest::newRow("one value 0.1")
             << DescriptivesReport::Measures{1, 0.1, 0.1, 0.1, 0.1, std::numeric_limits<double>::infinity(), 0.1}
             << "N=1\rMin=0.1\rMax=0.1\rMean=0.1\rMed=0.1\rVar=NAN\rSum=0.1\rSD=NAN\rSEM=NAN\r";
-        // Lines 2 to 7 as single-precision texts, SD and SEM as double ones.
+        QTest::newRow("a billion and one, two, three")
+            << DescriptivesReport::Measures{3, 1000000001, 1000000003, 1000000002, 1000000002, 1, 3000000006}
+            << "N=3\rMin=1000000001\rMax=1000000003\rMean=1000000002\rMed=1000000002\rVar=1\rSum=3000000006\r"
+               "SD=1\rSEM=0.5773502691896258\r";
         QTest::newRow("1 2") << DescriptivesReport::Measures{2, 1, 2, 1.5, 1.5, 0.5, 3}
                              << "N=2\rMin=1\rMax=2\rMean=1.5\rMed=1.5\rVar=0.5\rSum=3\rSD=0.7071067811865476\rSEM=0.5\r";
         QTest::newRow("tenths") << DescriptivesReport::Measures{3, 0.1, 0.3, 0.2, 0.2, 0.01, 0.6}

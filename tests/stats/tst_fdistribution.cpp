@@ -1,6 +1,7 @@
 #include "stats/FDistribution.h"
 
 #include <boost/math/distributions/fisher_f.hpp>
+#include <boost/math/special_functions/gamma.hpp>
 
 #include <QtTest>
 #include <cmath>
@@ -8,8 +9,8 @@
 using FDistribution::Failure;
 Q_DECLARE_METATYPE(FDistribution::Failure)
 
-// Upper-tail F probabilities against Boost.Math's F distribution, and the
-// failures that leave no value.
+// Upper-tail F probabilities against Boost.Math's F distribution and, beyond
+// its reach, the distribution's limits; and the failures that leave no value.
 class TestFDistribution : public QObject {
     Q_OBJECT
 
@@ -18,38 +19,86 @@ private slots:
     {
         QTest::addColumn<double>("dfn");
         QTest::addColumn<double>("dfd");
-        QTest::addColumn<double>("tolerance");
-        const double dfs[] = {0.5, 1, 2, 3, 7.5, 10, 30, 120, 1000, 1e4, 1e5};
+        const double dfs[] = {0.5, 1, 2, 3, 7.5, 10, 30, 120, 1000, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
         for (double dfn : dfs)
             for (double dfd : dfs)
-                QTest::addRow("dfn %g, dfd %g", dfn, dfd) << dfn << dfd << 1e-9;
-        const double large[] = {3e5, 1e6};
-        for (double big : large)
-            for (double other : {0.5, 1.0, 10.0, 1e5, 3e5, 1e6}) {
-                QTest::addRow("dfn %g, dfd %g", big, other) << big << other << 1e-8;
-                QTest::addRow("dfn %g, dfd %g", other, big) << other << big << 1e-8;
-            }
+                QTest::addRow("dfn %g, dfd %g", dfn, dfd) << dfn << dfd;
     }
     void agreesWithTheReference()
     {
         QFETCH(double, dfn);
         QFETCH(double, dfd);
-        QFETCH(double, tolerance);
         const boost::math::fisher_f_distribution<double> reference(dfn, dfd);
-        // F values spread over the whole range of p, from the reference's own quantiles.
-        for (double p : {0.9999, 0.99, 0.9, 0.5, 0.1, 0.05, 0.01, 1e-4, 1e-8}) {
-            double F = 0;
+        // F = 1, where large degrees of freedom crowd the whole distribution,
+        // and F values spread over the whole range of p, from the reference's
+        // own quantiles.
+        QList<double> Fs{1};
+        for (double p : {0.9999, 0.99, 0.9, 0.5, 0.1, 0.05, 0.01, 1e-4, 1e-8, 1e-12}) {
             try {
-                F = boost::math::quantile(boost::math::complement(reference, p));
+                Fs << boost::math::quantile(boost::math::complement(reference, p));
             } catch (const std::exception&) {
-                continue;  // the reference cannot invert this corner itself
+                // the reference cannot invert this corner itself
             }
+        }
+        for (double F : Fs) {
             const double expected = boost::math::cdf(boost::math::complement(reference, F));
             const FDistribution::Outcome actual = FDistribution::Probability(dfn, dfd, F);
             QVERIFY2(actual.ok(), qPrintable(QString("F = %1").arg(F)));
-            QVERIFY2(std::fabs(actual.value - expected) <= tolerance,
+            QVERIFY2(std::fabs(actual.value - expected) <= 1e-9,
                      qPrintable(QString("F = %1: %2 vs %3").arg(F).arg(actual.value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
         }
+    }
+
+    // Beyond 1e10 degrees of freedom a probability is either right or a
+    // failure, never a wrong number. The references are the limits of the
+    // distribution: dfn F tends to chi-square with dfn degrees of freedom as
+    // dfd grows, dfd / F to chi-square with dfd as dfn grows; with equal
+    // degrees of freedom F = 1 is the median.
+    void beyondTenBillionRightOrAFailure_data()
+    {
+        using boost::math::gamma_p;
+        using boost::math::gamma_q;
+        QTest::addColumn<double>("dfn");
+        QTest::addColumn<double>("dfd");
+        QTest::addColumn<double>("F");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("1, 1e15 at 3.84") << 1.0 << 1e15 << 3.84 << gamma_q(0.5, 3.84 / 2);
+        QTest::newRow("1, 1e15 at 1") << 1.0 << 1e15 << 1.0 << gamma_q(0.5, 0.5);
+        QTest::newRow("1e15, 1 at 1") << 1e15 << 1.0 << 1.0 << gamma_p(0.5, 0.5);
+        QTest::newRow("1, 1e300 at 3.84") << 1.0 << 1e300 << 3.84 << gamma_q(0.5, 3.84 / 2);
+        QTest::newRow("1e300, 1 at 1") << 1e300 << 1.0 << 1.0 << gamma_p(0.5, 0.5);
+        QTest::newRow("1e5, 1e20 at 1.01") << 1e5 << 1e20 << 1.01 << gamma_q(5e4, 1e5 * 1.01 / 2);
+        QTest::newRow("1e12 each at 1") << 1e12 << 1e12 << 1.0 << 0.5;
+        QTest::newRow("1e15 each at 1") << 1e15 << 1e15 << 1.0 << 0.5;
+        QTest::newRow("1e300 each at 1") << 1e300 << 1e300 << 1.0 << 0.5;
+        QTest::newRow("1e300 each just above 1") << 1e300 << 1e300 << 1.0000001 << 0.0;
+        QTest::newRow("1e308 each at 3") << 1e308 << 1e308 << 3.0 << 0.0;
+    }
+    void beyondTenBillionRightOrAFailure()
+    {
+        QFETCH(double, dfn);
+        QFETCH(double, dfd);
+        QFETCH(double, F);
+        QFETCH(double, expected);
+        const FDistribution::Outcome actual = FDistribution::Probability(dfn, dfd, F);
+        if (!actual.ok()) {
+            QCOMPARE(actual.failure, Failure::NoConvergence);
+            return;
+        }
+        QVERIFY2(std::fabs(actual.value - expected) <= 1e-9, QByteArray::number(actual.value, 'g', 17));
+    }
+
+    void neverOutsideZeroToOne()
+    {
+        const double dfs[] = {1e-300, 1e-15, 0.5, 1, 7, 1e5, 1e10, 1e15, 1e100, 1e300, 1.7e308};
+        const double Fs[] = {1e-300, 1e-10, 0.5, 1, 1 + 1e-12, 3.84, 1e10, 1e100, 1e300, 1.7e308};
+        for (double dfn : dfs)
+            for (double dfd : dfs)
+                for (double F : Fs) {
+                    const FDistribution::Outcome p = FDistribution::Probability(dfn, dfd, F);
+                    QVERIFY2(!p.ok() || (p.value >= 0 && p.value <= 1),
+                             qPrintable(QString("(%1, %2, %3) gives %4").arg(dfn).arg(dfd).arg(F).arg(p.value)));
+                }
     }
 
     void knownValues_data()
@@ -68,6 +117,7 @@ private slots:
         QTest::newRow("(2, 20, 3.49) about 0.05") << 2.0 << 20.0 << 3.49 << 0.05 << 1e-3;
         QTest::newRow("(4, 30, 2.69) about 0.05") << 4.0 << 30.0 << 2.69 << 0.05 << 1e-3;
         QTest::newRow("(100000, 100000, 1)") << 1e5 << 1e5 << 1.0 << 0.5 << 1e-9;
+        QTest::newRow("(1e7, 1e7, 1)") << 1e7 << 1e7 << 1.0 << 0.5 << 1e-10;
         QTest::newRow("t-test (1, 4, 13.5)") << 1.0 << 4.0 << 13.5 << 0.021311641128756 << 1e-12;
     }
     void knownValues()

@@ -41,6 +41,11 @@ private slots:
         QTest::newRow("deviations from a far mean")
             << QList<double>{1e9 + 4, 1e9 + 7, 1e9 + 13, 1e9 + 16} << 1e9 + 10 << 4e9 + 40 << 30.0 << 1e9 + 4
             << 1e9 + 16 << 1e9 + 10;
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("two values whose sum overflows")
+            << QList<double>{1e308, 1e308} << 1e308 << inf << 0.0 << 1e308 << 1e308 << 1e308;
+        QTest::newRow("a partial sum overflows, the sum does not")
+            << QList<double>{1e308, 1e308, -1e308} << 1e308 / 3 << 1e308 << inf << -1e308 << 1e308 << 1e308;
         QTest::newRow("one value: variance not a number")
             << QList<double>{-2.5} << -2.5 << -2.5 << nan << -2.5 << -2.5 << -2.5;
         QTest::newRow("empty sample") << QList<double>{} << nan << 0.0 << -0.0 << 0.0 << 0.0 << 0.0;

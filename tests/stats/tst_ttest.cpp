@@ -81,6 +81,36 @@ private slots:
         QTEST(TTest::TapeLines(s.df, t, p, "\r"), "tape");
     }
 
+    // The same samples near zero and far from it, offset by a billion times
+    // their spread and more: F does not move.
+    void aCommonOffsetChangesNothing_data()
+    {
+        QTest::addColumn<bool>("paired");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("spread");
+        QTest::newRow("unpaired near 1e12 by tenths") << false << 1e12 << 0.1;
+        QTest::newRow("paired near 1e12 by tenths") << true << 1e12 << 0.1;
+    }
+    void aCommonOffsetChangesNothing()
+    {
+        QFETCH(bool, paired);
+        QFETCH(double, offset);
+        QFETCH(double, spread);
+        std::vector<double> far[2];
+        std::vector<double> near[2];
+        for (int s = 0; s < 2; ++s)
+            for (int i = 0; i < 10; ++i) {
+                const double x = offset + spread * (((i * 7 + s * 3) % 11) + 0.5 * s);
+                far[s].push_back(x);
+                near[s].push_back(x - offset);  // exact: x and the offset lie within a factor of two
+            }
+        const double nearF = TTest::Compute(near[0], near[1], paired).F;
+        const double farF = TTest::Compute(far[0], far[1], paired).F;
+        QVERIFY(nearF > 0);
+        QVERIFY2(std::abs(farF - nearF) <= 1e-6 * nearF,
+                 qPrintable(QString("%1 near zero, %2 far from it").arg(nearF, 0, 'g', 10).arg(farF, 0, 'g', 10)));
+    }
+
     void choosingTheSamples_data()
     {
         QTest::addColumn<QList<int>>("boxes");  // indexes of the checked boxes
