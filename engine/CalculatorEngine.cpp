@@ -125,7 +125,6 @@ QString withSingleUnarySigns(QString text)
             }
             text[unary.last()] = negative ? u'-' : u'+';
         }
-        previous = text[end - 1];
         i = end;
     }
     return text;
