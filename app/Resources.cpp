@@ -53,7 +53,11 @@ QImage readImage(const QString& path)
     return QImage(path);
 }
 
-const Picture* loadPicture(std::unique_ptr<Picture>& pic, const char* fileName, bool transparent)
+// The key icons are drawn at four times the size they show at, so that a key
+// can draw them sharp on a scaled screen.
+constexpr int KeyIconScale = 4;
+
+const Picture* loadPicture(std::unique_ptr<Picture>& pic, const char* fileName, bool keyIcon)
 {
     if (!pic) {
         const QString folder = ResourcesFolder();
@@ -64,9 +68,11 @@ const Picture* loadPicture(std::unique_ptr<Picture>& pic, const char* fileName, 
             return nullptr;
         pic = std::make_unique<Picture>();
         pic->image = image;
-        // The key face shows through the icon's white.
-        if (transparent)
+        if (keyIcon) {
+            // The key face shows through the icon's white.
             MakeWhiteTransparent(*pic);
+            pic->image.setDevicePixelRatio(KeyIconScale);
+        }
     }
     return pic.get();
 }
@@ -132,11 +138,11 @@ TM_SOUND(Type, "Type.snd")
 TM_SOUND(Typetty, "Typetty.snd")
 #undef TM_SOUND
 
-#define TM_PICTURE(name, file, transparent)              \
+#define TM_PICTURE(name, file, keyIcon)                  \
     const Picture* name()                                \
     {                                                    \
         static std::unique_ptr<Picture> pic;             \
-        return loadPicture(pic, file, transparent);      \
+        return loadPicture(pic, file, keyIcon);          \
     }
 TM_PICTURE(PayPalDonate, "PayPal_Donate.gif", false)
 TM_PICTURE(logo2011_150px, "logo2011_150px.png", false)
@@ -148,5 +154,6 @@ TM_PICTURE(icon_2, "2_icon.png", true)
 TM_PICTURE(icon_yth_root, "yth_root_icon.png", true)
 TM_PICTURE(icon_square_root, "square_root_icon.png", true)
 TM_PICTURE(icon_cube_root, "cube_root_icon.png", true)
+TM_PICTURE(icon_pi, "pi_icon.png", true)
 TM_PICTURE(Tallymoor48x48icon, "Tallymoor_48x48_icon.png", false)
 #undef TM_PICTURE

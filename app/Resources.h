@@ -54,4 +54,5 @@ const Picture* icon_2();
 const Picture* icon_yth_root();
 const Picture* icon_square_root();
 const Picture* icon_cube_root();
+const Picture* icon_pi();
 const Picture* Tallymoor48x48icon();

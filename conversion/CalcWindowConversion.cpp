@@ -9,7 +9,6 @@
 #include "conversion/RatesPage.h"
 #include "conversion/UnitConversion.h"
 #include "conversion/UnitTable.h"
-#include "engine/NumberText.h"
 #include "engine/TapeLine.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MainWindowPrefs.h"
@@ -28,6 +27,9 @@ const QString UpdateCaption = QStringLiteral("Update");
 const QString CancelCaption = QStringLiteral("Cancel");
 const QString Connecting = QStringLiteral("Connecting to server...");
 const QString LastUpdated = QStringLiteral("Last updated: ");
+// The result label's designed text size, and the smallest that still reads well.
+constexpr int ResultTextSize = 12;
+constexpr int SmallestResultTextSize = 9;
 const QString RatesNotUpdated = QStringLiteral(
     "Could not connect to server. Currency exchange rates were not updated. Please check your network settings.");
 }
@@ -98,8 +100,11 @@ void CalcWindow::ConversionUpdateNowButton_Action()
     }
     // Without a chosen row the label keeps its last result, which is then
     // sounded, spoken and taped again.
-    if (outcome.status == Status::Converted)
-        ConversionResult->setText(NumberText::Str(outcome.value));
+    if (outcome.status == Status::Converted) {
+        ConversionResult->setText(UnitConversion::ResultText(outcome.value));
+        // A result in exponent form runs wider than the label at its designed size.
+        Controls::FitTextToWidth(ConversionResult, ResultTextSize, SmallestResultTextSize);
+    }
     ConversionResult->repaint();
 
     PlayResultSound();

@@ -3,6 +3,7 @@
 #include "conversion/UnitTable.h"
 #include "engine/NumberText.h"
 
+#include <cmath>
 #include <limits>
 
 namespace UnitConversion {
@@ -74,6 +75,17 @@ Outcome Convert(int category, int from, int to, double value, const Rates& rates
     if (from == to)
         return converted(value);
     return converted(value * table.units[from].toBase / table.units[to].toBase);
+}
+
+QString ResultText(double value)
+{
+    // Every decimal of 15 significant digits survives a round trip through a
+    // double, while the multiply and divide through the base unit leave their
+    // rounding in the 16th and 17th digits. The point-only text conversions of
+    // QString round correctly whatever the user's locale.
+    const double rounded = QString::number(value, 'g', 15).toDouble();
+    // Near the top of the range the rounding may step past it.
+    return NumberText::Str(std::isfinite(rounded) ? rounded : value);
 }
 
 double ReadResultText(const QString& text)

@@ -30,6 +30,12 @@ struct Outcome {
 // category's list, and no rate outside the table, is ever read.
 Outcome Convert(int category, int from, int to, double value, const Rates& rates);
 
+// The text a conversion result is shown, spoken and taped with: the plain
+// number-to-text conversion of the value rounded to 15 significant digits
+// ("12" where the arithmetic gives 12.000000000000002); "INF", "-INF" and
+// "NAN" for non-finite values.
+QString ResultText(double value);
+
 // The number shown as a conversion result read back: the locale-aware reading,
 // which also takes the texts written for non-finite results ("INF", "-INF",
 // "NAN") as those values.

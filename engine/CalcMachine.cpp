@@ -256,6 +256,9 @@ void CalcMachine::ButtonPercentAction()
     Calculation2 = QStringLiteral("Percent");
     Calculate();
     UpdateDisplay();
+    // The percentage is a complete operand, as a function's result is: the
+    // next digit starts a new entry instead of going on with the one before.
+    ClearDisplay2 = true;
     out.playSound(KeySound::Calculation);
     out.speakButton(QStringLiteral("Percent"));
 }
@@ -263,15 +266,17 @@ void CalcMachine::ButtonPercentAction()
 void CalcMachine::ButtonChangeSignAction()
 {
     if (!UserIsTypingExponent) {
-        if (Result < 0)
-            Result = std::fabs(Result);
-        else if (Result > 0)
-            Result = 0 - Result;
-        const bool typing = !ClearDisplay && !ClearDisplay2;
-        // Typing that goes on keeps the sign just given to the entry; an entry
-        // that is still zero takes the sign for the digits that follow.
-        if (typing)
-            EntryIsNegative = Result == 0 ? !EntryIsNegative : Result < 0;
+        if (!ClearDisplay && !ClearDisplay2) {
+            // The entry being typed changes sign, and typing goes on with it.
+            // Result may still hold the value shown before the entry began
+            // (the decimal key leaves it), so the value comes from the entry.
+            EntryIsNegative = !EntryIsNegative;
+            Result = NumberText::CDbl(StringResult);
+            if (EntryIsNegative && Result != 0)
+                Result = -Result;
+        } else if (Result != 0) {
+            Result = -Result;
+        }
         UpdateDisplay();
     } else {
         const QString exponent = out.exponentText();
@@ -349,6 +354,9 @@ void CalcMachine::ButtonClearAction()
     Stored2 = 0;
     Calculation = QStringLiteral("None");
     Calculation2 = QStringLiteral("None");
+    // The entry is empty and being typed, as at start: a sign given now
+    // belongs to the digits that follow.
+    ClearDisplay = false;
     ClearDisplay2 = false;
     ErrorHasOccurred(false, QStringLiteral("0"));
     out.playSound(KeySound::Clear);

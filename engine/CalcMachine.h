@@ -73,8 +73,8 @@ public:
     // An operator or "=" was just pressed: the next digit starts a new entry and
     // no pending operation but a percentage is completed.
     bool ClearDisplay = false;
-    // A function's result or an entered value is shown: the next digit starts
-    // a new entry, pending operations still apply.
+    // A function's result, a percentage or an entered value is shown: the next
+    // digit starts a new entry, pending operations still apply.
     bool ClearDisplay2 = false;
     bool UserIsTypingExponent = false;
     QString Exponent;      // at most 3 digits; the sign is the first character of the exponent label

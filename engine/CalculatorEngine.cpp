@@ -93,6 +93,43 @@ void defineLanguage(mu::Parser& parser)
     parser.DefineFun("tan", tangent);
 }
 
+// The expression library takes one unary sign before an operand, not a run
+// of them ("--6" does not compile). A run of unary signs is read as the product
+// of its signs, so each run is written as that one sign; blanks take the place
+// of the others, so that error positions stay where the user typed.
+QString withSingleUnarySigns(QString text)
+{
+    const auto isSign = [](QChar c) { return c == u'+' || c == u'-'; };
+    // A sign right after an operand is the binary operator.
+    const auto endsOperand = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u')'; };
+    QChar previous;  // the last character before the run that is not blank
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isSign(text[i])) {
+            if (!text[i].isSpace())
+                previous = text[i];
+            ++i;
+            continue;
+        }
+        QList<qsizetype> unary;
+        qsizetype end = i;
+        for (; end < text.size() && (isSign(text[end]) || text[end].isSpace()); ++end)
+            if (isSign(text[end]))
+                unary << end;
+        if (endsOperand(previous))
+            unary.removeFirst();
+        if (unary.size() > 1) {
+            bool negative = false;
+            for (qsizetype at : unary) {
+                negative ^= text[at] == u'-';
+                text[at] = u' ';
+            }
+            text[unary.last()] = negative ? u'-' : u'+';
+        }
+        i = end;
+    }
+    return text;
+}
+
 }  // namespace
 
 void CalculatorEngine::Run()
@@ -116,7 +153,7 @@ void CalculatorEngine::Run()
     mu::Parser parser;
     try {
         defineLanguage(parser);
-        parser.SetExpr(match.captured(2).toStdString());
+        parser.SetExpr(withSingleUnarySigns(match.captured(2)).toStdString());
         // Parses without evaluating; undefined names are collected, not rejected,
         // so they are checked here.
         if (!parser.GetUsedVar().empty()) {

@@ -9,7 +9,8 @@
 // (keywords in any letter case), so typed text can never do more than compute
 // a number. The expression language:
 //  - numbers with "." as the decimal point and an optional exponent ("1.5e3");
-//  - the operators + - * / and ^ (power), unary minus and plus, parentheses,
+//  - the operators + - * / and ^ (power), unary minus and plus (a run of them
+//    reads as the product of its signs: "2*--3" is 6), parentheses,
 //    and the comparison, logical and conditional operators of the expression
 //    library (they yield numbers too);
 //  - exactly the 17 functions of the function menu, lower case:

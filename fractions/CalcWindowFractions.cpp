@@ -15,8 +15,14 @@ namespace {
 // whose text stays the same is left alone.
 void setFieldText(QLineEdit* field, const QString& text)
 {
-    if (field->text() != text)
-        field->setText(text);
+    if (field->text() == text)
+        return;
+    field->setText(text);
+    // setText() leaves the cursor at the end, and a result field would then
+    // show only the end of a text wider than itself: not its sign, nor its
+    // leading digits.
+    if (field->isReadOnly())
+        field->setCursorPosition(0);
 }
 
 void clearFields(std::initializer_list<QLineEdit*> fields)

@@ -33,17 +33,45 @@ void BevelButton::setCaptionColor(const QColor& color)
 void BevelButton::setPicture(const QImage& image, PicturePlacement where, int dx, int dy)
 {
     pictureImage = image;
+    devicePicture = QImage();
     placement = where;
     pictureDx = dx;
     pictureDy = dy;
     update();
 }
 
-QPoint BevelButton::picturePosition() const
+QRect BevelButton::pictureRect() const
 {
+    const QSize size = pictureImage.deviceIndependentSize().toSize();
     if (placement == PictureTopRight)
-        return {width() - pictureImage.width() - pictureDx, pictureDy};
-    return {(width() - pictureImage.width()) / 2 + pictureDx, (height() - pictureImage.height()) / 2 + pictureDy};
+        return {QPoint(width() - size.width() - pictureDx, pictureDy), size};
+    return {QPoint((width() - size.width()) / 2 + pictureDx, (height() - size.height()) / 2 + pictureDy), size};
+}
+
+QRect BevelButton::captionRect() const
+{
+    QRect area = rect();
+    if (pictureImage.isNull() || placement != PictureTopRight || text().isEmpty())
+        return area;
+    // A superscript or subscript follows its caption with a pixel of space.
+    const int captionRight = (width() + fontMetrics().horizontalAdvance(text())) / 2;
+    const int overlap = captionRight + 1 - pictureRect().left();
+    if (overlap > 0)
+        area.translate(-overlap, 0);
+    return area;
+}
+
+const QImage& BevelButton::pictureFor(qreal scale) const
+{
+    // Scaled once per screen scale from the image, which holds more pixels
+    // than the face shows at the usual scales: enlarging the face's own
+    // pixels would draw blocks.
+    const QSize deviceSize = (QSizeF(pictureRect().size()) * scale).toSize();
+    if (devicePicture.size() != deviceSize || devicePicture.devicePixelRatio() != scale) {
+        devicePicture = pictureImage.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        devicePicture.setDevicePixelRatio(scale);
+    }
+    return devicePicture;
 }
 
 void BevelButton::paintEvent(QPaintEvent*)
@@ -78,12 +106,16 @@ void BevelButton::paintEvent(QPaintEvent*)
 
     if (!enabled)
         p.setOpacity(0.4);
-    if (!pictureImage.isNull())
-        p.drawImage(picturePosition(), pictureImage);
-    if (!text().isEmpty()) {
+    if (!pictureImage.isNull()) {
+        // The device's pixels per pixel of the face: the screen's scale, or
+        // that of an image the key is rendered into.
+        const qreal scale = p.deviceTransform().m11();
+        p.drawImage(pictureRect(), pictureFor(scale));
+    }
+    if (!text().isEmpty() && !(placement == PictureAsCaption && !pictureImage.isNull())) {
         p.setPen(caption);
         p.setFont(font());
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+        p.drawText(captionRect(), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
     if (hasFocus()) {
         p.setOpacity(1);

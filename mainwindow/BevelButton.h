@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPushButton>
+#include <QRect>
 
 // A key drawn as a bevelled face with an optional colour, caption colour and
 // picture. The window's memory keys are plain bevel buttons; the calculator
@@ -16,6 +17,9 @@ public:
     enum PicturePlacement {
         PictureCentred,   // in the middle of the face
         PictureTopRight,  // offset from the face's right and top edges
+        // In the middle of the face in place of the caption, which stays the
+        // key's name and shows only while there is no picture.
+        PictureAsCaption,
     };
 
     explicit BevelButton(QWidget* parent = nullptr);
@@ -30,22 +34,32 @@ public:
     void setCaptionColor(const QColor& color);
     QColor captionColor() const { return caption; }
 
-    // A null image draws no picture.
+    // A null image draws no picture. The picture takes the image's size
+    // divided by its device pixel ratio: an image drawn at several times that
+    // size stays sharp on a scaled screen.
     void setPicture(const QImage& image, PicturePlacement placement, int dx = 0, int dy = 0);
     const QImage& picture() const { return pictureImage; }
     PicturePlacement picturePlacement() const { return placement; }
     QPoint pictureOffset() const { return {pictureDx, pictureDy}; }
-    // Top-left corner of the picture on the face.
-    QPoint picturePosition() const;
+    // The picture's place on the face.
+    QRect pictureRect() const;
+    QPoint picturePosition() const { return pictureRect().topLeft(); }
+    // The area in which the caption is centred: the face, moved left where a
+    // picture at the top right would otherwise run into the caption.
+    QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& pictureFor(qreal scale) const;
+
     int bevelStyle = SmallBevel;
     QColor face;
     QColor caption{Qt::black};
     QImage pictureImage;
+    // The picture scaled to the device pixels of the last paint.
+    mutable QImage devicePicture;
     PicturePlacement placement = PictureCentred;
     int pictureDx = 0;
     int pictureDy = 0;

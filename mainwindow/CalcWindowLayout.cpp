@@ -135,8 +135,9 @@ const MathKeyRow functionKeys[] = {
      BevelButton::PictureTopRight, 7, 6, &CalcWindow::ButtonSquareRoot_Action},
     {&CalcWindow::ButtonNthRoot, "ButtonNthRoot", "", 422, 52, "", 0, false, &icon_yth_root,
      BevelButton::PictureCentred, 0, 0, &CalcWindow::ButtonNthRoot_Action},
-    {&CalcWindow::Buttonpi, "Buttonpi", "\u03C0", 422, 80, "Times New Roman", 16, false, nullptr,
-     BevelButton::PictureCentred, 0, 0, &CalcWindow::Buttonpi_Action},
+    // A font's small pi may read as a capital at this size: the key draws its own.
+    {&CalcWindow::Buttonpi, "Buttonpi", "\u03C0", 422, 80, "Times New Roman", 16, false, &icon_pi,
+     BevelButton::PictureAsCaption, 0, 0, &CalcWindow::Buttonpi_Action},
     {&CalcWindow::ButtonSquared, "ButtonSquared", "x", 214, 80, "Times New Roman", 16, true, &icon_2,
      BevelButton::PictureTopRight, 11, 3, &CalcWindow::ButtonSquared_Action},
     {&CalcWindow::ButtonCubed, "ButtonCubed", "x", 267, 80, "Times New Roman", 16, true, &icon_3,

@@ -92,11 +92,12 @@ QFrame* resultRectangle(QWidget* parent, const QString& name, QRect rect)
     return box;
 }
 
-void FitTextToWidth(QLabel* label, int pixelSize)
+void FitTextToWidth(QLabel* label, int pixelSize, int minimumPixelSize)
 {
     QFont font = label->font();
     font.setPixelSize(pixelSize);
-    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+    while (font.pixelSize() > minimumPixelSize
+           && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
 }

@@ -46,10 +46,10 @@ Frame* frame(QWidget* parent, const QString& name, QRect rect)
     return control;
 }
 
-// Gives the label the largest font size up to `pixelSize` (at least 6) at
-// which its text fits its width: the desktop's fonts run wider than the ones
-// the window was designed with.
-void FitTextToWidth(QLabel* label, int pixelSize);
+// Gives the label the largest font size up to `pixelSize` (at least
+// `minimumPixelSize`) at which its text fits its width: the desktop's fonts
+// run wider than the ones the window was designed with.
+void FitTextToWidth(QLabel* label, int pixelSize, int minimumPixelSize = 6);
 
 QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& caption, QRect rect);
 QFrame* separator(QWidget* parent, const QString& name, QRect rect);

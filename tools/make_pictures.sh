@@ -21,16 +21,18 @@ clean="-strip -define png:exclude-chunks=date,time"
 # white only, so it is put back.
 keep_white="-fuzz 2% -fill white -opaque white"
 
-# Key icons are drawn four times larger, shrunk and cut to pure black and
-# white, which keeps thin strokes that direct drawing at this size would lose.
-shrink() { # width height output
-    echo "-filter box -resize $1x$2! -threshold 70% -type bilevel $clean PNG8:$out/$3"
+# Key icons are kept at four times the size they show at and cut to pure black
+# and white: the program scales them to the screen's pixels, so that they stay
+# sharp on a scaled screen too. The cut leans to black, which keeps thin
+# strokes at the usual scale.
+bilevel() { # output
+    echo "-threshold 70% -type bilevel $clean PNG8:$out/$1"
 }
 
 glyph() { # file font size width height x y text
     # shellcheck disable=SC2046
     convert -size "$(($4 * 4))x$(($5 * 4))" xc:white -fill black -font "$2" -pointsize "$3" \
-        -annotate "+$6+$7" "$8" $(shrink "$4" "$5" "$1")
+        -annotate "+$6+$7" "$8" $(bilevel "$1")
 }
 
 glyph n_icon.png "$serif_italic" 40 8 10 0 30 n
@@ -38,6 +40,16 @@ glyph y_icon.png "$serif_italic" 40 8 11 0 30 y
 glyph x_icon.png "$serif_italic" 40 8 10 0 30 x
 glyph 3_icon.png "$serif" 38 7 10 1 35 3
 glyph 2_icon.png "$serif" 38 7 10 1 35 2
+
+# The small letter pi, 11 x 10, drawn as it is written: a bar that starts with
+# a hook, a left stem that bends to the left and a right stem that turns out
+# at its foot. A font's pi at this size may read as a capital.
+# shellcheck disable=SC2046
+convert -size 44x40 xc:white -fill none -stroke black -strokewidth 3 \
+    -draw "stroke-linecap round path 'M 3,14 C 5,9 9,8 14,8 L 41,7'" \
+    -draw "stroke-linecap round path 'M 16,9 C 16,21 13,30 8,36'" \
+    -draw "stroke-linecap round path 'M 31,8 L 30,30 C 30,35 33,37 38,34'" \
+    $(bilevel pi_icon.png)
 
 # Root signs, 26 x 16: the short tick, the down and up strokes of the radical
 # and the bar over the radicand x; the index (3 or y) sits in the notch.
@@ -49,7 +61,7 @@ radical() { # file extra-draw-arguments...
         -draw "line 4,38 12,34" -draw "line 12,34 28,58" -strokewidth 5 -draw "line 28,58 44,4" \
         -strokewidth 4 -draw "line 44,4 102,4" \
         -stroke none -fill black -font "$serif_italic" -pointsize 42 -annotate +56+50 x \
-        "$@" $(shrink 26 16 "$file")
+        "$@" $(bilevel "$file")
 }
 radical square_root_icon.png
 radical cube_root_icon.png -font "$sans" -pointsize 30 -annotate +4+28 3

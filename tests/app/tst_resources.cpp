@@ -21,7 +21,7 @@ private slots:
                                  "Pop.snd", "Thump.snd", "Tick.snd", "Type.snd", "Typetty.snd", "PayPal_Donate.gif",
                                  "logo2011_150px.png", "n_icon.png", "y_icon.png", "x_icon.png", "3_icon.png",
                                  "2_icon.png", "yth_root_icon.png", "square_root_icon.png", "cube_root_icon.png",
-                                 "Tallymoor_48x48_icon.png"})
+                                 "pi_icon.png", "Tallymoor_48x48_icon.png"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyFileOfTheProgramIsThereAndReadable()
@@ -97,6 +97,31 @@ private slots:
                 dark += white ? 0 : 1;
             }
         QVERIFY(dark > 0);
+        // Drawn at four times the size it shows at.
+        QCOMPARE(x->image.deviceIndependentSize(), QSizeF(8, 10));
+    }
+
+    // A key scales its picture to the screen's pixels: a file holding only the
+    // pixels shown at the usual scale would turn blurred on a scaled screen.
+    void keyIconsHoldFourPixelsForEachShownPixel_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("n") << "n_icon.png" << QSize(8, 10);
+        QTest::newRow("y") << "y_icon.png" << QSize(8, 11);
+        QTest::newRow("x") << "x_icon.png" << QSize(8, 10);
+        QTest::newRow("3") << "3_icon.png" << QSize(7, 10);
+        QTest::newRow("2") << "2_icon.png" << QSize(7, 10);
+        QTest::newRow("pi") << "pi_icon.png" << QSize(11, 10);
+        QTest::newRow("yth root") << "yth_root_icon.png" << QSize(26, 16);
+        QTest::newRow("square root") << "square_root_icon.png" << QSize(26, 16);
+        QTest::newRow("cube root") << "cube_root_icon.png" << QSize(26, 16);
+    }
+    void keyIconsHoldFourPixelsForEachShownPixel()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, shown);
+        QCOMPARE(QImage(sourceResources() + "/" + file).size(), shown * 4);
     }
 
     void otherPicturesKeepTheirWhite_data()

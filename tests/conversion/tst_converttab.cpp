@@ -7,6 +7,7 @@
 #include "app/Resources.h"
 #include "app/TallymoorApp.h"
 #include "conversion/CurrencyErrorWindow.h"
+#include "conversion/UnitConversion.h"
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Sheet.h"
@@ -99,6 +100,22 @@ class TestConvertTab : public QObject {
 
     void convert() { QTest::mouseClick(window->ConversionUpdateNowButton, Qt::LeftButton); }
     void clickResult() { QTest::mouseClick(window->ConversionResult, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+    // The label's text size is the largest, up to the designed 12 pixels and
+    // not below 9, at which the whole text fits its width.
+    static void verifyLargestSizeShowingWhole(const QLabel* label)
+    {
+        const auto fitsAt = [label](int pixelSize) {
+            QFont font = label->font();
+            font.setPixelSize(pixelSize);
+            return QFontMetrics(font).horizontalAdvance(label->text()) <= label->width();
+        };
+        const int size = label->font().pixelSize();
+        const QString shown = label->text() + " at " + QString::number(size) + " pixels";
+        QVERIFY2(size >= 9 && size <= 12, qPrintable(shown));
+        QVERIFY2(size == 9 || fitsAt(size), qPrintable(shown + " is cut off"));
+        QVERIFY2(size == 12 || !fitsAt(size + 1), qPrintable(shown + " could be larger"));
+    }
 
     static QStringList items(const QComboBox* popup)
     {
@@ -245,6 +262,13 @@ private slots:
             << "Velocity" << "Miles/Hour" << "Meters/Second" << "1" << "0.44704";
         QTest::newRow("4 Yards to Meters") << "Distance/Length" << "Yards" << "Meters" << "4" << "3.6576";
         QTest::newRow("1 Ergs/Sec to Watts") << "Power" << "Ergs/Sec" << "Watts" << "1" << "1e-7";
+        QTest::newRow("1 Feet to Inches") << "Distance/Length" << "Feet" << "Inches" << "1" << "12";
+        QTest::newRow("60 Miles/Hour to Feet/Second") << "Velocity" << "Miles/Hour" << "Feet/Second" << "60" << "88";
+        QTest::newRow("0 Kelvin to Fahrenheit") << "Temperature" << "Kelvin" << "Fahrenheit" << "0" << "-459.67";
+        QTest::newRow("1 Electronvolts to Kilowatt*Hours")
+            << "Energy" << "Electronvolts" << "Kilowatt*Hours" << "1" << "4.45049065e-26";
+        QTest::newRow("3 Grams to Long Tons") << "Mass/Weight" << "Grams" << "Long Tons" << "3"
+                                              << "2.95261931780715e-6";
     }
     void convertShowsTheResult()
     {
@@ -258,6 +282,45 @@ private slots:
         convert();
         QTEST(window->ConversionResult->text(), "shown");
         QCOMPARE(window->Result, result);
+        verifyLargestSizeShowingWhole(window->ConversionResult);
+    }
+
+    void aResultTakesTheLargestSizeAtWhichItShowsWhole_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("short: the designed size") << 273.15;
+        QTest::newRow("exponent form") << 4.45049065e-26;
+        QTest::newRow("fifteen digits and a point") << -1234567.89012345;
+        QTest::newRow("fifteen digits and a three-digit exponent") << -1.23456789012345e-300;
+    }
+    void aResultTakesTheLargestSizeAtWhichItShowsWhole()
+    {
+        QFETCH(double, value);
+        chooseUnits("Area", "Acres", "Acres");
+        window->Result = value;
+        convert();
+        QCOMPARE(window->ConversionResult->text(), UnitConversion::ResultText(value));
+        verifyLargestSizeShowingWhole(window->ConversionResult);
+        // A shorter result takes the designed size again.
+        window->Result = 2;
+        convert();
+        QCOMPARE(window->ConversionResult->font().pixelSize(), 12);
+    }
+
+    void theShownTextIsWhatIsSpokenTapedAndTaken()
+    {
+        chooseUnits("Distance/Length", "Feet", "Inches");
+        clickKeys("C1");
+        tape().TapeOnButton->setChecked(true);
+        tape().TapeEditField->clear();
+        speak(false, true);
+        convert();
+        QCOMPARE(window->ConversionResult->text(), "12");
+        QCOMPARE(fake->spoken, QStringList{"12"});
+        QCOMPARE(tape().TapeEditField->toPlainText(), QString("             1  conv\n            12     \u25CA\n"));
+        clickResult();
+        QCOMPARE(window->Result, 12.0);
+        QCOMPARE(window->Display->text(), "12.");
     }
 
     void aConversionSoundsSpeaksAndTapesTwoLines()

@@ -193,6 +193,17 @@ private slots:
         QTest::newRow("0 Celsius to Kelvin") << int(Temperature) << 0 << 2 << 0.0 << "273.15";
         QTest::newRow("1 Acres to Acres") << int(Area) << 0 << 0 << 1.0 << "1";
         QTest::newRow("1 Miles/Hour to Meters/Second") << int(Velocity) << 11 << 0 << 1.0 << "0.44704";
+        // The arithmetic gives 12.000000000000002, 87.99999999999999 and -459.66999999999996.
+        QTest::newRow("1 Feet to Inches") << int(Length) << row(Length, "Feet") << row(Length, "Inches") << 1.0
+                                          << "12";
+        QTest::newRow("60 Miles/Hour to Feet/Second")
+            << int(Velocity) << row(Velocity, "Miles/Hour") << row(Velocity, "Feet/Second") << 60.0 << "88";
+        QTest::newRow("0 Kelvin to Fahrenheit") << int(Temperature) << 2 << 1 << 0.0 << "-459.67";
+        QTest::newRow("1 Electronvolts to Kilowatt*Hours")
+            << int(Energy) << row(Energy, "Electronvolts") << row(Energy, "Kilowatt*Hours") << 1.0
+            << "4.45049065e-26";
+        QTest::newRow("3 Grams to Long Tons: 15 digits")
+            << int(Mass) << row(Mass, "Grams") << row(Mass, "Long Tons") << 3.0 << "2.95261931780715e-6";
     }
     void theShownEdgeValuesAreExact()
     {
@@ -201,7 +212,30 @@ private slots:
         QFETCH(int, to);
         QFETCH(double, value);
         QFETCH(QString, shown);
-        QCOMPARE(NumberText::Str(UnitConversion::Convert(category, from, to, value, defaultRates()).value), shown);
+        const Outcome outcome = UnitConversion::Convert(category, from, to, value, defaultRates());
+        QCOMPARE(UnitConversion::ResultText(outcome.value), shown);
+    }
+
+    void theShownTextIsTheValueToFifteenDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("noise in the 17th digit") << "C" << 0.30000000000000004 << "0.3";
+        QTest::newRow("the locale's separator") << "de_DE" << 0.30000000000000004 << "0,3";
+        QTest::newRow("exponent form, separator") << "de_DE" << -2.9526193178071487e-300 << "-2,95261931780715e-300";
+        QTest::newRow("large whole number") << "C" << 123456789012345678.0 << "1.23456789012346e+17";
+        QTest::newRow("top of the range") << "C" << std::numeric_limits<double>::max() << "1.7976931348623157e+308";
+        QTest::newRow("infinity") << "C" << std::numeric_limits<double>::infinity() << "INF";
+        QTest::newRow("negative infinity") << "C" << -std::numeric_limits<double>::infinity() << "-INF";
+        QTest::newRow("not a number") << "C" << std::numeric_limits<double>::quiet_NaN() << "NAN";
+    }
+    void theShownTextIsTheValueToFifteenDigits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        QTEST(UnitConversion::ResultText(value), "shown");
     }
 
     void aUnitConvertedToItselfKeepsTheValue_data()

@@ -220,6 +220,24 @@ private slots:
         QTest::newRow("± twice before the first digit") << "0 ± ± 5" << "05" << "" << 5.0 << 0.0 << "" << AnyTape;
         QTest::newRow("± on a zero result is not the next entry's") << "1 - 1 = ± 5" << "5" << "" << 5.0 << 0.0
                                                                    << "" << AnyTape;
+        QTest::newRow("± after . takes the entry's sign, not the result's: 5 ± + . ± 2 =")
+            << "5 ± + . ± 2 =" << "-5.2" << "" << -5.2 << 0.0 << "" << AnyTape;
+        QTest::newRow("± after . on a negative result: - 9 = . ± 3") << "- 9 = . ± 3" << "-.3" << "" << -0.3 << 0.0
+                                                                     << "" << AnyTape;
+        QTest::newRow("± after . shows the entry's zero") << "- 9 = . ±" << "0." << "" << 0.0 << 0.0 << ""
+                                                          << AnyTape;
+        QTest::newRow("± after . then ± again: 5 + . ± ± 5 =") << "5 + . ± ± 5 =" << "5.5" << "" << 5.5 << 0.0 << ""
+                                                               << AnyTape;
+        QTest::newRow("± on the empty entry after = and C: 2 + 3 = C ± 5")
+            << "2 + 3 = C ± 5" << "-5" << "" << -5.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("a digit after % starts a new entry: 200 + 10 % 5")
+            << "2 0 0 + 1 0 % 5" << "5" << "" << 5.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("the new entry after % is the operand: 200 + 10 % 5 =")
+            << "2 0 0 + 1 0 % 5 =" << "205." << "" << 205.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("the decimal key after % starts a new entry: 200 + 10 % . 5 =")
+            << "2 0 0 + 1 0 % . 5 =" << "200.5" << "" << 200.5 << 0.0 << "" << AnyTape;
+        QTest::newRow("± after % negates the percentage: 200 + 10 % ± =")
+            << "2 0 0 + 1 0 % ± =" << "180." << "" << 180.0 << 0.0 << "" << AnyTape;
         QTest::newRow("typed entry drops the old exponent: 1 Exp 20 = . 5")
             << "1 Exp 2 0 = . 5" << ".5" << "" << 0.5 << 0.0 << "" << AnyTape;
         QTest::newRow("typed entry drops the old exponent: 1 ÷ 300000000 = . 2 5")

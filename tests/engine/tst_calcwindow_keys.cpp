@@ -8,6 +8,7 @@
 #include "support/TestWindows.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -48,7 +49,8 @@ class TestCalcWindowKeys : public QObject {
     }
 
     // Clicks the keypad keys written as characters: digits, + - x ÷ = . ± %,
-    // C for clear and E for clear entry; of the Math tab, √ and X for Exp.
+    // C for clear and E for clear entry; of the Math tab, √ and X for Exp;
+    // M for M- and R for MR, each followed by the digit of the bank's row.
     void clickKeys(const QString& keys)
     {
         const std::pair<QChar, CalcBevelButton*> named[] = {
@@ -59,7 +61,13 @@ class TestCalcWindowKeys : public QObject {
         CalcBevelButton* const digits[] = {window->Button0, window->Button1, window->Button2, window->Button3,
                                            window->Button4, window->Button5, window->Button6, window->Button7,
                                            window->Button8, window->Button9};
-        for (QChar c : keys) {
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const QChar c = keys[i];
+            if (c == u'M' || c == u'R') {
+                clickMemoryKey(c == u'M' ? window->StorageMinusButton : window->StorageRecallButton,
+                               keys[++i].digitValue());
+                continue;
+            }
             CalcBevelButton* key = c.isDigit() ? digits[c.digitValue()] : nullptr;
             for (const auto& [character, button] : named)
                 if (character == c)
@@ -70,6 +78,16 @@ class TestCalcWindowKeys : public QObject {
             else
                 key->click();  // a tab page's key in simple mode
         }
+    }
+
+    // A memory key, then a click on the bank's row of the list it opens.
+    void clickMemoryKey(QPushButton* key, int bank)
+    {
+        QTest::mouseClick(key, Qt::LeftButton);
+        QListWidget* list = window->StorageMenu;
+        QVERIFY(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(bank - 1)).center());
+        QVERIFY(list->isHidden());
     }
 
     QStringList disabledControls() const
@@ -131,6 +149,12 @@ private slots:
         QTest::newRow("± before the first digit of a fraction") << ".±5" << "-.5" << "" << -0.5;
         QTest::newRow("CE after √") << "9√E" << "0." << "" << 0.0;
         QTest::newRow("CE after √ of a longer entry") << "12√E" << "0." << "" << 0.0;
+        QTest::newRow("± after . takes the entry's sign") << "5±+.±2=" << "-5.2" << "" << -5.2;
+        QTest::newRow("± after . on a negative result") << "-9=.±3" << "-.3" << "" << -0.3;
+        QTest::newRow("± after . on a recalled value") << "9M1R1.±8" << "-.8" << "" << -0.8;
+        QTest::newRow("± before the first digit after = and C") << "2+3=C±5" << "-5" << "" << -5.0;
+        QTest::newRow("a digit after % starts a new entry") << "200+10%5" << "5" << "" << 5.0;
+        QTest::newRow("the entry after % is the operand") << "200+10%5=" << "205." << "" << 205.0;
     }
     void clickedKeysShowInTheDisplay()
     {

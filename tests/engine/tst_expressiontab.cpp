@@ -99,6 +99,7 @@ private slots:
         QTest::newRow("template without argument") << "1+abs()" << "";
         QTest::newRow("syntax error") << "2+" << "";
         QTest::newRow("division by zero") << "1/0" << "INF";
+        QTest::newRow("a run of unary signs") << "2*--3" << "6";
     }
     void typedExpressionIsEvaluatedOnEveryChange()
     {

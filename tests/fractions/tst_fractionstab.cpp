@@ -153,6 +153,51 @@ private slots:
         QCOMPARE(fake->sounds, QStringList());
     }
 
+    // A read-only field shows the end of a text wider than itself unless told
+    // otherwise, which would hide the sign and the leading digits.
+    void longResultsShowFromTheirFirstCharacter_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("typed");  // field name, text, field name, text, ...
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("calculateButton");
+        QTest::addColumn<QStringList>("results");  // the result fields, the widest first
+        QTest::newRow("-50000 1/2 x 50000 1/3")
+            << 0 << QStringList{"whole1", "-50000", "numtop1", "1", "numbottom1", "2",
+                                "whole2", "50000", "numtop2", "1", "numbottom2", "3"}
+            << "x" << "FractionCalculateButton" << QStringList{"ResultWhole", "ResultNumTop", "ResultNumBottom"};
+        QTest::newRow("-2 1/3 to a decimal")
+            << 1 << QStringList{"main", "-2", "topper", "1", "bottomer", "3"} << "" << "ConvertFractionToDecimalButton"
+            << QStringList{"answerd"};
+        QTest::newRow("-123456789.123456 to a fraction")
+            << 2 << QStringList{"dec", "-123456789.123456"} << "" << "RoundedBevelButton7"
+            << QStringList{"main2", "topnum", "bnum"};
+    }
+    void longResultsShowFromTheirFirstCharacter()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, operation);
+        QFETCH(QString, calculateButton);
+        QFETCH(QStringList, results);
+        choosePage(page);
+        for (int i = 0; i < typed.size(); i += 2)
+            type(typed[i], typed[i + 1]);
+        if (!operation.isEmpty())
+            choose("PopupMenu3", operation);
+        QTest::mouseClick(button(calculateButton), Qt::LeftButton);
+        QLineEdit* const widest = field(results.first());
+        QVERIFY2(widest->fontMetrics().horizontalAdvance(widest->text()) > widest->width(), qPrintable(widest->text()));
+        for (const QString& name : results) {
+            QLineEdit* const result = field(name);
+            QVERIFY(!result->text().isEmpty());
+            // The character at the field's left edge is the first one; the
+            // field settles what it shows when it is drawn.
+            result->grab();
+            QCOMPARE(result->cursorPositionAt(QPoint(2, result->height() / 2)), 0);
+        }
+    }
+
     void eachClearButtonEmptiesExactlyItsOwnPage_data()
     {
         QTest::addColumn<int>("page");

@@ -296,6 +296,73 @@ private slots:
         QVERIFY(!window->Button7->hasFaceColor());
     }
 
+    // The Math tab's keys that show a picture: the root signs, the powers,
+    // log base n and pi.
+    QList<CalcBevelButton*> keysWithPictures() const
+    {
+        QList<CalcBevelButton*> keys;
+        for (CalcBevelButton* key : window->findChildren<CalcBevelButton*>())
+            if (!key->picture().isNull())
+                keys << key;
+        return keys;
+    }
+
+    // The key drawn into an image at the given screen scale.
+    static QImage rendered(QWidget* key, qreal scale)
+    {
+        QImage image((QSizeF(key->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        key->render(&image);
+        return image;
+    }
+
+    // A caption and the picture beside it (the n of log base n, the 2 of x
+    // squared) do not run into each other; pi shows its picture alone.
+    void captionsStayClearOfTheKeysPictures()
+    {
+        const QList<CalcBevelButton*> keys = keysWithPictures();
+        QCOMPARE(keys.size(), 10);
+        for (CalcBevelButton* key : keys) {
+            const QString caption = key->text();
+            const QImage withCaption = rendered(key, 1);
+            key->setText(QString());
+            const QImage withoutCaption = rendered(key, 1);
+            key->setText(caption);
+            if (key->picturePlacement() == BevelButton::PictureAsCaption) {
+                QVERIFY2(withCaption == withoutCaption, qPrintable(key->objectName() + " draws its caption too"));
+                continue;
+            }
+            const QRect picture = key->pictureRect();
+            QVERIFY(key->rect().contains(picture));
+            // A column of space stays between them.
+            const QRect clear = picture.adjusted(-1, 0, 0, 0);
+            QVERIFY2(withCaption.copy(clear) == withoutCaption.copy(clear),
+                     qPrintable(key->objectName() + ": the caption runs into the picture"));
+        }
+        QCOMPARE(window->Buttonpi->text(), "\u03C0");
+        QCOMPARE(window->Buttonpi->picturePlacement(), BevelButton::PictureAsCaption);
+    }
+
+    // On a screen scaled by 2 a picture enlarged from its shown pixels would
+    // be drawn in blocks of 2 x 2 device pixels.
+    void keyPicturesAreDrawnWithTheScreensPixels()
+    {
+        for (CalcBevelButton* key : keysWithPictures()) {
+            const QImage image = rendered(key, 2);
+            const QRect picture = key->pictureRect();
+            const auto ink = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+            bool finerThanBlocks = false;
+            for (int y = 2 * picture.top(); y < 2 * picture.bottom(); y += 2)
+                for (int x = 2 * picture.left(); x < 2 * picture.right(); x += 2) {
+                    const bool corner = ink(x, y);
+                    if (ink(x + 1, y) != corner || ink(x, y + 1) != corner || ink(x + 1, y + 1) != corner)
+                        finerThanBlocks = true;
+                }
+            QVERIFY2(finerThanBlocks, qPrintable(key->objectName()));
+        }
+    }
+
     void clickingAKeyLeavesTheKeyboardFocusWhereItWas()
     {
         window->show();

@@ -758,8 +758,9 @@ private slots:
     {
         QTest::addColumn<bool>("saveDisplay");
         QTest::addColumn<double>("result");
-        QTest::newRow("on: mantissa times ten to the exponent") << true << 1500.0;
-        QTest::newRow("off: zero, whatever was saved") << false << 0.0;
+        QTest::addColumn<QString>("signThenFive");  // "±" acts on the value restored, or on the empty entry
+        QTest::newRow("on: mantissa times ten to the exponent") << true << 1500.0 << "5";
+        QTest::newRow("off: zero, whatever was saved") << false << 0.0 << "-5";
     }
     void savedDisplayIsRestoredOnlyWhenSwitchedOn()
     {
@@ -775,6 +776,10 @@ private slots:
         QCOMPARE(window->Result, result);
         QCOMPARE(window->Display->text(), window->FormatResult(result));
         QVERIFY(window->StringResult.isEmpty());
+        window->ButtonChangeSign->click();
+        QCOMPARE(window->Result, -result);
+        window->Button5->click();
+        QTEST(window->Display->text(), "signThenFive");
     }
 
     // What the start-up asks for: the reminder on every fiftieth launch while
