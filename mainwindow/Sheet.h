@@ -43,6 +43,8 @@ public:
 
 private:
     void showNow();
+    // Places the sheet centred across the top of its window's content.
+    void hangFrom(QWidget* owner);
     static void showNext(QWidget* parent);
 };
 
