@@ -1,6 +1,7 @@
 #include "app/GlobalStuff.h"
 
 #include "app/Resources.h"
+#include "mainwindow/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -119,17 +120,13 @@ void SmoothResize(QWidget* window, int newWidth, int newHeight, int anchor)
         break;
     }
 
-    // The animation goes to the unclamped frame; only the final place is kept
-    // below the menu bar's strip and off the left edge.
+    // The animation goes to the frame with its corner held; only the final
+    // place is then moved so that the whole window stays on its screen.
     const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
                            frame.right() - content.right(), frame.bottom() - content.bottom());
     animate(window, QRect(QPoint(frameLeft, frameTop), QPoint(frameRight - 1, frameBottom - 1)) - margins);
 
-    if (top < 44)
-        top = 44;
-    if (left < 0)
-        left = 0;
-    applyGeometry(window, QRect(left, top, newWidth, newHeight));
+    applyGeometry(window, WindowPlacement::KeptOnScreen(window, QRect(left, top, newWidth, newHeight), frame.center()));
     window->update();
 }
 

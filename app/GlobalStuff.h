@@ -58,7 +58,9 @@ const Sound* ChooseSoundFromNumber(int n);
 void RebuildDisplayFormats();
 
 // Animated resize of a window with one corner held in place: anchor 0 top-left,
-// 1 top-right, 2 bottom-left, 3 bottom-right.
+// 1 top-right, 2 bottom-left, 3 bottom-right. The whole window, frame included,
+// is then moved, no further than needed, into the available area of the screen
+// it stood on.
 void SmoothResize(QWidget* window, int newWidth, int newHeight, int anchor);
 
 }

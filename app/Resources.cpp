@@ -39,20 +39,6 @@ const Sound* loadSound(SoundSlot& slot, const char* fileName)
     return slot.permaSound.get();
 }
 
-// A PNG file is read by Qt's own PNG reader, named directly: left to find the
-// format by itself, Qt first loads every image-format plugin to ask each one.
-QImage readImage(const QString& path)
-{
-    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-        QImageReader reader(path, "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            return image;
-    }
-    return QImage(path);
-}
-
 // The key icons are drawn at four times the size they show at, so that a key
 // can draw them sharp on a scaled screen.
 constexpr int KeyIconScale = 4;
@@ -63,7 +49,7 @@ const Picture* loadPicture(std::unique_ptr<Picture>& pic, const char* fileName, 
         const QString folder = ResourcesFolder();
         if (folder.isEmpty())
             return nullptr;
-        QImage image = readImage(QDir(folder).filePath(QString::fromLatin1(fileName)));
+        QImage image = ReadPicture(QDir(folder).filePath(QString::fromLatin1(fileName)));
         if (image.isNull())
             return nullptr;
         pic = std::make_unique<Picture>();
@@ -76,6 +62,16 @@ const Picture* loadPicture(std::unique_ptr<Picture>& pic, const char* fileName, 
     }
     return pic.get();
 }
+}
+
+QImage ReadPicture(const QString& path)
+{
+    // Left to find the format by itself, Qt first loads every image-format
+    // plugin to ask each one; named, a PNG is read by Qt's own reader and any
+    // other format by the one plugin that reads it.
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 void MakeWhiteTransparent(Picture& picture)

@@ -21,6 +21,11 @@ struct Picture {
     int transparencyMode = 0;
 };
 
+// Reads a picture in the format its file name's suffix names, so that a PNG
+// needs no image-format plugin and another format loads only its own; null
+// when the file is missing or not in that format.
+QImage ReadPicture(const QString& path);
+
 // Sets transparency mode 1: the picture's white pixels are not drawn.
 void MakeWhiteTransparent(Picture& picture);
 

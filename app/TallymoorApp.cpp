@@ -1,5 +1,6 @@
 #include "app/TallymoorApp.h"
 
+#include "app/DesktopStyle.h"
 #include "app/FileTypes.h"
 #include "app/PrefsSaveErrorWindow.h"
 #include "mainwindow/CalcWindow.h"
@@ -54,6 +55,7 @@ int TallymoorApp::run(int argc, char* argv[])
     // offers a global menu bar would only delay the start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
+    QApplication::setStyle(new DesktopStyle);
     // The window cannot be sized before the system's fonts are read, which
     // takes milliseconds; the font database is thread-safe, so they are read
     // while the menu bar and the window are built. Joined before the

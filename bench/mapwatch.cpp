@@ -4,7 +4,9 @@
 // (a MapNotify on the root window for a window whose _NET_WM_PID is the
 // program's). Prints "<milliseconds from exec to map> <resident KiB>", the
 // resident size read SETTLE_MS after the map, then ends the program. Exit code
-// 1 when no window was mapped within TIMEOUT_MS.
+// 1 when no window was mapped within TIMEOUT_MS. With MAPWATCH_LIBRARIES set to
+// a file name, also writes there the shared libraries the program has mapped
+// at that moment, one path a line, sorted.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <string>
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -45,6 +48,21 @@ long windowPid(Display* display, Window window)
     if (data)
         XFree(data);
     return pid;
+}
+
+void writeLibraries(pid_t pid, const char* fileName)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> libraries;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos)
+            libraries.insert(line.substr(path));
+    }
+    std::ofstream out(fileName);
+    for (const std::string& library : libraries)
+        out << library << '\n';
 }
 
 long residentKiB(pid_t pid)
@@ -113,6 +131,8 @@ int main(int argc, char* argv[])
     if (mappedAt >= 0) {
         usleep(settleMs * 1000);
         rss = residentKiB(child);
+        if (const char* librariesFile = std::getenv("MAPWATCH_LIBRARIES"))
+            writeLibraries(child, librariesFile);
     }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);

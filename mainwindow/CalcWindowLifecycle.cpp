@@ -14,6 +14,7 @@
 #include "mainwindow/BuiltInConstants.h"
 #include "mainwindow/KeyboardFocus.h"
 #include "mainwindow/MainWindowPrefs.h"
+#include "mainwindow/WindowPlacement.h"
 #include "platform/Platform.h"
 #include "prefs/PreferencesSettings.h"
 #include "prefs/PreferencesWindow.h"
@@ -484,13 +485,7 @@ void CalcWindow::SetContentBounds(int left, int top, int width, int height)
     // The whole window, frame and menu bar included, is kept on the screen as
     // it is now: the file may come from a larger screen or another arrangement
     // of screens.
-    const QRect screen = platform().availableScreenGeometryNear(QPoint(left, top));
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const int rightmost = screen.left() + screen.width() - frame.right() - size.width();
-    const int lowest = screen.top() + screen.height() - frame.bottom() - size.height();
-    left = std::max(std::min(left, rightmost), screen.left() + frame.left());
-    top = std::max(std::min(top, lowest), screen.top() + frame.top());
-    setGeometry(QRect(QPoint(left, top), size));
+    setGeometry(WindowPlacement::KeptOnScreen(this, QRect(QPoint(left, top), size), QPoint(left, top)));
 }
 
 void CalcWindow::ClearKeyboardFocus()

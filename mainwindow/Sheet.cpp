@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QList>
+#include <QMainWindow>
 #include <QStyle>
 
 namespace {
@@ -60,6 +61,7 @@ void Sheet::ShowAtOnce(QWidget* over)
         setParent(over, windowFlags());
     }
     setWindowModality(Qt::WindowModal);
+    hangFrom(parentWidget());
     open();
     GiveFirstFocus();
 }
@@ -69,6 +71,7 @@ void Sheet::showNow()
     QWidget* owner = parentWidget();
     connect(this, &QDialog::finished, owner, [owner] { showNext(owner); }, Qt::QueuedConnection);
     connect(this, &QObject::destroyed, owner, [owner] { showNext(owner); }, Qt::QueuedConnection);
+    hangFrom(owner);
     open();
     GiveFirstFocus();
 }
@@ -82,6 +85,23 @@ void Sheet::GiveFirstFocus()
                 control = button;
     }
     KeyboardFocus::GiveTo(control);
+}
+
+void Sheet::hangFrom(QWidget* owner)
+{
+    if (!owner)
+        return;
+    // The window's content starts below a menu bar that the window holds.
+    QWidget* window = owner->window();
+    QRect content = window->geometry();
+    if (const auto* main = qobject_cast<QMainWindow*>(window); main && main->centralWidget())
+        content = QRect(main->centralWidget()->mapToGlobal(QPoint(0, 0)), main->centralWidget()->size());
+    // A move before the first show places the frame, so the whole sheet hangs
+    // from that line and, when taller than the window, reaches below it; it
+    // also keeps the dialog from centring itself over the window. The sheet's
+    // frame is not known before it shows: its sides are taken to be the window's.
+    const int frameWidth = width() + window->frameGeometry().width() - window->geometry().width();
+    move(content.left() + (content.width() - frameWidth) / 2, content.top());
 }
 
 void Sheet::showNext(QWidget* owner)

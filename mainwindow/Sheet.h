@@ -48,6 +48,8 @@ protected:
 
 private:
     void showNow();
+    // Places the sheet centred across the top of its window's content.
+    void hangFrom(QWidget* owner);
     static void showNext(QWidget* parent);
     void GiveFirstFocus();
     QPointer<QWidget> firstInput;

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -108,7 +107,5 @@ QImage ToolbarPicture(int number)
     const QString path = QDir(folder).filePath(QStringLiteral("Toolbar%1.png").arg(number));
     if (!QFileInfo::exists(path))
         return {};
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return ReadPicture(path);
 }

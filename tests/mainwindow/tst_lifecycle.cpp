@@ -848,8 +848,8 @@ private slots:
             << false << QRect(220, 100, 171, 249) << QRect(220, 59, 535, 290) << QRect(220, 100, 171, 249);
         QTest::newRow("memory keys shown")
             << true << QRect(220, 100, 171, 272) << QRect(220, 82, 535, 290) << QRect(220, 100, 171, 272);
-        QTest::newRow("near the top: kept below the menu bar's strip")
-            << false << QRect(220, 60, 171, 249) << QRect(220, 44, 535, 290) << QRect(220, 85, 171, 249);
+        QTest::newRow("near the top: the corner comes back")
+            << false << QRect(220, 60, 171, 249) << QRect(220, 19, 535, 290) << QRect(220, 60, 171, 249);
     }
     void modeSwitchHoldsTheBottomLeftCorner()
     {
@@ -890,6 +890,38 @@ private slots:
         window->ShowAdvancedFeatures = true;
         window->ToggleAdvancedFeatures();
         QCOMPARE(window->CalcTabSelector->currentIndex(), 4);
+    }
+
+    void modeSwitchKeepsTheWholeWindowOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("stored");
+        QTest::newRow("at the right edge") << QRect(0, 0, 1280, 800) << QPoint(1109, 400);
+        QTest::newRow("near the top, below a panel") << QRect(0, 25, 1280, 775) << QPoint(220, 60);
+        QTest::newRow("in the top right corner of a second screen") << QRect(1280, 0, 1024, 768) << QPoint(2133, 0);
+    }
+    void modeSwitchKeepsTheWholeWindowOnTheScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, stored);
+        fake->screen = screen;
+        writeFile(numberRecord("LeftPosition", stored.x()) + numberRecord("TopPosition", stored.y()));
+        open();
+        const QRect simple = window->frameGeometry();
+        QVERIFY(screen.contains(simple));
+
+        QTest::mouseClick(window->ShowAdvancedFeaturesButton, Qt::LeftButton);
+        QTRY_VERIFY(window->ShowAdvancedFeatures);
+        QCoreApplication::processEvents();
+        const QRect advanced = window->frameGeometry();
+        QCOMPARE(bounds().size(), QSize(535, 290));
+        QVERIFY2(screen.contains(advanced), qPrintable(QString("%1,%2 %3x%4").arg(advanced.x()).arg(advanced.y())
+                                                           .arg(advanced.width()).arg(advanced.height())));
+        // Moved no further than the screen's edge asks: the left edge stays
+        // unless the right one would leave the screen, and the bottom edge
+        // unless the top one would.
+        QCOMPARE(advanced.left(), std::min(simple.left(), screen.right() + 1 - advanced.width()));
+        QCOMPARE(advanced.bottom(), std::max(simple.bottom(), screen.top() + advanced.height() - 1));
     }
 
     // ---- Window menu items ----------------------------------------------------

@@ -226,17 +226,20 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("page");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("Sound") << "SoundButtonCanvas" << 1 << QSize(290, 425);
-        QTest::newRow("Constants") << "ConstantsButtonCanvas" << 2 << QSize(365, 405);
-        QTest::newRow("Network") << "ProxyButtonCanvas" << 3 << QSize(365, 310);
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("Sound") << "SoundButtonCanvas" << 1 << QSize(290, 425) << QPoint(120, 150);
+        QTest::newRow("Constants") << "ConstantsButtonCanvas" << 2 << QSize(365, 405) << QPoint(120, 150);
+        QTest::newRow("Network") << "ProxyButtonCanvas" << 3 << QSize(365, 310) << QPoint(120, 150);
+        QTest::newRow("Sound, at the top of the screen") << "SoundButtonCanvas" << 1 << QSize(290, 425) << QPoint(120, 0);
     }
     void toolbarSwitchesPagesThroughTheEmptyPage()
     {
         QFETCH(QString, button);
         QFETCH(int, page);
         QFETCH(QSize, size);
+        QFETCH(QPoint, position);
         PreferencesWindow* window = preferences();
-        window->move(120, 150);
+        window->move(position);
         const QPoint topLeft = window->geometry().topLeft();
         ResizeWatch watch(window);
         auto* toolbarButton = window->findChild<PrefToolbarButton*>(button);

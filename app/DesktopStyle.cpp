@@ -1,0 +1,67 @@
+#include "app/DesktopStyle.h"
+
+#include "app/Resources.h"
+
+#include <QApplication>
+#include <qdrawutil.h>
+#include <QGroupBox>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOption>
+#include <algorithm>
+
+namespace {
+
+const QString stylePictures = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+
+// The menu bar's overflow button: shown in simple mode, where the menus do not
+// fit the window's width. The style's own pictures, in their three sizes.
+QIcon extensionIcon(bool rightToLeft)
+{
+    const QString name = rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png");
+    QIcon icon;
+    for (const int side : {8, 16, 32}) {
+        const QImage image = ReadPicture(stylePictures + name.arg(side));
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+const QPixmap& groupBoxFrame()
+{
+    static const QPixmap frame = QPixmap::fromImage(ReadPicture(stylePictures + QStringLiteral("fusion_groupbox.png")));
+    return frame;
+}
+
+}
+
+QIcon DesktopStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
+        const bool rightToLeft = (widget ? widget->layoutDirection() : QApplication::layoutDirection()) == Qt::RightToLeft;
+        if (QIcon icon = extensionIcon(rightToLeft); !icon.isNull())
+            return icon;
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+void DesktopStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    // Fusion frames a group box with its picture, stretched from 6-pixel
+    // corners, below the title's line; a box without a title or check box
+    // keeps only a 3-pixel margin at the top.
+    if (element == PE_FrameGroupBox && option && baseStyle()->name() == QLatin1String("fusion")
+        && !groupBoxFrame().isNull()) {
+        constexpr int margin = 3;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int top = box && !box->isCheckable() && box->title().isEmpty()
+            ? margin
+            : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height()) + margin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame());
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}

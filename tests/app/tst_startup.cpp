@@ -1,0 +1,100 @@
+// What the program's own start-up has loaded by the time its first window is
+// shown: the real start-up runs in this process, with its own application
+// object, and the libraries mapped are read once the window is on the screen.
+// The window opens in advanced mode on the Math tab, so that it shows the most
+// it can at its start.
+#include "app/PrefsFile.h"
+#include "app/TallymoorApp.h"
+#include "mainwindow/CalcWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+
+QByteArray mapsAtFirstWindow;
+int tabAtFirstWindow = -1;
+
+// Watches for the first window that is exposed, then reads the mapped files
+// once the events of that showing have run, and ends the event loop.
+class FirstWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen && event->type() == QEvent::Expose) {
+            if (auto* window = qobject_cast<QWindow*>(watched); window && window->isExposed()) {
+                seen = true;
+                QTimer::singleShot(0, [] {
+                    QFile maps(QStringLiteral("/proc/self/maps"));
+                    if (maps.open(QIODevice::ReadOnly))
+                        mapsAtFirstWindow = maps.readAll();
+                    if (const CalcWindow* shown = CalcWindow::existing(); shown && shown->ShowAdvancedFeatures)
+                        tabAtFirstWindow = shown->CalcTabSelector->currentIndex();
+                    QCoreApplication::exit(0);
+                });
+            }
+        }
+        return false;
+    }
+    bool seen = false;
+};
+
+void watchForTheFirstWindow()
+{
+    qApp->installEventFilter(new FirstWindowWatch(qApp));
+}
+
+}
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        static QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+        const QString folder = home.path() + "/.config/Tallymoor";
+        QVERIFY(QDir().mkpath(folder));
+        PrefsLists settings;
+        settings.Booleans.append({"StartupWithAdvancedFeatures", true, true});
+        QFile file(folder + "/Tallymoor4 Preferences");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(*PrefsFile::Serialize(settings));
+        file.close();
+        qAddPreRoutine(watchForTheFirstWindow);
+        char name[] = "tallymoor";
+        char* argv[] = {name, nullptr};
+        int argc = 1;
+        QCOMPARE(TallymoorApp::run(argc, argv), 0);
+        QVERIFY(!mapsAtFirstWindow.isEmpty());
+        QCOMPARE(tabAtFirstWindow, 0);
+    }
+
+    void notLoadedBeforeTheFirstWindow_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("image-format plugins (the program's pictures are PNG)") << "/imageformats/";
+    }
+    void notLoadedBeforeTheFirstWindow()
+    {
+        QFETCH(QString, path);
+        QStringList mapped;
+        for (const QByteArray& line : mapsAtFirstWindow.split('\n'))
+            if (line.contains(path.toLatin1()))
+                mapped << QString::fromLatin1(line.mid(line.indexOf('/')));
+        mapped.removeDuplicates();
+        QVERIFY2(mapped.isEmpty(), qPrintable(mapped.join(", ")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestStartup)
+#include "tst_startup.moc"
