@@ -68,7 +68,7 @@ private slots:
         settings.Booleans.append({"StartupWithAdvancedFeatures", true, true});
         QFile file(folder + "/Tallymoor4 Preferences");
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(*PrefsFile::Serialize(settings));
+        file.write(PrefsFile::Serialize(settings));
         file.close();
         qAddPreRoutine(watchForTheFirstWindow);
         char name[] = "tallymoor";
