@@ -53,6 +53,11 @@ public:
     virtual qint64 ticks() = 0;
     // Lets pending events run during a busy wait.
     virtual void backgroundTasks() = 0;
+    // Sleeps in the event loop until the tick counter reaches `tick` (or the
+    // application is told to exit). Timers, sockets and drawing go on; the
+    // user's input waits until the sleep is over. Whatever an event can do
+    // may happen meanwhile, the closing of a window included.
+    virtual void sleepUntilTick(qint64 tick) = 0;
 
     // Folder that holds the preferences file.
     virtual QString preferencesFolder() = 0;

@@ -15,6 +15,7 @@
 #include <QLibrary>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 QtPlatform::QtPlatform()
@@ -139,6 +140,20 @@ qint64 QtPlatform::ticks()
 void QtPlatform::backgroundTasks()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPlatform::sleepUntilTick(qint64 tick)
+{
+    // The first millisecond of the clock at which ticks() reads `tick`.
+    const qint64 due = (tick * 1000 + 59) / 60;
+    const qint64 left = due - clock.elapsed();
+    if (left <= 0)
+        return;
+    QEventLoop loop;
+    // A coarse timer may fire a few milliseconds early; the caller reads the
+    // ticks again and sleeps for the rest.
+    QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString QtPlatform::preferencesFolder()

@@ -26,6 +26,7 @@ public:
     void setClipboardText(const QString& text) override;
     qint64 ticks() override;
     void backgroundTasks() override;
+    void sleepUntilTick(qint64 tick) override;
     QString preferencesFolder() override;
     QRect availableScreenGeometry() override;
     QRect availableScreenGeometryNear(const QPoint& point) override;

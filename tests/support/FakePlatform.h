@@ -30,6 +30,8 @@ public:
     // Each reading advances the clock by one tick, so busy waits end quickly.
     qint64 ticks() override { return tickCount++; }
     void backgroundTasks() override;
+    // Does not sleep: lets pending events run, as backgroundTasks() does.
+    void sleepUntilTick(qint64) override { backgroundTasks(); }
     QString preferencesFolder() override { return prefsFolder; }
     QRect availableScreenGeometry() override { return screen; }
     QDateTime now() override { return clock; }
