@@ -17,6 +17,7 @@
 #include "prefs/ProxyPassword.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 namespace {
 
@@ -176,8 +177,11 @@ void PreferencesWindow::ToolbarButton_Action(int page, int width, int height)
         return;
     PreferencesPagePanel->setCurrentIndex(emptyPage);
     repaint();
+    // The animation of the resize lets events run, which may close the window.
+    const QPointer<PreferencesWindow> self(this);
     GlobalStuff::SmoothResize(this, width, height, topLeftCorner);
-    PreferencesPagePanel->setCurrentIndex(page);
+    if (self)
+        PreferencesPagePanel->setCurrentIndex(page);
 }
 
 void PreferencesWindow::closeEvent(QCloseEvent* event)
