@@ -2,6 +2,7 @@
 
 #include "app/FileTypes.h"
 #include "mainwindow/CalcWindow.h"
+#include "platform/MiddleClickPasteGuard.h"
 #include "prefs/PreferencesWindow.h"
 #include "prefs/ProxyPassword.h"
 
@@ -60,6 +61,7 @@ int TallymoorApp::run(int argc, char* argv[])
     std::jthread fontReader([] { QFontDatabase::families(); });
     QApplication::setApplicationName("Tallymoor");
     QApplication::setOrganizationName("Tallymoor");
+    MiddleClickPasteGuard::install();
     TallymoorApp app;
     app.Startup();
     const int code = QApplication::exec();
