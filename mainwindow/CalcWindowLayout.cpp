@@ -364,6 +364,9 @@ void CalcWindow::BuildLayout(TabPages pages)
     // One menu bar for the application and the main window; on Linux it sits
     // in the window, above the content.
     setMenuBar(App().MenuBar);
+    // A window built after an earlier one gets the bar hidden, as that one
+    // left it when it went.
+    App().MenuBar->show();
     resize(670, 290);
 
     const bool withPages = pages == TabPages::WithWindow;

@@ -289,33 +289,33 @@ private:
         desktop.modifiers = Qt::NoModifier;
     }
 
-    // Opens a menu of the menu bar as a user does: Alt alone steps into the
-    // menu bar and Down opens its menu, or a click on the menu's title.
-    // (The menu bar sees Alt alone only when it comes as a widget's event.)
-    void openMenu(QWidget* target)
+    // Opens a menu of the main window's menu bar as a user does: Alt alone
+    // steps into the menu bar and Down opens its menu, or a click on the
+    // menu's title. (The menu bar sees Alt alone only when it comes as a
+    // widget's event.)
+    void openMenu()
     {
-        auto* bar = target->findChild<QMenuBar*>();
-        if (!bar || !bar->isVisible() || bar->actions().isEmpty())
+        CalcWindow* main = CalcWindow::existing();
+        auto* bar = main ? main->findChild<QMenuBar*>() : nullptr;
+        if (!bar || !bar->isVisible() || blocked(main) || QApplication::activePopupWidget())
             return;
         if (below(2) == 0) {
-            QWidget* focus = target->focusWidget() ? target->focusWidget() : target;
-            QTest::keyClick(focus, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyClick(main->focusWidget() ? main->focusWidget() : main, Qt::Key_Alt, Qt::AltModifier);
             if (QApplication::focusWidget() == bar)
                 QTest::keyClick(bar, Qt::Key_Down);
             return;
         }
         const QRect title = bar->actionGeometry(bar->actions().at(below(int(bar->actions().size()))));
-        if (!title.isEmpty()) {
-            const QPoint at = bar->mapTo(target, title.center());
-            if (QPointer<QWindow> window = target->windowHandle()) {
-                timestamp += 1000;
-                qt_handleMouseEvent(window, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                                    QEvent::MouseButtonPress, {}, ++timestamp);
-                if (window)
-                    qt_handleMouseEvent(window, at, window->mapToGlobal(at), {}, Qt::LeftButton,
-                                        QEvent::MouseButtonRelease, {}, ++timestamp);
-            }
-        }
+        const QPointer<QWindow> window = main->windowHandle();
+        if (title.isEmpty() || !window)
+            return;
+        const QPoint at = bar->mapTo(main, title.center());
+        timestamp += 1000;
+        qt_handleMouseEvent(window, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, ++timestamp);
+        if (window)
+            qt_handleMouseEvent(window, at, window->mapToGlobal(at), {}, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                {}, ++timestamp);
     }
 
     // A window on the screen at random, the main window as often as all others.
@@ -374,7 +374,7 @@ private:
             } else if (r < 5630) {
                 type(target, Qt::Key_Q, QString(), Qt::ControlModifier);
             } else if (r < 6000) {
-                openMenu(target);
+                openMenu();
             } else if (r < 9380) {
                 click(target, Qt::LeftButton);
             } else if (r < 9680) {
