@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
@@ -49,7 +50,7 @@ void applyGeometry(QWidget* window, const QRect& geometry)
 
 // A few frames from the present geometry to the target, within about 100 ms.
 // Skipped where nothing is drawn on a screen.
-void animate(QWidget* window, const QRect& target)
+void animate(const QPointer<QWidget>& window, const QRect& target)
 {
     const QString platformName = QGuiApplication::platformName();
     const QRect start = window->geometry();
@@ -60,7 +61,8 @@ void animate(QWidget* window, const QRect& target)
     constexpr int frameMs = 16;
     QElapsedTimer clock;
     clock.start();
-    for (int frame = 1; frame < frames; ++frame) {
+    // The window may be closed and deleted while the events of a frame run.
+    for (int frame = 1; frame < frames && window; ++frame) {
         const double t = double(frame) / frames;
         const auto mid = [t](int a, int b) { return a + int(std::lround((b - a) * t)); };
         applyGeometry(window, QRect(QPoint(mid(start.left(), target.left()), mid(start.top(), target.top())),
@@ -124,7 +126,10 @@ void SmoothResize(QWidget* window, int newWidth, int newHeight, int anchor)
     // place is then moved so that the whole window stays on its screen.
     const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
                            frame.right() - content.right(), frame.bottom() - content.bottom());
-    animate(window, QRect(QPoint(frameLeft, frameTop), QPoint(frameRight - 1, frameBottom - 1)) - margins);
+    const QPointer<QWidget> alive(window);
+    animate(alive, QRect(QPoint(frameLeft, frameTop), QPoint(frameRight - 1, frameBottom - 1)) - margins);
+    if (!alive)
+        return;
 
     applyGeometry(window, WindowPlacement::KeptOnScreen(window, QRect(left, top, newWidth, newHeight), frame.center()));
     window->update();

@@ -4,6 +4,7 @@
 #include "app/FileTypes.h"
 #include "app/PrefsSaveErrorWindow.h"
 #include "mainwindow/CalcWindow.h"
+#include "platform/MiddleClickPasteGuard.h"
 #include "prefs/PreferencesWindow.h"
 #include "prefs/ProxyPassword.h"
 
@@ -63,6 +64,7 @@ int TallymoorApp::run(int argc, char* argv[])
     std::jthread fontReader([] { QFontDatabase::families(); });
     QApplication::setApplicationName("Tallymoor");
     QApplication::setOrganizationName("Tallymoor");
+    MiddleClickPasteGuard::install();
     TallymoorApp app;
     app.Startup();
     const int code = QApplication::exec();

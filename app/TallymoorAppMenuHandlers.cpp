@@ -160,13 +160,16 @@ void TallymoorApp::Event_EnableMenuItems()
     // The constants can be chosen only while the display shows no error, and
     // not while the preferences window edits them: the items still show the
     // names from before, which no longer match the edited values.
-    const CalcWindow& calc = CalcWindow::instance();
-    const bool constantsUsable =
-        calc.ButtonClearEntry && calc.ButtonClearEntry->isEnabled() && !PreferencesWindow::existing();
+    // This runs while the toolkit delivers a shortcut's key or opens a menu,
+    // holding on to the control that has the focus: it must not yield to the
+    // event loop, where that control, or the window, may be deleted. Without
+    // a main window (the program is ending) no constant is usable.
+    const CalcWindow* calc = CalcWindow::existing();
+    const bool constantsUsable = calc && calc->ButtonClearEntry && calc->ButtonClearEntry->isEnabled()
+                                 && !PreferencesWindow::existing();
     for (int i = 0; i < GlobalStuff::NumberOfConstants; ++i) {
         if (::MenuConstant* member = MenuBar->MenuConstant(i))
             member->setEnabled(constantsUsable);
-        platform().backgroundTasks();
     }
 
     for (const char* name : {"MenuCustomize", "SpeechSpeakButtonMenu", "SpeechSpeakTotalMenu"})

@@ -138,12 +138,14 @@ bool CalcWindow::Event_KeyDown(const QString& key)
             return;
         }
         case KeyMap::Effect::PressButton: {
-            auto* button = w.findChild<QPushButton*>(QLatin1String(match.control));
+            const QPointer<QPushButton> button = w.findChild<QPushButton*>(QLatin1String(match.control));
             if (!button || !button->isEnabled())
                 return;
             // The click runs the button's Action handler at once, in the order
             // of the keys; the pressed look follows for as long as a key press.
             actWithTypedModifiers([button] { button->click(); });
+            if (!button)
+                return;
             button->setDown(true);
             QTimer::singleShot(kPressedMilliseconds, button, [button] { button->setDown(false); });
             return;
@@ -166,9 +168,16 @@ void CalcWindow::keyPressEvent(QKeyEvent* event)
     // keyboard may have been released since.
     const std::optional<Qt::KeyboardModifiers> before = platform().typedKeyModifiers;
     platform().typedKeyModifiers = event->modifiers();
-    for (const char32_t c : text.toUcs4())
+    // A key's press waits in the event loop, where the window may be closed
+    // and deleted.
+    const QPointer<CalcWindow> self(this);
+    for (const char32_t c : text.toUcs4()) {
         Event_KeyDown(QString::fromUcs4(&c, 1));
+        if (!self)
+            break;
+    }
     platform().typedKeyModifiers = before;
     // The map never marks a key as handled.
-    QMainWindow::keyPressEvent(event);
+    if (self)
+        QMainWindow::keyPressEvent(event);
 }

@@ -37,7 +37,7 @@ void CalcBevelButton::Push()
     ++waitingPushes;
     const qint64 start = platform().ticks();
     while (platform().ticks() < start + 7)
-        platform().backgroundTasks();
+        platform().sleepUntilTick(start + 7);
     --waitingPushes;
     if (self) {
         setDown(false);

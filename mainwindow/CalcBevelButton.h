@@ -8,8 +8,8 @@
 // A calculator key. It chooses its bevel by its name when it opens, and Push
 // shows it pressed for 7 ticks without acting.
 //
-// Order of key actions. Push busy-waits while calling the platform's
-// background-task hook, which may deliver events. So that keys clicked or
+// Order of key actions. Push sleeps in the event loop (the platform's
+// sleepUntilTick), which may deliver events. So that keys clicked or
 // typed quickly are handled in the order pressed and no key's action runs
 // inside another key's wait, every key action goes through RunKeyAction:
 //  - a click on a key is wired as RunKeyAction([] { <key>_Action(); });
@@ -31,6 +31,8 @@ public:
     void Event_Open();
 
     // Shows the key pressed for 7 ticks, then released. Fires no action.
+    // The events delivered meanwhile may close and delete the key and its
+    // window: a caller that goes on afterwards checks them first.
     void Push();
 
     // Runs the action now, or queues it while a Push is waiting or earlier

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -391,6 +392,22 @@ public:
     bool FennwickURL_MouseDown(int x, int y);
     void FennwickURL_MouseUp(int x, int y);
 
+    // Keeps the window, and the calculator state it holds, from being deleted
+    // while code that goes on with them lets events run (a long computation
+    // that the calculator waits for): a close that arrives meanwhile closes
+    // the window at once, and the deletion follows once the last hold has
+    // ended and the handler holding it has returned.
+    class DeletionHold {
+    public:
+        explicit DeletionHold(CalcWindow& window);
+        ~DeletionHold();
+        DeletionHold(const DeletionHold&) = delete;
+        DeletionHold& operator=(const DeletionHold&) = delete;
+
+    private:
+        QPointer<CalcWindow> window;
+    };
+
 protected:
     // The first showing runs Event_Open unless it ran already; closing runs
     // Event_Close.
@@ -400,6 +417,9 @@ protected:
 private:
     bool Opened = false;
     bool StartupTasksDone = false;
+    int DeletionHolds = 0;
+    // A close arrived during a hold: the deletion waits for the hold's end.
+    bool DeletionHeld = false;
     // The two halves of the Open event, in this order.
     void OpenSettingsPositionAndMode();
     void OpenBanksConstantsRatesAndTape();

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QRegion>
 #include <QShortcut>
@@ -37,6 +38,19 @@ QWidget* pageLayer(QWidget* parent, const QString& name)
     layer->setObjectName(name);
     layer->setGeometry(0, 0, 670, 290);
     return layer;
+}
+
+// What a click on a key does: its handler runs in the order of the keys, at
+// once or queued behind a key's press (CalcBevelButton::RunKeyAction). A
+// queued handler runs only if its window still stands by then.
+auto keyClick(CalcWindow* window, void (CalcWindow::*handler)())
+{
+    return [window = QPointer<CalcWindow>(window), handler] {
+        CalcBevelButton::RunKeyAction([window, handler] {
+            if (window)
+                (window.data()->*handler)();
+        });
+    };
 }
 
 QRegion controlsRegion(const QWidget* layer)
@@ -388,6 +402,9 @@ void CalcWindow::BuildLayout(TabPages pages)
     // One menu bar for the application and the main window; on Linux it sits
     // in the window, above the content.
     setMenuBar(App().MenuBar);
+    // A window built after an earlier one gets the bar hidden, as that one
+    // left it when it went.
+    App().MenuBar->show();
     resize(670, 290);
 
     const bool withPages = pages == TabPages::WithWindow;
@@ -589,8 +606,7 @@ void CalcWindow::BuildPageControls()
         key->setCaptionColor(Qt::black);
         this->*row.member = key;
         const auto handler = row.handler;
-        connect(key, &QPushButton::clicked, this,
-                [this, handler] { CalcBevelButton::RunKeyAction([this, handler] { (this->*handler)(); }); });
+        connect(key, &QPushButton::clicked, this, keyClick(this, handler));
         return key;
     };
     for (const MathKeyRow& row : trigKeys)
@@ -777,11 +793,9 @@ void CalcWindow::BuildPageControls()
     ShowComputationButton = pushButton(stats, "ShowComputationButton", "Show", {382, 152, 65, 20}, system12);
     connect(ShowComputationButton, &QPushButton::clicked, this, [this] { ShowComputationButton_Action(); });
     ButtonStatsInput = pushButton(stats, "ButtonStatsInput", "Input", {346, 69, 65, 20}, system12);
-    connect(ButtonStatsInput, &QPushButton::clicked, this,
-            [this] { CalcBevelButton::RunKeyAction([this] { ButtonStatsInput_Action(); }); });
+    connect(ButtonStatsInput, &QPushButton::clicked, this, keyClick(this, &CalcWindow::ButtonStatsInput_Action));
     ButtonStatsDel = pushButton(stats, "ButtonStatsDel", "Delete", {417, 69, 65, 20}, system12);
-    connect(ButtonStatsDel, &QPushButton::clicked, this,
-            [this] { CalcBevelButton::RunKeyAction([this] { ButtonStatsDel_Action(); }); });
+    connect(ButtonStatsDel, &QPushButton::clicked, this, keyClick(this, &CalcWindow::ButtonStatsDel_Action));
 
     makeMathKey(cubeRootKey);
 
@@ -804,8 +818,7 @@ void CalcWindow::BuildPageControls()
         key->setCaptionColor(Qt::black);
         this->*row.member = key;
         const auto handler = row.handler;
-        connect(key, &QPushButton::clicked, this,
-                [this, handler] { CalcBevelButton::RunKeyAction([this, handler] { (this->*handler)(); }); });
+        connect(key, &QPushButton::clicked, this, keyClick(this, handler));
     }
 
     ConversionResult = label(convert, "ConversionResult", "", {281, 170, 93, 20}, system12, Qt::AlignLeft);
@@ -883,8 +896,7 @@ void CalcWindow::BuildKeypad()
         key->setBevel(BevelButton::SmallBevel);
         key->setFaceColor(QColor(0, 128, 128));
         key->setCaptionColor(Qt::white);
-        connect(key, &QPushButton::clicked, this,
-                [this, handler] { CalcBevelButton::RunKeyAction([this, handler] { (this->*handler)(); }); });
+        connect(key, &QPushButton::clicked, this, keyClick(this, handler));
         return key;
     };
     StorageMinusButton = memoryKey("StorageMinusButton", "M-", 52, &CalcWindow::StorageMinusButton_Action);
@@ -910,8 +922,7 @@ void CalcWindow::BuildKeypad()
         key->setCaptionColor(row.captionColor);
         this->*row.member = key;
         const auto handler = row.handler;
-        connect(key, &QPushButton::clicked, this,
-                [this, handler] { CalcBevelButton::RunKeyAction([this, handler] { (this->*handler)(); }); });
+        connect(key, &QPushButton::clicked, this, keyClick(this, handler));
     };
     for (const KeyRow& row : keypad)
         makeKey(row);

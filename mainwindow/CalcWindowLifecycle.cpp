@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QTabBar>
@@ -385,6 +386,26 @@ void CalcWindow::closeEvent(QCloseEvent* event)
 {
     Event_Close();
     event->accept();
+    if (DeletionHolds > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
+        // The toolkit deletes a window with this attribute right after this
+        // event; here the end of the last hold does.
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        DeletionHeld = true;
+    }
+}
+
+CalcWindow::DeletionHold::DeletionHold(CalcWindow& window) : window(&window)
+{
+    ++window.DeletionHolds;
+}
+
+CalcWindow::DeletionHold::~DeletionHold()
+{
+    if (!window || --window->DeletionHolds > 0 || !std::exchange(window->DeletionHeld, false))
+        return;
+    // Posted from the handler that held the window: the event loop deletes it
+    // once that handler has returned.
+    window->deleteLater();
 }
 
 void CalcWindow::Event_Close()
@@ -464,14 +485,20 @@ void CalcWindow::Event_Close()
 void CalcWindow::ToggleAdvancedFeatures()
 {
     EnsureTabPages();
+    // The animation of the resize lets events run, which may close the window.
+    const QPointer<CalcWindow> self(this);
     if (ShowAdvancedFeatures) {
         GlobalStuff::SmoothResize(this, AdvancedWidth, AdvancedHeight + menuBarHeight(this), BottomLeftCorner);
+        if (!self)
+            return;
         ShowAdvancedFeaturesButton->setText(QStringLiteral("LESS"));
         ToggleTrigButtonsTimer->setSingleShot(false);
         ToggleTrigButtonsTimer->start();
     } else {
         ClearKeyboardFocus();
         GlobalStuff::SmoothResize(this, SimpleWidth, simpleHeight() + menuBarHeight(this), BottomLeftCorner);
+        if (!self)
+            return;
         ShowAdvancedFeaturesButton->setText(QStringLiteral("MORE..."));
         ToggleTrigButtonsTimer->stop();
     }
@@ -541,8 +568,11 @@ bool CalcWindow::_EditPaste_Action()
 
 bool CalcWindow::_EditClear_Action()
 {
+    // The key's press waits in the event loop, where the window may be closed.
+    const QPointer<CalcWindow> self(this);
     ButtonClear->Push();
-    ButtonClearAction();
+    if (self)
+        ButtonClearAction();
     return false;
 }
 

@@ -43,6 +43,10 @@ public:
 
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
+    // Whether the desktop's primary selection (the text selected last, which
+    // a middle click pastes) holds anything to paste; false where the desktop
+    // has no such selection.
+    virtual bool primarySelectionHoldsData() = 0;
 
     // Modifier keys held right now, independent of any event; while a typed key
     // is being handled, those held when it was typed, so that a quick chord acts
@@ -53,6 +57,11 @@ public:
     virtual qint64 ticks() = 0;
     // Lets pending events run during a busy wait.
     virtual void backgroundTasks() = 0;
+    // Sleeps in the event loop until the tick counter reaches `tick` (or the
+    // application is told to exit). Timers, sockets and drawing go on; the
+    // user's input waits until the sleep is over. Whatever an event can do
+    // may happen meanwhile, the closing of a window included.
+    virtual void sleepUntilTick(qint64 tick) = 0;
 
     // Folder that holds the preferences file.
     virtual QString preferencesFolder() = 0;

@@ -12,9 +12,11 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QLibrary>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 QtPlatform::QtPlatform()
@@ -126,6 +128,17 @@ void QtPlatform::setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+bool QtPlatform::primarySelectionHoldsData()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        return false;
+    // With no owner of the selection the toolkit still hands out data, but
+    // data without a single format.
+    const QMimeData* data = clipboard->mimeData(QClipboard::Selection);
+    return data && !data->formats().isEmpty();
+}
+
 Qt::KeyboardModifiers QtPlatform::currentKeyModifiers()
 {
     return QGuiApplication::queryKeyboardModifiers();
@@ -139,6 +152,20 @@ qint64 QtPlatform::ticks()
 void QtPlatform::backgroundTasks()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPlatform::sleepUntilTick(qint64 tick)
+{
+    // The first millisecond of the clock at which ticks() reads `tick`.
+    const qint64 due = (tick * 1000 + 59) / 60;
+    const qint64 left = due - clock.elapsed();
+    if (left <= 0)
+        return;
+    QEventLoop loop;
+    // A coarse timer may fire a few milliseconds early; the caller reads the
+    // ticks again and sleeps for the rest.
+    QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString QtPlatform::preferencesFolder()

@@ -19,6 +19,7 @@
 #include "prefs/ProxyPassword.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 namespace {
 
@@ -206,7 +207,11 @@ void PreferencesWindow::ToolbarButton_Action(int page, int width, int height)
         return;
     PreferencesPagePanel->setCurrentIndex(emptyPage);
     repaint();
+    // The animation of the resize lets events run, which may close the window.
+    const QPointer<PreferencesWindow> self(this);
     GlobalStuff::SmoothResize(this, width, height, topLeftCorner);
+    if (!self)
+        return;
     PreferencesPagePanel->setCurrentIndex(page);
     KeyboardFocus::GiveTo(KeyboardFocus::FirstControl(PreferencesPagePanel->widget(page)));
 }

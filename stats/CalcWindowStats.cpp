@@ -208,6 +208,9 @@ std::optional<double> CalcWindow::ComputeCombinations()
 {
     const double n = Stored2;
     const double k = Result;
+    // The progress lets every event run, a close of the window too, and the
+    // calculator goes on with its state when this returns.
+    const DeletionHold hold(*this);
     QPointer<ProgressBarWindow> sheet;
     Combinatorics::Step step;
     // Only a combination that will be computed shows the sheet, not one that

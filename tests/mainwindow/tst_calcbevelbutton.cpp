@@ -1,8 +1,18 @@
 #include "mainwindow/CalcBevelButton.h"
 #include "support/FakePlatform.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
+#include <ctime>
+
+// CPU time of the calling thread.
+qint64 threadCpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
 
 class TestCalcBevelButton : public QObject {
     Q_OBJECT
@@ -68,6 +78,24 @@ private slots:
         QCOMPARE(clicked.count(), 0);
         QCOMPARE(pressed.count(), 0);
         QCOMPARE(released.count(), 0);
+    }
+
+    void pushSleepsThroughTheLookInsteadOfSpinning()
+    {
+        // The desktop's own platform: its clock and its event loop.
+        CalcBevelButton key;
+        key.show();
+        QElapsedTimer wall;
+        wall.start();
+        const qint64 cpuBefore = threadCpuMicroseconds();
+
+        key.Push();
+
+        const qint64 cpu = threadCpuMicroseconds() - cpuBefore;
+        // 7 ticks of a 60-per-second counter: at least 100 ms, whatever tick it starts in.
+        QVERIFY2(wall.elapsed() >= 100, qPrintable(QString::number(wall.elapsed())));
+        QVERIFY2(cpu < 30000, qPrintable(QString::number(cpu)));
+        QVERIFY(!key.isDown());
     }
 
     void pushLeavesAKeyReleasedThatWasDownBefore()
