@@ -510,9 +510,11 @@ void CalcWindow::BuildDisplay()
         const QString text = i == 10 ? QStringLiteral("M") : QString::number(i);
         QLabel* indicator = label(content, QStringLiteral("MemoryLabel(%1)").arg(i), text, {left, 11, 5, 8},
                                   fontFor("Courier", 8), Qt::AlignLeft, QColor(204, 0, 0));
-        // Aligned to the bottom so the digit, not the font's empty descent, fills
-        // the 8 pixels of the box.
-        indicator->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        // The font's ascent is about the box's 8 pixels: drawn from the top,
+        // the digit stands on the box's bottom and its empty descent falls
+        // below. Aligned to the bottom, the descent pushed the top of a "4"
+        // out of the box.
+        indicator->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         indicator->setContentsMargins(0, 0, 0, 0);
         indicator->setIndent(0);
         indicator->setMargin(0);
@@ -844,7 +846,9 @@ void CalcWindow::BuildKeypad()
 {
     QWidget* content = centralWidget();
 
-    FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText(), {15, 272, 140, 10}, fontFor("Helvetica", 11),
+    // Two pixels taller than designed: the desktop's Helvetica reaches below a
+    // 10-pixel line, and the "p" of the address lost its tail.
+    FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText(), {15, 272, 140, 12}, fontFor("Helvetica", 11),
                         Qt::AlignLeft, QColor(102, 102, 102));
     // The address is the maker's to name: a longer one is drawn smaller, so
     // that it shows whole in its box.

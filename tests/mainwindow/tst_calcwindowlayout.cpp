@@ -134,7 +134,7 @@ private slots:
         row("StorageRecallButton", {90, 249, 30, 18}, "MR");
         row("StorageClearButton", {128, 249, 30, 18}, "MC");
         row("StorageMenu", {74, 320, 120, 112}, skipCaption);
-        row("FennwickURL", {15, 272, 140, 10}, skipCaption);
+        row("FennwickURL", {15, 272, 140, 12}, skipCaption);
         row("CalcTabSelector", {173, 10, 345, 265}, skipCaption);
         // Math
         row("UnitsRadio(0)", {234, 202, 50, 20}, "Rad", 1);
