@@ -682,7 +682,11 @@ void CalcWindow::BuildPageControls()
     connect(FunctionPopUp, &QComboBox::currentIndexChanged, this, [this] { FunctionPopUp_Change(); });
     FunctionCaption = label(expression, "FunctionCaption", "Function:", {177, 53, 80, 19}, system12, Qt::AlignRight);
 
-    ConversionResultBG = resultRectangle(convert, "ConversionResultBG", {275, 168, 105, 22});
+    // The result's box, its label and the Convert button beside them are 32
+    // pixels wider, or further right, than designed: the widest result,
+    // "-1.23456789012345e+300", needs 122 pixels in the desktop's font at the
+    // smallest size that still reads well.
+    ConversionResultBG = resultRectangle(convert, "ConversionResultBG", {275, 168, 137, 22});
     Rectangle11 = resultRectangle(expression, "Rectangle11", {241, 209, 155, 22});
     ExpressionResult = label(expression, "ExpressionResult", "", {246, 211, 145, 18}, system12, Qt::AlignLeft);
     ControlEvents::of(ExpressionResult).on(QEvent::MouseButtonPress, [this](QEvent* e) {
@@ -793,7 +797,7 @@ void CalcWindow::BuildPageControls()
     UpdateCurrencyButton = pushButton(convert, "UpdateCurrencyButton", "Update", {220, 230, 70, 20}, system12);
     connect(UpdateCurrencyButton, &QPushButton::clicked, this, [this] { UpdateCurrencyButton_Action(); });
     ConversionUpdateNowButton =
-        pushButton(convert, "ConversionUpdateNowButton", "Convert", {389, 169, 75, 20}, system12);
+        pushButton(convert, "ConversionUpdateNowButton", "Convert", {421, 169, 75, 20}, system12);
     connect(ConversionUpdateNowButton, &QPushButton::clicked, this, [this] { ConversionUpdateNowButton_Action(); });
     ClearExpressionButton = pushButton(expression, "ClearExpressionButton", "Clear", {402, 209, 80, 20}, system12);
     connect(ClearExpressionButton, &QPushButton::clicked, this, [this] { ClearExpressionButton_Action(); });
@@ -810,7 +814,7 @@ void CalcWindow::BuildPageControls()
                 [this, handler] { CalcBevelButton::RunKeyAction([this, handler] { (this->*handler)(); }); });
     }
 
-    ConversionResult = label(convert, "ConversionResult", "", {281, 170, 93, 20}, system12, Qt::AlignLeft);
+    ConversionResult = label(convert, "ConversionResult", "", {281, 170, 125, 20}, system12, Qt::AlignLeft);
     ControlEvents::of(ConversionResult).on(QEvent::MouseButtonPress, [this](QEvent* e) {
         const QPoint at = mousePosition(e);
         return ConversionResult_MouseDown(at.x(), at.y());

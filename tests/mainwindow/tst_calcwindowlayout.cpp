@@ -175,9 +175,9 @@ private slots:
         row("ConvertToLabel", {186, 125, 80, 20}, "To:", 2);
         row("ConversionToPopup", {271, 125, 175, 20}, "", 2);
         row("ConversionResultLabel", {188, 170, 80, 20}, "Result:", 2);
-        row("ConversionResultBG", {275, 168, 105, 22}, skipCaption, 2);
-        row("ConversionResult", {281, 170, 93, 20}, "", 2);
-        row("ConversionUpdateNowButton", {389, 169, 75, 20}, "Convert", 2);
+        row("ConversionResultBG", {275, 168, 137, 22}, skipCaption, 2);
+        row("ConversionResult", {281, 170, 125, 20}, "", 2);
+        row("ConversionUpdateNowButton", {421, 169, 75, 20}, "Convert", 2);
         row("UpdateCurrencyButton", {220, 230, 70, 20}, "Update", 2);
         row("CurrencyConversionInfo", {297, 230, 216, 20}, "Last updated: NEVER", 2);
         // Stats
