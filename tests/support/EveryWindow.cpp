@@ -92,7 +92,7 @@ void ForEachPreferencesView(PreferencesWindow& prefs,
                             const std::function<void(QWidget* top, const QString& view)>& visit)
 {
     prefs.ShowPage(0, 355, 240);
-    QTest::qWaitForWindowExposed(&prefs);
+    QVERIFY(QTest::qWaitForWindowExposed(&prefs));
     PrefToolbarButton* const buttons[] = {prefs.GeneralButtonCanvas, prefs.SoundButtonCanvas,
                                           prefs.ConstantsButtonCanvas, prefs.ProxyButtonCanvas};
     for (int page = 0; page < 4; ++page) {
@@ -103,7 +103,7 @@ void ForEachPreferencesView(PreferencesWindow& prefs,
     for (QWidget* sheet : std::initializer_list<QWidget*>{&RestoreDefaultSoundsWindow::instance(&prefs),
                                                           &RestoreConstantsConfirmationWindow::instance(&prefs)}) {
         sheet->show();
-        QTest::qWaitForWindowExposed(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
         visit(sheet, sheet->objectName());
         delete sheet;
     }

@@ -1,8 +1,8 @@
 #include "support/TextWhole.h"
 
 #include "mainwindow/BevelButton.h"
-#include "prefs/PrefToolbarButton.h"
 #include "mainwindow/Controls.h"
+#include "prefs/PrefToolbarButton.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -259,9 +259,12 @@ QString fault(const QListView* list)
         const QVariant font = index.data(Qt::FontRole);
         const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : list->font());
         const QRect item = list->visualRect(index);
-        const QRect room = item.adjusted(margin, 0, -margin, 0).intersected(viewport);
+        // A row scrolled out of view still has the viewport's width.
+        QRect room = item.adjusted(margin, 0, -margin, 0);
+        room.setRight(qMin(room.right(), viewport.right() - margin));
         const Placed line{text, room, lineRect(metrics, text, Qt::AlignLeft | Qt::AlignVCenter, room)};
-        if (line.drawn.width() > room.width() || (!scrolls && !room.contains(line.drawn)))
+        if (line.drawn.width() > room.width() || (!scrolls && !viewport.contains(line.drawn))
+            || line.drawn.top() < room.top() || line.drawn.bottom() > room.bottom())
             return "row " + describe(line);
     }
     return {};
