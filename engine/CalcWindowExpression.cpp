@@ -1,6 +1,7 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "engine/NumberText.h"
+#include "mainwindow/Controls.h"
 #include "platform/Platform.h"
 
 #include <QTextCursor>
@@ -19,6 +20,18 @@ const char* const FunctionTemplates[] = {
     "floor()", "log()",  "max()",  "min()",   "pow()",  "round()", "sin()",  "sqrt()",  "tan()",
 };
 
+// The result label's designed text size, and the smallest that still reads well.
+constexpr int ResultTextSize = 12;
+constexpr int SmallestResultTextSize = 9;
+
+// A full-length number, and the message about parentheses, run wider than the
+// label at its designed size.
+void showResult(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    Controls::FitTextToWidth(label, ResultTextSize, SmallestResultTextSize);
+}
+
 }  // namespace
 
 bool CalcWindow::ExpressionField_MouseDown(int x, int y)
@@ -33,7 +46,7 @@ void CalcWindow::ExpressionField_TextChange()
     ExpressionResult->setText(QString());
     const QString text = ExpressionField->toPlainText();
     if (text.count(QLatin1Char('(')) != text.count(QLatin1Char(')'))) {
-        ExpressionResult->setText(QStringLiteral("Parentheses don't match"));
+        showResult(ExpressionResult, QStringLiteral("Parentheses don't match"));
         return;
     }
     // A template just inserted waits for its argument.
@@ -107,7 +120,7 @@ void CalcWindow::ClearExpressionButton_Action()
 
 void CalcWindow::CalculatorEngine_Print(const QString& text)
 {
-    ExpressionResult->setText(text);
+    showResult(ExpressionResult, text);
     ExpressionResult->repaint();
     SpeakTotal(ExpressionResult->text());
 }

@@ -2,6 +2,7 @@
 
 #include "app/GlobalStuff.h"
 #include "engine/MemoryBanks.h"
+#include "mainwindow/Controls.h"
 #include "platform/Platform.h"
 
 #include <QCursor>
@@ -74,7 +75,7 @@ void CalcWindow::StorageClearButton_Action()
     for (int bank = 1; bank <= MemoryBanks::BankCount; ++bank) {
         StorageValue[bank] = 0;
         MemoryLabel(bank)->hide();
-        StorageMenu->item(bank - 1)->setText(MemoryBanks::RowText(bank, 0));
+        ShowStorageRow(bank);
         platform().backgroundTasks();
         if (!self)
             return;
@@ -102,9 +103,18 @@ bool CalcWindow::StorageMenu_CellClick(int row, int column, int x, int y)
         ClearDisplay2 = true;
     }
     SpeakButton(outcome.spoken);
-    StorageMenu->item(row)->setText(MemoryBanks::RowText(bank, StorageValue[bank]));
+    ShowStorageRow(bank);
     CloseStorageMenu(*this);
     return false;
+}
+
+void CalcWindow::ShowStorageRow(int bank)
+{
+    QListWidgetItem* row = StorageMenu->item(bank - 1);
+    row->setText(MemoryBanks::RowText(bank, StorageValue[bank]));
+    // A value of up to 14 characters fits the list at its size; a longer one
+    // (a full-length number, an exponent) is drawn smaller.
+    Controls::FitTextToWidth(row, StorageMenu->font().pixelSize());
 }
 
 void CalcWindow::StorageMenu_MouseExit()

@@ -529,6 +529,8 @@ public:
     void StorageRecallButton_Action();
     void StorageClearButton_Action();
     bool StorageMenu_CellClick(int row, int column, int x, int y);
+    // Writes the bank's value into its row of the bank list.
+    void ShowStorageRow(int bank);
     void StorageMenu_MouseExit();
     void StorageMenu_MouseMove(int x, int y);
     // Keyboard (engine/CalcWindowKeyboard.cpp)

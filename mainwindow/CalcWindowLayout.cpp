@@ -527,9 +527,11 @@ void CalcWindow::BuildDisplay()
         const QString text = i == 10 ? QStringLiteral("M") : QString::number(i);
         QLabel* indicator = label(content, QStringLiteral("MemoryLabel(%1)").arg(i), text, {left, 11, 5, 8},
                                   fontFor("Courier", 8), Qt::AlignLeft, QColor(204, 0, 0));
-        // Aligned to the bottom so the digit, not the font's empty descent, fills
-        // the 8 pixels of the box.
-        indicator->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        // The font's ascent is about the box's 8 pixels: drawn from the top,
+        // the digit stands on the box's bottom and its empty descent falls
+        // below. Aligned to the bottom, the descent pushed the top of a "4"
+        // out of the box.
+        indicator->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         indicator->setContentsMargins(0, 0, 0, 0);
         indicator->setIndent(0);
         indicator->setMargin(0);
@@ -696,7 +698,11 @@ void CalcWindow::BuildPageControls()
     connect(FunctionPopUp, &QComboBox::currentIndexChanged, this, [this] { FunctionPopUp_Change(); });
     FunctionCaption = label(expression, "FunctionCaption", "Function:", {177, 53, 80, 19}, system12, Qt::AlignRight);
 
-    ConversionResultBG = resultRectangle(convert, "ConversionResultBG", {275, 168, 105, 22});
+    // The result's box, its label and the Convert button beside them are 32
+    // pixels wider, or further right, than designed: the widest result,
+    // "-1.23456789012345e+300", needs 122 pixels in the desktop's font at the
+    // smallest size that still reads well.
+    ConversionResultBG = resultRectangle(convert, "ConversionResultBG", {275, 168, 137, 22});
     Rectangle11 = resultRectangle(expression, "Rectangle11", {241, 209, 155, 22});
     ExpressionResult = label(expression, "ExpressionResult", "", {246, 211, 145, 18}, system12, Qt::AlignLeft);
     ControlEvents::of(ExpressionResult).on(QEvent::MouseButtonPress, [this](QEvent* e) {
@@ -805,7 +811,7 @@ void CalcWindow::BuildPageControls()
     UpdateCurrencyButton = pushButton(convert, "UpdateCurrencyButton", "Update", {220, 230, 70, 20}, system12);
     connect(UpdateCurrencyButton, &QPushButton::clicked, this, [this] { UpdateCurrencyButton_Action(); });
     ConversionUpdateNowButton =
-        pushButton(convert, "ConversionUpdateNowButton", "Convert", {389, 169, 75, 20}, system12);
+        pushButton(convert, "ConversionUpdateNowButton", "Convert", {421, 169, 75, 20}, system12);
     connect(ConversionUpdateNowButton, &QPushButton::clicked, this, [this] { ConversionUpdateNowButton_Action(); });
     ClearExpressionButton = pushButton(expression, "ClearExpressionButton", "Clear", {402, 209, 80, 20}, system12);
     connect(ClearExpressionButton, &QPushButton::clicked, this, [this] { ClearExpressionButton_Action(); });
@@ -821,7 +827,7 @@ void CalcWindow::BuildPageControls()
         connect(key, &QPushButton::clicked, this, keyClick(this, handler));
     }
 
-    ConversionResult = label(convert, "ConversionResult", "", {281, 170, 93, 20}, system12, Qt::AlignLeft);
+    ConversionResult = label(convert, "ConversionResult", "", {281, 170, 125, 20}, system12, Qt::AlignLeft);
     ControlEvents::of(ConversionResult).on(QEvent::MouseButtonPress, [this](QEvent* e) {
         const QPoint at = mousePosition(e);
         return ConversionResult_MouseDown(at.x(), at.y());
@@ -857,7 +863,9 @@ void CalcWindow::BuildKeypad()
 {
     QWidget* content = centralWidget();
 
-    FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText(), {15, 272, 140, 10}, fontFor("Helvetica", 11),
+    // Two pixels taller than designed: the desktop's Helvetica reaches below a
+    // 10-pixel line, and the "p" of the address lost its tail.
+    FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText(), {15, 272, 140, 12}, fontFor("Helvetica", 11),
                         Qt::AlignLeft, QColor(102, 102, 102));
     // The address is the maker's to name: a longer one is drawn smaller, so
     // that it shows whole in its box. It is measured when first drawn, after

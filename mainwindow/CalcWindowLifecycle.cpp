@@ -217,7 +217,7 @@ void CalcWindow::OpenBanksConstantsRatesAndTape()
         }
     }
     for (int row = 0; row < MemoryBanks::BankCount; ++row) {
-        StorageMenu->item(row)->setText(MemoryBanks::RowText(row + 1, StorageValue[row + 1]));
+        ShowStorageRow(row + 1);
         openingTurn(this);
     }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace Controls {
 
@@ -94,12 +95,27 @@ QFrame* resultRectangle(QWidget* parent, const QString& name, QRect rect)
 
 void FitTextToWidth(QLabel* label, int pixelSize, int minimumPixelSize)
 {
-    QFont font = label->font();
+    label->setFont(FittingFont(label->font(), label->text(), label->width(), pixelSize, minimumPixelSize));
+}
+
+void FitTextToWidth(QListWidgetItem* row, int pixelSize, int minimumPixelSize)
+{
+    const QListWidget* list = row->listWidget();
+    const QStyle* style = list->style();
+    int width = list->contentsRect().width();
+    if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width -= style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    // Item views keep a focus frame's margin and a pixel free on either side.
+    width -= 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    row->setFont(FittingFont(list->font(), row->text(), width, pixelSize, minimumPixelSize));
+}
+
+QFont FittingFont(QFont font, const QString& text, int width, int pixelSize, int minimumPixelSize)
+{
     font.setPixelSize(pixelSize);
-    while (font.pixelSize() > minimumPixelSize
-           && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+    while (font.pixelSize() > minimumPixelSize && QFontMetrics(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
+    return font;
 }
 
 }

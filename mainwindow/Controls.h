@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -50,6 +51,11 @@ Frame* frame(QWidget* parent, const QString& name, QRect rect)
 // `minimumPixelSize`) at which its text fits its width: the desktop's fonts
 // run wider than the ones the window was designed with.
 void FitTextToWidth(QLabel* label, int pixelSize, int minimumPixelSize = 6);
+// The same for a row of a list: its room is the list's width less the scroll
+// bar, where one may show, and the margins the rows keep beside their text.
+void FitTextToWidth(QListWidgetItem* row, int pixelSize, int minimumPixelSize = 6);
+// The font at the size FitTextToWidth chooses for `text` in `width` pixels.
+QFont FittingFont(QFont font, const QString& text, int width, int pixelSize, int minimumPixelSize = 6);
 
 QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& caption, QRect rect);
 QFrame* separator(QWidget* parent, const QString& name, QRect rect);

@@ -56,6 +56,8 @@ void DonationRequestWindow::Event_Open()
 void DonationRequestWindow::NumberOfLaunchesText_Open()
 {
     NumberOfLaunchesText->setText(QStringLiteral("You have used Tallymoor %1 times.").arg(GlobalStuff::NumberOfLaunches));
+    // From a thousand launches on, the line runs wider than its label at 12 pixels.
+    Controls::FitTextToWidth(NumberOfLaunchesText, 12, 9);
 }
 
 void DonationRequestWindow::DonateButton_Action()

@@ -194,8 +194,10 @@ void PreferencesWindow::UpdateConstantsList()
 {
     ConstantsListBox->clear();
     const ConstantsList list = Constants();
+    // Two of the default names run wider than the list in the desktop's font:
+    // a name that does is drawn smaller.
     for (int i = 0; i < list.Count(); ++i)
-        ConstantsListBox->addItem(list.Name(i));
+        Controls::FitTextToWidth(new QListWidgetItem(list.Name(i), ConstantsListBox), 12, 9);
 }
 
 void PreferencesWindow::HelptagsEnabled(bool enable)

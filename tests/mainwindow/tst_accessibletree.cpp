@@ -1,23 +1,9 @@
 #include "app/AboutWindow.h"
-#include "conversion/CurrencyErrorWindow.h"
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
-#include "net/DonationRequestWindow.h"
-#include "net/VersionUpToDateWindow.h"
-#include "net/VersionUpdateDownloadWindow.h"
-#include "net/VersionUpdateErrorWindow.h"
-#include "net/VersionUpdateWindow.h"
 #include "prefs/PreferencesWindow.h"
-#include "prefs/RestoreConstantsConfirmationWindow.h"
-#include "prefs/RestoreDefaultSoundsWindow.h"
-#include "stats/ANOVAWindow.h"
-#include "stats/DescriptivesWindow.h"
-#include "stats/EpsilonErrorWindow.h"
-#include "stats/InputErrorWindow.h"
 #include "stats/ProbabilityWindow.h"
-#include "stats/ProgressBarWindow.h"
-#include "stats/StatsErrorWindow.h"
-#include "stats/ttestWindow.h"
+#include "support/EveryWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TestWindows.h"
 
@@ -25,7 +11,7 @@
 #include <QMultiHash>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <functional>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -156,18 +142,7 @@ private slots:
         QCOMPARE(root->role(), QAccessible::Window);
         QCOMPARE(root->text(QAccessible::Name), QString("Tallymoor"));
         QStringList problems;
-        for (int tab = 0; tab < window->CalcTabSelector->count(); ++tab) {
-            window->CalcTabSelector->setCurrentIndex(tab);
-            const QString view = window->CalcTabSelector->tabText(tab);
-            if (view == QLatin1String("Fractions")) {
-                for (int page = 0; page < window->FractionPagePanel->count(); ++page) {
-                    window->FractionPagePanel->setCurrentIndex(page);
-                    check(window.get(), view + " page " + QString::number(page), problems);
-                }
-            } else {
-                check(window.get(), view, problems);
-            }
-        }
+        EveryWindow::ForEachTab(*window, [&](const QString& view) { check(window.get(), view, problems); });
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
@@ -217,57 +192,17 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("role");
-        const int dialog = QAccessible::Dialog;
-        for (const char* sheet : {"t-test", "ANOVA", "descriptives", "probability", "statistics error",
-                                  "probability input error", "epsilon error", "currency error", "progress",
-                                  "donation reminder", "up to date", "new version", "download", "version error"})
-            QTest::newRow(sheet) << sheet << dialog;
-        QTest::newRow("tape") << "tape" << int(QAccessible::Window);
-        QTest::newRow("About") << "About" << dialog;
+        for (const EveryWindow::Other& other : EveryWindow::Others()) {
+            const bool tape = other.name == QLatin1String("tape");
+            QTest::newRow(qPrintable(other.name)) << other.name << int(tape ? QAccessible::Window : QAccessible::Dialog);
+        }
     }
     void otherWindowsNameEveryControl()
     {
         QFETCH(QString, window);
-        CalcWindow* calc = this->window.get();
-        const QHash<QString, std::function<QWidget*()>> make = {
-            {"t-test", [calc] { return new ttestWindow(calc); }},
-            {"ANOVA", [calc] { return new ANOVAWindow(calc); }},
-            {"descriptives", [calc] { return new DescriptivesWindow(calc); }},
-            {"probability", [calc] { return new ProbabilityWindow(calc); }},
-            {"statistics error", [calc] { return new StatsErrorWindow(calc); }},
-            {"probability input error", [calc] { return new InputErrorWindow(calc); }},
-            {"epsilon error", [calc] { return new EpsilonErrorWindow(calc); }},
-            {"currency error", [calc] { return new CurrencyErrorWindow(calc); }},
-            {"progress", [calc] { return new ProgressBarWindow(calc); }},
-            {"donation reminder",
-             [calc] {
-                 DonationRequestWindow::Show(calc);
-                 return DonationRequestWindow::existing();
-             }},
-            {"up to date",
-             [calc] {
-                 VersionUpToDateWindow::Show(calc);
-                 return VersionUpToDateWindow::existing();
-             }},
-            {"new version",
-             [calc] {
-                 VersionUpdateWindow::Show(*calc);
-                 return VersionUpdateWindow::existing();
-             }},
-            {"download",
-             [calc] {
-                 VersionUpdateDownloadWindow::Show(calc);
-                 return VersionUpdateDownloadWindow::existing();
-             }},
-            {"version error",
-             [calc] {
-                 VersionUpdateErrorWindow::Show(calc, VersionUpdateErrorWindow::MakerServerUnreachable);
-                 return VersionUpdateErrorWindow::existing();
-             }},
-            {"tape", [] { return &TapeWindow::instance(); }},
-            {"About", [] { return &AboutWindow::instance(); }},
-        };
-        QPointer<QWidget> top = make.value(window)();
+        const auto other = std::find_if(EveryWindow::Others().begin(), EveryWindow::Others().end(),
+                                        [&window](const EveryWindow::Other& o) { return o.name == window; });
+        QPointer<QWidget> top = other->open(*this->window);
         QVERIFY(top);
         top->show();
         QVERIFY(QTest::qWaitForWindowExposed(top));
@@ -289,16 +224,8 @@ private slots:
         QCOMPARE(root->role(), QAccessible::Dialog);
         QCOMPARE(root->text(QAccessible::Name), QString("Tallymoor Preferences"));
         QStringList problems;
-        for (int page = 0; page < 4; ++page) {
-            prefs.ShowPage(page, 365, 425);
-            check(&prefs, "page " + QString::number(page), problems);
-        }
-        for (QWidget* sheet : std::initializer_list<QWidget*>{&RestoreDefaultSoundsWindow::instance(&prefs),
-                                                              &RestoreConstantsConfirmationWindow::instance(&prefs)}) {
-            sheet->show();
-            check(sheet, sheet->objectName(), problems);
-            delete sheet;
-        }
+        EveryWindow::ForEachPreferencesView(
+            prefs, [&problems](QWidget* top, const QString& view) { check(top, view, problems); });
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 
         // Each "Enabled" box names its sound, and its pop-up is labelled by its row.

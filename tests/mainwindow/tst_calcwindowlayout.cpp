@@ -134,7 +134,7 @@ private slots:
         row("StorageRecallButton", {90, 249, 30, 18}, "MR");
         row("StorageClearButton", {128, 249, 30, 18}, "MC");
         row("StorageMenu", {74, 320, 120, 112}, skipCaption);
-        row("FennwickURL", {15, 272, 140, 10}, skipCaption);
+        row("FennwickURL", {15, 272, 140, 12}, skipCaption);
         row("CalcTabSelector", {173, 10, 345, 265}, skipCaption);
         // Math
         row("UnitsRadio(0)", {234, 202, 50, 20}, "Rad", 1);
@@ -175,9 +175,9 @@ private slots:
         row("ConvertToLabel", {186, 125, 80, 20}, "To:", 2);
         row("ConversionToPopup", {271, 125, 175, 20}, "", 2);
         row("ConversionResultLabel", {188, 170, 80, 20}, "Result:", 2);
-        row("ConversionResultBG", {275, 168, 105, 22}, skipCaption, 2);
-        row("ConversionResult", {281, 170, 93, 20}, "", 2);
-        row("ConversionUpdateNowButton", {389, 169, 75, 20}, "Convert", 2);
+        row("ConversionResultBG", {275, 168, 137, 22}, skipCaption, 2);
+        row("ConversionResult", {281, 170, 125, 20}, "", 2);
+        row("ConversionUpdateNowButton", {421, 169, 75, 20}, "Convert", 2);
         row("UpdateCurrencyButton", {220, 230, 70, 20}, "Update", 2);
         row("CurrencyConversionInfo", {297, 230, 216, 20}, "Last updated: NEVER", 2);
         // Stats

@@ -1091,6 +1091,9 @@ private slots:
     {
         writeFile(booleanRecord("StartupWithAdvancedFeatures", true) + textRecord("StartWithTab", "Tab5"));
         open();
+        // The start-up tasks clear the focus: done first, so that on a busy
+        // machine they cannot run between the steps below.
+        QTRY_VERIFY(!window->StartupMessageTimer->isActive());
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->ExpressionField->setFocus();
