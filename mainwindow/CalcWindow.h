@@ -531,6 +531,7 @@ public:
     bool StorageMenu_CellClick(int row, int column, int x, int y);
     // Writes the bank's value into its row of the bank list.
     void ShowStorageRow(int bank);
+    void FitStorageRow(int bank);
     void StorageMenu_MouseExit();
     void StorageMenu_MouseMove(int x, int y);
     // Keyboard (engine/CalcWindowKeyboard.cpp)

@@ -999,10 +999,17 @@ void CalcWindow::BuildKeypad()
             StorageMenu_MouseMove(at.x(), at.y());
             return false;
         });
-    ControlEvents::of(StorageMenu).on(QEvent::Leave, [this](QEvent*) {
-        StorageMenu_MouseExit();
-        return false;
-    });
+    ControlEvents::of(StorageMenu)
+        .on(QEvent::Leave,
+            [this](QEvent*) {
+                StorageMenu_MouseExit();
+                return false;
+            })
+        .on(QEvent::Show, [this](QEvent*) {
+            for (int bank = 1; bank <= StorageMenu->count(); ++bank)
+                FitStorageRow(bank);
+            return false;
+        });
 
     makeKey(clearKey);
 }
