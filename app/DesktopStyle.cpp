@@ -3,9 +3,11 @@
 #include "app/Resources.h"
 
 #include <QApplication>
+#include <QFile>
 #include <qdrawutil.h>
 #include <QGroupBox>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOption>
@@ -16,18 +18,60 @@ namespace {
 const QString stylePictures = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
 
 // The menu bar's overflow button: shown in simple mode, where the menus do not
-// fit the window's width. The style's own pictures, in their three sizes.
-QIcon extensionIcon(bool rightToLeft)
-{
-    const QString name = rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png");
-    QIcon icon;
-    for (const int side : {8, 16, 32}) {
-        const QImage image = ReadPicture(stylePictures + name.arg(side));
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+// fit the window's width. The style's own pictures, in their three sizes, read
+// when the button is first drawn: the menu bar asks for its icon while it is
+// made, long before the window shows.
+class ExtensionIconEngine : public QIconEngine {
+public:
+    explicit ExtensionIconEngine(bool rightToLeft) : rightToLeft(rightToLeft) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    return icon;
-}
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new ExtensionIconEngine(*this); }
+
+    static QString file(bool rightToLeft, int side)
+    {
+        return stylePictures
+            + (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png")).arg(side);
+    }
+
+private:
+    const QIcon& icon()
+    {
+        if (!read) {
+            read = true;
+            for (const int side : {8, 16, 32}) {
+                const QImage image = ReadPicture(file(rightToLeft, side));
+                if (!image.isNull())
+                    pictures.addPixmap(QPixmap::fromImage(image));
+            }
+        }
+        return pictures;
+    }
+
+    bool rightToLeft;
+    bool read = false;
+    QIcon pictures;
+};
 
 const QPixmap& groupBoxFrame()
 {
@@ -41,8 +85,8 @@ QIcon DesktopStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
 {
     if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
         const bool rightToLeft = (widget ? widget->layoutDirection() : QApplication::layoutDirection()) == Qt::RightToLeft;
-        if (QIcon icon = extensionIcon(rightToLeft); !icon.isNull())
-            return icon;
+        if (QFile::exists(ExtensionIconEngine::file(rightToLeft, 16)))
+            return QIcon(new ExtensionIconEngine(rightToLeft));
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

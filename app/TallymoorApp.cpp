@@ -9,7 +9,12 @@
 #include "prefs/ProxyPassword.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <fontconfig/fontconfig.h>
+#include <semaphore>
 #include <thread>
 
 namespace {
@@ -23,6 +28,39 @@ void releaseMadeOnFirstUse()
     delete madeOnFirstUse;
     madeOnFirstUse = nullptr;
 }
+
+// Two waits stand between the start and the window; a thread of its own
+// takes them while the application object and the window are built.
+// - The first control made reaches the accessibility bridge, which waits for
+//   the session bus; where there is none, the bus library first tries to
+//   start one. The connection, which any thread may ask for, is opened as
+//   soon as the application object is made and found open by the bridge.
+// - The window cannot be sized before the system's fonts are read and the
+//   menu bar has measured its titles. The font configuration is read while
+//   the application object connects to the display; the font list, which
+//   needs that object, after it (the font database is thread-safe), and with
+//   it the fonts that stand in for letters the menu bar's font lacks, which
+//   the database keeps for every thread.
+// Joined before the application object goes.
+class StartupReaders {
+public:
+    StartupReaders()
+        : reader([this] {
+              FcInit();
+              applicationReady.acquire();
+              QDBusConnection::sessionBus();
+              QFontDatabase::families();
+              QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("File"));
+          })
+    {
+    }
+    void applicationMade() { applicationReady.release(); }
+    void join() { reader.join(); }
+
+private:
+    std::binary_semaphore applicationReady{0};
+    std::jthread reader;
+};
 }
 
 TallymoorApp& App()
@@ -55,19 +93,17 @@ int TallymoorApp::run(int argc, char* argv[])
     // The menu bar is shown in the window: asking the desktop whether it
     // offers a global menu bar would only delay the start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    StartupReaders readers;
     QApplication application(argc, argv);
+    readers.applicationMade();
     QApplication::setStyle(new DesktopStyle);
-    // The window cannot be sized before the system's fonts are read, which
-    // takes milliseconds; the font database is thread-safe, so they are read
-    // while the menu bar and the window are built. Joined before the
-    // application object goes.
-    std::jthread fontReader([] { QFontDatabase::families(); });
     QApplication::setApplicationName("Tallymoor");
     QApplication::setOrganizationName("Tallymoor");
     MiddleClickPasteGuard::install();
     TallymoorApp app;
     app.Startup();
     const int code = QApplication::exec();
+    readers.join();
     // A keyring write started by the last closing may still be on its way.
     ProxyPassword::FinishPending();
     app.Event_Close();

@@ -61,6 +61,7 @@ void CalcWindow::ExpressionField_TextChange()
         CalculatorEngine.RuntimeError = [this](int line, const QString& message) {
             CalculatorEngine_RuntimeError(line, message);
         };
+        CalculatorEngine.Unavailable = [this](const QString& message) { CalculatorEngine_Unavailable(message); };
     }
     CalculatorEngine.Source = QStringLiteral("Print Str(") + text + QStringLiteral(")");
     CalculatorEngine.Run();
@@ -137,4 +138,11 @@ void CalcWindow::CalculatorEngine_CompilerError(int line, int column, const QStr
 void CalcWindow::CalculatorEngine_RuntimeError(int line, const QString& message)
 {
     platform().messageBox(QStringLiteral("Sorry, an error occured!"));
+}
+
+void CalcWindow::CalculatorEngine_Unavailable(const QString& message)
+{
+    // In place of a result, as "Parentheses don't match": no expression can
+    // give one until the program is installed whole.
+    ExpressionResult->setText(message);
 }

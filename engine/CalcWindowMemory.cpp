@@ -112,9 +112,17 @@ void CalcWindow::ShowStorageRow(int bank)
 {
     QListWidgetItem* row = StorageMenu->item(bank - 1);
     row->setText(MemoryBanks::RowText(bank, StorageValue[bank]));
+    // A hidden list is fitted when it is next shown: measuring its rows
+    // before the window first shows would have the window wait for a font.
+    if (StorageMenu->isVisible())
+        FitStorageRow(bank);
+}
+
+void CalcWindow::FitStorageRow(int bank)
+{
     // A value of up to 14 characters fits the list at its size; a longer one
     // (a full-length number, an exponent) is drawn smaller.
-    Controls::FitTextToWidth(row, StorageMenu->font().pixelSize());
+    Controls::FitTextToWidth(StorageMenu->item(bank - 1), StorageMenu->font().pixelSize());
 }
 
 void CalcWindow::StorageMenu_MouseExit()

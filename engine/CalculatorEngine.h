@@ -22,6 +22,9 @@
 // A source of any other form, a syntax error, an unknown name or an empty
 // expression is a compile error; a failure while evaluating a well-formed
 // expression is a runtime error. Every outcome is delivered before Run returns.
+// The expression library is loaded with the first expression that is not
+// empty; when it cannot be loaded, no expression compiles, and Unavailable
+// (or, without it, CompilerError) reports that with EvaluatorMissing.
 class CalculatorEngine {
 public:
     QString Source;
@@ -31,6 +34,9 @@ public:
     std::function<QString(const QString& prompt)> Input;
     std::function<void(int line, int column, const QString& message)> CompilerError;
     std::function<void(int line, const QString& message)> RuntimeError;
+    std::function<void(const QString& message)> Unavailable;
+
+    static const QString EvaluatorMissing;
 
     // Compiles Source and, when that succeeds, runs it.
     void Run();

@@ -531,6 +531,7 @@ public:
     bool StorageMenu_CellClick(int row, int column, int x, int y);
     // Writes the bank's value into its row of the bank list.
     void ShowStorageRow(int bank);
+    void FitStorageRow(int bank);
     void StorageMenu_MouseExit();
     void StorageMenu_MouseMove(int x, int y);
     // Keyboard (engine/CalcWindowKeyboard.cpp)
@@ -541,8 +542,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 public:
     // Expression tab (engine/CalcWindowExpression.cpp)
-    // The interpreter of the Expression tab; its four outcomes go to the
-    // CalculatorEngine_ handlers below.
+    // The interpreter of the Expression tab; its four outcomes, and its
+    // library missing, go to the CalculatorEngine_ handlers below.
     ::CalculatorEngine CalculatorEngine;
     bool ExpressionField_MouseDown(int x, int y);
     void ExpressionField_TextChange();
@@ -554,6 +555,7 @@ public:
     QString CalculatorEngine_Input(const QString& prompt);
     void CalculatorEngine_CompilerError(int line, int column, const QString& message);
     void CalculatorEngine_RuntimeError(int line, const QString& message);
+    void CalculatorEngine_Unavailable(const QString& message);
 
     // ---- Fractions (fractions/) -----------------------------------------
     void PopupMenu1_Change();

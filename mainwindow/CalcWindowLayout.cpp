@@ -868,12 +868,22 @@ void CalcWindow::BuildKeypad()
     FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText(), {15, 272, 140, 12}, fontFor("Helvetica", 11),
                         Qt::AlignLeft, QColor(102, 102, 102));
     // The address is the maker's to name: a longer one is drawn smaller, so
-    // that it shows whole in its box.
-    FitTextToWidth(FennwickURL, 11);
+    // that it shows whole in its box. It is measured when first drawn, after
+    // the window has reached the screen: measuring it before would have the
+    // window wait for its font to be found and read.
     FennwickURL->setAutoFillBackground(true);
+    auto linkFitted = std::make_shared<bool>(false);
     // A release reaches the link only after a press that it took.
     auto linkPressed = std::make_shared<bool>(false);
     ControlEvents::of(FennwickURL)
+        .on(QEvent::Paint,
+            [this, linkFitted](QEvent*) {
+                if (!*linkFitted) {
+                    *linkFitted = true;
+                    FitTextToWidth(FennwickURL, 11);
+                }
+                return false;
+            })
         .on(QEvent::MouseButtonPress,
             [this, linkPressed](QEvent* e) {
                 const QPoint at = mousePosition(e);
@@ -989,10 +999,17 @@ void CalcWindow::BuildKeypad()
             StorageMenu_MouseMove(at.x(), at.y());
             return false;
         });
-    ControlEvents::of(StorageMenu).on(QEvent::Leave, [this](QEvent*) {
-        StorageMenu_MouseExit();
-        return false;
-    });
+    ControlEvents::of(StorageMenu)
+        .on(QEvent::Leave,
+            [this](QEvent*) {
+                StorageMenu_MouseExit();
+                return false;
+            })
+        .on(QEvent::Show, [this](QEvent*) {
+            for (int bank = 1; bank <= StorageMenu->count(); ++bank)
+                FitStorageRow(bank);
+            return false;
+        });
 
     makeKey(clearKey);
 }

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QWindow>
@@ -79,11 +78,20 @@ double numberFromText(const QString& text)
 
 // The display masks the program writes: "-#." and zero to ten "#", the
 // exponent mask with "e+" after them.
+// Read by hand: a regular expression here would be the only one that a start
+// compiles before its window shows.
 bool IsDisplayMask(const QString& mask, bool exponent)
 {
-    static const QRegularExpression plain(QStringLiteral("\\A-#\\.#{0,10}\\z"));
-    static const QRegularExpression withExponent(QStringLiteral("\\A-#\\.#{0,10}e\\+\\z"));
-    return (exponent ? withExponent : plain).match(mask).hasMatch();
+    QStringView rest(mask);
+    if (exponent) {
+        if (!rest.endsWith(u"e+"))
+            return false;
+        rest.chop(2);
+    }
+    if (!rest.startsWith(u"-#."))
+        return false;
+    rest = rest.mid(3);
+    return rest.size() <= 10 && std::all_of(rest.begin(), rest.end(), [](QChar c) { return c == u'#'; });
 }
 
 QAction* menuItem(const char* name)

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-flite-plugin qt6-qpa-plugins libxkbcommon-dev libgl-dev libvulkan-dev
-  libmuparser-dev fonts-dejavu-core desktop-file-utils
+  libmuparser-dev libfontconfig-dev fonts-dejavu-core desktop-file-utils
   qtkeychain-qt6-dev libsecret-1-0 libsecret-tools gnome-keyring dbus
   libboost-math-dev
 )

@@ -1,5 +1,7 @@
+#include "app/DesktopStyle.h"
 #include "app/Menu.h"
 #include "app/MenuConstant.h"
+#include "app/Resources.h"
 #include "app/TallymoorApp.h"
 #include "mainwindow/CalcWindow.h"
 #include "support/FakePlatform.h"
@@ -38,6 +40,23 @@ struct FrontWindow {
 class TestMenu : public QObject {
     Q_OBJECT
 private slots:
+    // The arrow that opens the menus the window is too narrow for is the
+    // style's own picture, in each of its sizes, read when it is first drawn.
+    void overflowArrowShowsTheStylesPicture()
+    {
+        DesktopStyle style;
+        const QIcon icon = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!icon.isNull());
+        for (const int side : {8, 16, 32}) {
+            const QImage picture =
+                ReadPicture(QString(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png").arg(side));
+            QVERIFY(!picture.isNull());
+            QCOMPARE(icon.actualSize(picture.size()), picture.size());
+            QCOMPARE(icon.pixmap(picture.size(), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+
     void menusStandInMenuBarOrder()
     {
         const QList<QAction*> titles = bar().actions();

@@ -83,6 +83,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("image-format plugins (the program's pictures are PNG)") << "/imageformats/";
+        QTest::newRow("expression library (loaded with the first expression)") << "/libmuparser";
     }
     void notLoadedBeforeTheFirstWindow()
     {

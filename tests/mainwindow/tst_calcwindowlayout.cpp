@@ -584,7 +584,8 @@ private slots:
         QCOMPARE(fake->urls.size(), 1);
     }
 
-    // The link's caption shows whole in its box whatever the maker's host.
+    // The link's caption shows whole in its box whatever the maker's host,
+    // from the first time it is drawn.
     void linkCaptionFitsItsBox_data()
     {
         QTest::addColumn<QString>("host");
@@ -600,6 +601,7 @@ private slots:
         WebAddresses::SetMakerHost(WebAddresses::DefaultMakerHost);
         QLabel* link = built.FennwickURL;
         QCOMPARE(link->text(), host);
+        link->grab();
         QVERIFY(link->font().pixelSize() <= 11);
         const int width = QFontMetrics(link->font()).horizontalAdvance(link->text());
         QVERIFY2(width <= link->width(), qPrintable(QString::number(width)));

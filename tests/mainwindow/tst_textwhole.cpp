@@ -182,6 +182,19 @@ private slots:
             QVERIFY(w.StorageMenu->isVisible());
             QCOMPARE(w.StorageMenu->item(9)->text().size(), 26);
         });
+        // As the banks are restored at start-up: the list is measured when
+        // it is next shown.
+        QTest::newRow("memory banks filled while the list is hidden") << 0 << Fill([](CalcWindow& w, FakePlatform&) {
+            QCursor::setPos(w.centralWidget()->mapToGlobal(QPoint(100, 200)));
+            for (int bank = 1; bank <= 10; ++bank) {
+                w.StorageValue[bank] = -1.2345678901234567e-300;
+                w.ShowStorageRow(bank);
+            }
+            QVERIFY(w.StorageMenu->isHidden());
+            click(w.StorageRecallButton);
+            QVERIFY(w.StorageMenu->isVisible());
+            QCOMPARE(w.StorageMenu->item(9)->text().size(), 26);
+        });
         QTest::newRow("Math, hyperbolic captions") << 0 << Fill([](CalcWindow& w, FakePlatform& fake) {
             fake.modifiers = Qt::ControlModifier;
             w.ToggleTrigButtonsTimer_Action();

@@ -3,12 +3,12 @@
 // Helpers for the tests of when the network libraries load, which must not
 // link them: a port listening on 127.0.0.1 and the files the process maps.
 
+#include "support/MappedFiles.h"
+
 #include <QString>
 
 #include <arpa/inet.h>
-#include <fstream>
 #include <netinet/in.h>
-#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -52,15 +52,3 @@ private:
     int fd = -1;
     std::vector<int> connections;
 };
-
-// Whether a file whose name contains `name` is mapped into this process.
-inline bool Mapped(const std::string& name)
-{
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        const auto slash = line.rfind('/');
-        if (slash != std::string::npos && line.find(name, slash) != std::string::npos)
-            return true;
-    }
-    return false;
-}

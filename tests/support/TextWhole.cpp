@@ -391,13 +391,18 @@ static bool showsText(const QWidget* control)
 QStringList NotWhole(const QWidget* top, const Unbounded& unbounded)
 {
     QStringList faults;
+    // Measured as drawn: a control may fit its text when it is first drawn.
+    if (top->isVisible())
+        const_cast<QWidget*>(top)->grab();
     for (const QWidget* control : top->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(top))
             continue;
         // A control wholly outside the window's present size is not seen;
         // one that lies across its edge is cut by it.
         const QRect onTop(control->mapTo(top, QPoint(0, 0)), control->size());
-        if (showsText(control) && onTop.intersects(top->rect()) && !top->rect().contains(onTop)) {
+        if (!onTop.intersects(top->rect()))
+            continue;
+        if (showsText(control) && !top->rect().contains(onTop)) {
             faults << QString("%1: at (%2, %3) size %4 x %5 crosses the edge of the window, %6 x %7")
                           .arg(control->objectName())
                           .arg(onTop.x())
