@@ -27,7 +27,7 @@ ninja -C "$BUILD_DIR" -j3 tallymoor-bin >/dev/null
 PROGRAM=$BUILD_DIR/bin/tallymoor
 
 WORK=$(mktemp -d)
-XVFB_PID=
+. "$(dirname "$0")/xserver.sh"
 PROGRAM_PID=
 cleanup() {
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null && wait "$PROGRAM_PID" 2>/dev/null
@@ -36,23 +36,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -n "${BENCH_DISPLAY:-}" ]; then
-    export DISPLAY=$BENCH_DISPLAY
-else
-    # A display number that no running server holds.
-    DISPLAY_NUMBER=90
-    while [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] || [ -e "/tmp/.X$DISPLAY_NUMBER-lock" ]; do
-        DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1))
-    done
-    Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$DISPLAY_NUMBER"
-fi
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-done
-xdpyinfo >/dev/null 2>&1 || { echo "no X server on $DISPLAY" >&2; exit 1; }
+start_x_server
 
 # The process's user + system CPU time in clock ticks (fields 14 and 15 of
 # /proc/PID/stat, counted after the command name, which may hold blanks).

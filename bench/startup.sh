@@ -50,31 +50,14 @@ WATCH=$BUILD_DIR/bench/mapwatch
 EVERYTHING=$BUILD_DIR/bin/tallymoor-openeverything
 
 WORK=$(mktemp -d)
-XVFB_PID=
+. "$(dirname "$0")/xserver.sh"
 cleanup() {
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-if [ -n "${BENCH_DISPLAY:-}" ]; then
-    # An X server already running, given as ":N", with no other windows on it.
-    export DISPLAY=$BENCH_DISPLAY
-else
-    # A display number that no running server holds.
-    DISPLAY_NUMBER=90
-    while [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] || [ -e "/tmp/.X$DISPLAY_NUMBER-lock" ]; do
-        DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1))
-    done
-    Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$DISPLAY_NUMBER"
-fi
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+start_x_server
 
 export QT_QPA_PLATFORM=xcb
 
