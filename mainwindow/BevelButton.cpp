@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 BevelButton::BevelButton(QWidget* parent) : QPushButton(parent)
 {
@@ -54,7 +55,13 @@ QRect BevelButton::captionRect() const
     if (pictureImage.isNull() || placement != PictureTopRight || text().isEmpty())
         return area;
     // A superscript or subscript follows its caption with a pixel of space.
-    const int captionRight = (width() + fontMetrics().horizontalAdvance(text())) / 2;
+    // An italic caption leans past its advance (the more so where the font
+    // has no italic of its own and one is slanted from the upright); its ink
+    // is what must stay clear.
+    const QFontMetrics metrics = fontMetrics();
+    const int advance = metrics.horizontalAdvance(text());
+    const int inkRight = std::max(advance, metrics.tightBoundingRect(text()).right() + 1);
+    const int captionRight = (width() - advance) / 2 + inkRight;
     const int overlap = captionRight + 1 - pictureRect().left();
     if (overlap > 0)
         area.translate(-overlap, 0);
