@@ -2,9 +2,8 @@
 
 #include "engine/ExpressionParser.h"
 #include "engine/NumberText.h"
+#include "platform/ModuleEntry.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
 #include <QRegularExpression>
 
 namespace {
@@ -49,11 +48,7 @@ QString withSingleUnarySigns(QString text)
 ParseExpression moduleEntry()
 {
     // Tried once; a loaded module stays for the process.
-    static const ParseExpression entry = [] {
-        QLibrary module(QCoreApplication::applicationDirPath()
-                        + QStringLiteral("/../lib/tallymoor/tallymoor-expression"));
-        return reinterpret_cast<ParseExpression>(module.resolve(ParseExpressionEntry));
-    }();
+    static const auto entry = reinterpret_cast<ParseExpression>(ModuleEntry("tallymoor-expression", ParseExpressionEntry));
     return entry;
 }
 

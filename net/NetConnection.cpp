@@ -1,7 +1,7 @@
 #include "net/NetConnection.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "platform/ModuleEntry.h"
+
 #include <QTimer>
 
 namespace {
@@ -32,10 +32,7 @@ private:
 CreateNetConnection moduleEntry()
 {
     // Tried once; a loaded module stays for the process.
-    static const CreateNetConnection entry = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/tallymoor/tallymoor-net"));
-        return reinterpret_cast<CreateNetConnection>(module.resolve(NetConnectionEntry));
-    }();
+    static const auto entry = reinterpret_cast<CreateNetConnection>(ModuleEntry("tallymoor-net", NetConnectionEntry));
     return entry;
 }
 

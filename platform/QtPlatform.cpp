@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/MediaBackend.h"
+#include "platform/ModuleEntry.h"
 #include "platform/PrintBackend.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QLibrary>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -26,22 +26,11 @@ QtPlatform::QtPlatform()
 
 QtPlatform::~QtPlatform() = default;
 
-namespace {
-// The entry point of one of our modules in <exe dir>/../lib/tallymoor/; nullptr
-// when the module cannot be loaded. A loaded module stays for the process.
-QFunctionPointer moduleEntry(const char* moduleName, const char* entry)
-{
-    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/tallymoor/")
-                    + QLatin1String(moduleName));
-    return module.resolve(entry);
-}
-}
-
 MediaBackend* QtPlatform::media()
 {
     if (!mediaTried) {
         mediaTried = true;
-        if (auto create = reinterpret_cast<CreateMediaBackend>(moduleEntry("tallymoor-media", MediaBackendEntry)))
+        if (auto create = reinterpret_cast<CreateMediaBackend>(ModuleEntry("tallymoor-media", MediaBackendEntry)))
             mediaBackend = create();
     }
     return mediaBackend;
@@ -51,7 +40,7 @@ PrintBackend* QtPlatform::printing()
 {
     if (!printTried) {
         printTried = true;
-        if (auto create = reinterpret_cast<CreatePrintBackend>(moduleEntry("tallymoor-print", PrintBackendEntry)))
+        if (auto create = reinterpret_cast<CreatePrintBackend>(ModuleEntry("tallymoor-print", PrintBackendEntry)))
             printBackend = create();
     }
     return printBackend;

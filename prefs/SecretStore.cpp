@@ -1,7 +1,6 @@
 #include "prefs/SecretStore.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "platform/ModuleEntry.h"
 
 namespace {
 SecretStore* installed = nullptr;
@@ -14,9 +13,7 @@ SecretStore* secretStore()
     // Loaded here, not at start-up: the keyring libraries are needed only when
     // a password is.
     static SecretStore* keyring = [] {
-        QLibrary module(QCoreApplication::applicationDirPath()
-                        + QStringLiteral("/../lib/tallymoor/tallymoor-keyring"));
-        auto create = reinterpret_cast<CreateSecretStore>(module.resolve(SecretStoreEntry));
+        auto create = reinterpret_cast<CreateSecretStore>(ModuleEntry("tallymoor-keyring", SecretStoreEntry));
         return create ? create(SecretStoreService) : nullptr;
     }();
     return keyring;

@@ -98,14 +98,6 @@ class TestTextWhole : public QObject {
     // A maker's server that takes connections and says nothing.
     QTcpServer silentServer;
 
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-
     void advanced(int tab)
     {
         window->ShowAdvancedFeatures = true;
@@ -135,15 +127,15 @@ private slots:
     {
         while (Sheet* sheet = Sheet::Showing(window.get())) {
             sheet->close();
-            settle();
+            SettleEvents();
         }
         if (auto* prefs = PreferencesWindow::existing())
             prefs->close();
         if (auto* about = AboutWindow::existing())
             about->close();
-        settle();
+        SettleEvents();
         window.reset();
-        settle();
+        SettleEvents();
         fake.reset();
         showDecimals(8);
         GlobalStuff::NumberOfLaunches = 0;
@@ -273,7 +265,7 @@ private slots:
         fill(*window, *fake);
         if (QTest::currentTestFailed())
             return;
-        settle();
+        SettleEvents();
         VERIFY_WHOLE(window.get(), {fractionFields, {"FunctionPopUp"}});
     }
 
@@ -408,7 +400,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(top));
         after(top, *fake);
         if (!QTest::currentTestFailed()) {
-            settle();
+            SettleEvents();
             VERIFY_WHOLE(top);
         }
         if (top && top != TapeWindow::existing())

@@ -50,27 +50,19 @@ class TestAnalysisSheets : public QObject {
     static QString tapeText() { return TapeWindow::instance().TapeEditField->toPlainText().replace('\n', '\r'); }
 
     Sheet* showing() { return Sheet::Showing(window.get()); }
-    // Lets queued sheet changes (the next sheet of the line, deletions) happen.
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     ANOVAWindow* openAnova()
     {
         SheetRegistry::Open("ANOVAWindow");
-        settle();
+        SettleEvents();
         return qobject_cast<ANOVAWindow*>(showing());
     }
     ProbabilityWindow* openProbability()
     {
         SheetRegistry::Open("ProbabilityWindow");
-        settle();
+        SettleEvents();
         return qobject_cast<ProbabilityWindow*>(showing());
     }
 
@@ -94,10 +86,10 @@ private slots:
     {
         while (Sheet* sheet = showing()) {
             sheet->close();
-            settle();
+            SettleEvents();
         }
         window.reset();
-        settle();
+        SettleEvents();
         fake.reset();
     }
 
@@ -128,7 +120,7 @@ private slots:
             window->ComputePopUp->setCurrentIndex(computation);
             window->ShowComputationButton_Action();
         }
-        settle();
+        SettleEvents();
         QVERIFY(showing());
         QTEST(showing()->objectName(), "sheet");
         QCOMPARE(showing()->windowModality(), Qt::WindowModal);
@@ -276,7 +268,7 @@ private slots:
         if (repeated)
             click(anova->WithinButton);
         click(anova->CalculateButton);
-        settle();
+        SettleEvents();
 
         QCOMPARE(fake->beeps, 1);
         QCOMPARE(fake->sounds, QStringList());
@@ -289,7 +281,7 @@ private slots:
 
         // OK brings a fresh ANOVA sheet: the layout's choices, not those of the error.
         click(error->OKButton);
-        settle();
+        SettleEvents();
         auto* fresh = qobject_cast<ANOVAWindow*>(showing());
         QVERIFY(fresh);
         QVERIFY(fresh->BetweenButton->isChecked());
@@ -421,7 +413,7 @@ private slots:
         click(prob->EpsilonCheckBox);
         QTest::keyClicks(prob->EpsilonInputField, epsilon);
         click(prob->CalculateButton);
-        settle();
+        SettleEvents();
 
         QCOMPARE(fake->beeps, 1);
         QCOMPARE(fake->sounds, QStringList{"result.wav"});  // the unadjusted p was computed
@@ -432,7 +424,7 @@ private slots:
 
         // OK opens an empty probability window.
         click(error->EpsilonErrorCloseButton);
-        settle();
+        SettleEvents();
         auto* fresh = qobject_cast<ProbabilityWindow*>(showing());
         QVERIFY(fresh);
         for (QLineEdit* field :
@@ -459,7 +451,7 @@ private slots:
         QCOMPARE(fake->sounds, QStringList());
 
         click(error->InputErrorCloseButton);
-        settle();
+        SettleEvents();
         QCOMPARE(showing(), prob);
         QCOMPARE(prob->FInputField->text(), "27");
         QCOMPARE(prob->dfdInputField->text(), "6");
@@ -595,7 +587,7 @@ private slots:
         window->Result = k;
         const std::optional<double> combinations = window->ComputeCombinations();
         watch.stop();
-        settle();
+        SettleEvents();
 
         QVERIFY(combinations.has_value());
         QVERIFY(!window->findChild<ProgressBarWindow*>());
@@ -658,7 +650,7 @@ private slots:
         // Sample 4 is reported; sample 1, which the main window leaves chosen, holds other values.
         fill({{100, 200}, {}, {}, values});
         SheetRegistry::Open("DescriptivesWindow");
-        settle();
+        SettleEvents();
         auto* sheet = qobject_cast<DescriptivesWindow*>(showing());
         QVERIFY(sheet);
         sheet->CellNumberPopUp->setCurrentIndex(3);
@@ -674,7 +666,7 @@ private slots:
         fill({{1}, {2}, {3, 4}});
         window->CellNumberPopUp->setCurrentIndex(2);
         SheetRegistry::Open("DescriptivesWindow");
-        settle();
+        SettleEvents();
         auto* sheet = qobject_cast<DescriptivesWindow*>(showing());
         QVERIFY(sheet);
         QCOMPARE(sheet->CellNumberPopUp->currentText(), "3");
@@ -687,7 +679,7 @@ private slots:
         QCOMPARE(window->CellNumberPopUp->currentIndex(), 2);
 
         click(sheet->DescriptivesCloseButton);
-        settle();
+        SettleEvents();
         QVERIFY(!showing());
     }
 
@@ -698,7 +690,7 @@ private slots:
             values.append(i);
         fill({values});
         SheetRegistry::Open("DescriptivesWindow");
-        settle();
+        SettleEvents();
         auto* sheet = qobject_cast<DescriptivesWindow*>(showing());
         QVERIFY(sheet);
         QVERIFY(sheet->Report().startsWith("N=255\rMin=1\rMax=255\rMean=128\rMed=128\rVar=5440\rSum=32640\r"));

@@ -31,13 +31,7 @@ class TestStatsTextWhole : public QObject {
     std::unique_ptr<CalcWindow> window;
 
     Sheet* showing() { return Sheet::Showing(window.get()); }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Fills samples 1, 2, ... with the lists.
@@ -67,10 +61,10 @@ private slots:
     {
         while (Sheet* sheet = showing()) {
             sheet->close();
-            settle();
+            SettleEvents();
         }
         window.reset();
-        settle();
+        SettleEvents();
         fake.reset();
     }
 
@@ -111,7 +105,7 @@ private slots:
         samples[0][0] = 0.3;
         fill(samples);
         SheetRegistry::Open("ANOVAWindow");
-        settle();
+        SettleEvents();
         auto* sheet = qobject_cast<ANOVAWindow*>(showing());
         QVERIFY(sheet);
         VERIFY_WHOLE(sheet);
@@ -141,7 +135,7 @@ private slots:
         QFETCH(QString, dfd);
         QFETCH(QString, epsilon);
         SheetRegistry::Open("ProbabilityWindow");
-        settle();
+        SettleEvents();
         auto* sheet = qobject_cast<ProbabilityWindow*>(showing());
         QVERIFY(sheet);
         VERIFY_WHOLE(sheet);
@@ -164,7 +158,7 @@ private slots:
             values.append(-(1 + i * 0.012345678901234567) * 1.2345678901234567e-150);
         fill({values});
         SheetRegistry::Open("DescriptivesWindow");
-        settle();
+        SettleEvents();
         auto* sheet = qobject_cast<DescriptivesWindow*>(showing());
         QVERIFY(sheet);
         QCOMPARE(sheet->Report().count('\r'), 9);
@@ -194,7 +188,7 @@ private slots:
         StatsErrorWindow& sheet = StatsErrorWindow::instance();
         sheet.ErrorText->setText(message);
         sheet.ShowWithin();
-        settle();
+        SettleEvents();
         QCOMPARE(showing(), &sheet);
         VERIFY_WHOLE(&sheet);
     }
@@ -202,7 +196,7 @@ private slots:
     void probabilityErrorSheets()
     {
         SheetRegistry::Open("ProbabilityWindow");
-        settle();
+        SettleEvents();
         auto* probability = qobject_cast<ProbabilityWindow*>(showing());
         QVERIFY(probability);
         InputErrorWindow& input = InputErrorWindow::instance();
@@ -210,14 +204,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&input));
         VERIFY_WHOLE(&input);
         input.close();
-        settle();
+        SettleEvents();
 
         EpsilonErrorWindow& epsilon = EpsilonErrorWindow::instance();
         epsilon.ShowAtOnce(probability);
         QVERIFY(QTest::qWaitForWindowExposed(&epsilon));
         VERIFY_WHOLE(&epsilon);
         epsilon.close();
-        settle();
+        SettleEvents();
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 
 // Opens `window` as the program opens its main window, but without its
@@ -20,4 +22,14 @@ bool OpenWithoutStartupTasks(Window& window, int tab = -1)
         window.CalcTabSelector->setCurrentIndex(tab);
     }
     return true;
+}
+
+// Lets queued changes happen: the next sheet of a waiting line, deferred
+// deletions of closed windows and sheets.
+inline void SettleEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
