@@ -398,10 +398,7 @@ void BasicHTTP::Process(const QByteArray& bytes)
             FinishFile(false);
             return;
         case HTTPReplyParser::Event::Error:
-            if (parser->Failure() == HTTPReplyParser::Fault::HeaderTooLarge)
-                FailProtocol(0, HTTPHeaders());
-            else
-                FailProtocol(parser->Code(), parser->Headers());
+            FailProtocol(parser->Code(), parser->Headers());
             return;
         }
     }

@@ -221,7 +221,7 @@ void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
     QTest::newRow("CR alone") << R{{"HTTP/1.1 200 OK\rContent-Type: text/plain; charset=utf-8\rContent-Length: 3\r\rabc"}}
                               << QStringList{"GotHeaders:200", "PageReceived:text/plain:abc"};
     QTest::newRow("header in pieces")
-        << R{{"HTTP/1.1 2", "00 OK\r\nContent-Le", "ngth: 3\r", "\n\r", "\nab", "c"}, true, 20}
+        << R{{"HTTP/1.1 2", "00 OK\r", "\nContent-Le", "ngth: 3\r", "\n\r", "\nab", "c"}, true, 20}
         << QStringList{"GotHeaders:200", "PageReceived::abc"};
     QTest::newRow("chunked") << R{{chunked + "3\r\nabc\r\n2;x=y\r\nde\r\n0\r\n\r\n"}}
                              << QStringList{"GotHeaders:200", "PageReceived::abcde"};
@@ -255,6 +255,11 @@ void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
                                             << QStringList{"GotHeaders:302", "ProtocolError:302", "Cancelled"};
     QTest::newRow("two blanks before the code") << R{{"HTTP/1.1  200 OK\r\n\r\n"}}
                                                 << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("bare CR inside a CR LF header")
+        << R{{"HTTP/1.1 200 OK\r\nX-Echo: a\r\rTlmr 9.9.9\r\nContent-Length: 3\r\n\r\nabc"}}
+        << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("blank before a field's colon") << R{{QByteArray(chunked).replace(": ", " : ") + "3\r\nabc\r\n0\r\n\r\n"}}
+                                                  << QStringList{"ProtocolError:0", "Cancelled"};
     QTest::newRow("Location of another scheme") << R{{"HTTP/1.1 301 Moved\r\nLocation: https://a.b/\r\n\r\n"}}
                                                 << QStringList{"GotHeaders:301", "BadRedirection:https://a.b/", "Cancelled"};
     QTest::newRow("Location in a 200 ignored") << R{{"HTTP/1.1 200 OK\r\nLocation: /x\r\nContent-Length: 1\r\n\r\nz"}}
@@ -482,13 +487,13 @@ void TestBasicHTTP::redirections()
         QCOMPARE(badHostLog.Main(), (QStringList{"SockConnected", "GotHeaders:302", "OperationError:Bad URL!:1", "Cancelled"}));
     }
 
-    // A location with a line feed inside (a CR-ended header) is a bad URL, not a header.
+    // A line feed inside a location of a CR-ended header makes the header unreadable.
     ScriptedServer injected;
     injected.Add("HTTP/1.1 302 Found\rLocation: http://a.b\nX: 1/\r\r");
     Log injectedLog(http);
     http.Get(injected.Url("/"));
     QVERIFY(injectedLog.WaitForEnd());
-    QCOMPARE(injectedLog.Main(), (QStringList{"SockConnected", "GotHeaders:302", "OperationError:Bad URL!:1", "Cancelled"}));
+    QCOMPARE(injectedLog.Main(), (QStringList{"SockConnected", "ProtocolError:0", "Cancelled"}));
 }
 
 void TestBasicHTTP::redirectionToAnotherServerKeepsCredentialsBack()
