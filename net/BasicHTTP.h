@@ -156,7 +156,8 @@ signals:
     // The connection is open and the request has been written.
     void SockConnected();
     void CookieReceived(const HTTPCookie& cookie, bool expired);
-    // A location with a scheme other than http.
+    // A location with a scheme other than http, or holding "://" without
+    // beginning with "http://".
     void BadRedirection(const QString& location);
 
 private:

@@ -1,5 +1,7 @@
 #include "net/HTTPReplyParser.h"
 
+#include "net/HTTPModule.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
@@ -157,10 +159,17 @@ QString HTTPReplyParser::FieldValue(const QString& value)
     return v.trimmed();
 }
 
+QString HTTPReplyParser::LocationValue(const QString& value)
+{
+    return HTTPModule::TrimBlanks(HTTPModule::Unquote(HTTPModule::TrimBlanks(value)));
+}
+
 QString HTTPReplyParser::Utf8Value(const QString& value)
 {
     const QByteArray bytes = value.toLatin1();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A byte-order mark stays: skipped, it would turn a text that is no
+    // address into one.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString decoded = utf8(bytes);
     if (!utf8.hasError())
         return decoded;

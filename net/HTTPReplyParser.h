@@ -67,9 +67,13 @@ public:
 
     // A field's value as the client reads it: before any ";", trimmed, unquoted.
     static QString FieldValue(const QString& value);
+    // A "Location" value: a path's parameters and a query may hold ";", so
+    // it is only trimmed of blanks and tabs and unquoted.
+    static QString LocationValue(const QString& value);
     // A field's bytes (the header is read one byte to a character) taken as
     // UTF-8, as a server writes a location: bytes that are not UTF-8 become
-    // "%XX" escapes, so that none is encoded twice or lost.
+    // "%XX" escapes, so that none is encoded twice or lost; a leading
+    // byte-order mark is kept.
     static QString Utf8Value(const QString& value);
     // 1*DIGIT that fits a qint64; -1 otherwise.
     static qint64 ReadDigits(QStringView text);

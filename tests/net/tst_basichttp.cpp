@@ -163,6 +163,8 @@ private slots:
     void closedPortAndSilentServerFail();
     void stopLeavesOnlyDownloadCancelled();
     void redirections();
+    void locationIsReadAsItStands_data();
+    void locationIsReadAsItStands();
     void redirectionToAnotherServerKeepsCredentialsBack();
     void ownerTakesTheRedirectionOver();
     void nextRequestStartedInAPageSlot();
@@ -494,6 +496,46 @@ void TestBasicHTTP::redirections()
     http.Get(injected.Url("/"));
     QVERIFY(injectedLog.WaitForEnd());
     QCOMPARE(injectedLog.Main(), (QStringList{"SockConnected", "ProtocolError:0", "Cancelled"}));
+}
+
+void TestBasicHTTP::locationIsReadAsItStands_data()
+{
+    QTest::addColumn<QByteArray>("location");  // "{port}" stands for the server's port
+    QTest::addColumn<QByteArray>("requested");  // the second request's first line; empty: none
+    QTest::addColumn<QStringList>("ending");
+
+    const QStringList page{"GotHeaders:200", "PageReceived:text/html:here"};
+    QTest::newRow("last byte A0") << QByteArray("/caf\xC3\xA0") << QByteArray("GET /caf%C3%A0 HTTP/1.1") << page;
+    QTest::newRow("last byte 85") << QByteArray("/\xC3\x85") << QByteArray("GET /%C3%85 HTTP/1.1") << page;
+    QTest::newRow("blanks and tabs around") << QByteArray(" \t/x\t ") << QByteArray("GET /x HTTP/1.1") << page;
+    QTest::newRow("parameters and query after a ;")
+        << QByteArray("/a;v=1/b;c?q=1;2") << QByteArray("GET /a;v=1/b;c?q=1;2 HTTP/1.1") << page;
+    const QString bom(QChar(0xFEFF));
+    QTest::newRow("byte-order mark before http://")
+        << QByteArray("\xEF\xBB\xBFhttp://127.0.0.1:{port}/elsewhere") << QByteArray()
+        << QStringList{"BadRedirection:" + bom + "http://127.0.0.1:{port}/elsewhere", "Cancelled"};
+    QTest::newRow("a path whose query holds ://")
+        << QByteArray("/x?u=http://a.b/") << QByteArray() << QStringList{"BadRedirection:/x?u=http://a.b/", "Cancelled"};
+}
+
+void TestBasicHTTP::locationIsReadAsItStands()
+{
+    QFETCH(QByteArray, location);
+    QFETCH(QByteArray, requested);
+    QFETCH(QStringList, ending);
+    ScriptedServer server;
+    const QByteArray port = QByteArray::number(server.Port());
+    server.Add("HTTP/1.1 302 Found\r\nLocation: " + location.replace("{port}", port) + "\r\nContent-Length: 0\r\n\r\n");
+    server.Add(Page("here"));
+    BasicHTTP http;
+    Log log(http);
+    http.Get(server.Url("/start"));
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(server.requests.size(), requested.isEmpty() ? 1 : 2);
+    if (!requested.isEmpty())
+        QVERIFY2(server.requests[1].startsWith(requested + "\r\n"), server.requests[1].constData());
+    const QStringList main = log.Main();
+    QCOMPARE(main.mid(main.size() - ending.size()), ending.replaceInStrings("{port}", port));
 }
 
 void TestBasicHTTP::redirectionToAnotherServerKeepsCredentialsBack()
