@@ -398,10 +398,7 @@ void BasicHTTP::Process(const QByteArray& bytes)
             FinishFile(false);
             return;
         case HTTPReplyParser::Event::Error:
-            if (parser->Failure() == HTTPReplyParser::Fault::HeaderTooLarge)
-                FailProtocol(0, HTTPHeaders());
-            else
-                FailProtocol(parser->Code(), parser->Headers());
+            FailProtocol(parser->Code(), parser->Headers());
             return;
         }
     }
@@ -434,7 +431,7 @@ bool BasicHTTP::HandleHeader()
             type = HTTPReplyParser::FieldValue(value);
         } else if (name.compare(u"Location", Qt::CaseInsensitive) == 0) {
             if (code == 201 || (code >= 300 && code <= 399))
-                location = HTTPReplyParser::Utf8Value(HTTPReplyParser::FieldValue(value));
+                location = HTTPReplyParser::Utf8Value(HTTPReplyParser::LocationValue(value));
         } else if (name.compare(u"Set-Cookie", Qt::CaseInsensitive) == 0) {
             HTTPCookie cookie;
             if (cookie.Parse(value, cookieDomain, cookiePath, requestPathOnly)) {
@@ -482,7 +479,11 @@ bool BasicHTTP::HandleHeader()
     if (!location.isEmpty()) {
         bool otherScheme = false;
         const QString target = HTTPURL::Resolve(currentURL, location, otherScheme);
-        if (otherScheme) {
+        // Whatever stands before a "://" is taken for a scheme, even where a
+        // resolver would see a path: a location is followed only when it
+        // plainly says http.
+        if (otherScheme
+            || (location.contains(QStringLiteral("://")) && !location.startsWith(u"http://", Qt::CaseInsensitive))) {
             EndTransfer();
             emit BadRedirection(location);
             if (s != serial)

@@ -147,7 +147,8 @@ signals:
     void PageReceived(const QString& type, const QByteArray& content, bool viaGrab);
     void ProgressChange(const QString& status);
     // A refused status or a broken limit: the code and the reply's headers (0
-    // and an empty list for a header past the size limit).
+    // and an empty list for a header that cannot be read: past the size limit,
+    // a CR or LF that is not the status line's line end, a blank before a colon).
     void ProtocolError(int code, const HTTPHeaders& headers);
     // The connection failed or broke; SocketTimeoutError for a time-out.
     void TCPError(NetError::Code code);
@@ -155,7 +156,8 @@ signals:
     // The connection is open and the request has been written.
     void SockConnected();
     void CookieReceived(const HTTPCookie& cookie, bool expired);
-    // A location with a scheme other than http.
+    // A location with a scheme other than http, or holding "://" without
+    // beginning with "http://".
     void BadRedirection(const QString& location);
 
 private:

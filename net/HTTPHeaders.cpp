@@ -1,5 +1,7 @@
 #include "net/HTTPHeaders.h"
 
+#include "net/HTTPModule.h"
+
 void HTTPHeaders::Add(const QString& name, const QString& value)
 {
     Field.append(name.trimmed());
@@ -34,7 +36,7 @@ void HTTPHeaders::Parse(const QString& text, const QString& delimiter)
     for (const QString& line : lines) {
         if (line.startsWith(u' ') || line.startsWith(u'\t')) {
             if (!Value.isEmpty())
-                Value.last() += u' ' + line.trimmed();
+                Value.last() += u' ' + HTTPModule::TrimBlanks(line);
             continue;
         }
         const qsizetype colon = line.indexOf(u':');
@@ -43,7 +45,7 @@ void HTTPHeaders::Parse(const QString& text, const QString& delimiter)
             Value.append(QString());
         } else {
             Field.append(line.left(colon));
-            Value.append(line.mid(colon + 1).trimmed());
+            Value.append(HTTPModule::TrimBlanks(line.mid(colon + 1)));
         }
     }
 }

@@ -22,6 +22,7 @@ public:
     QString Get(const QString& name) const;
     // Appends the entries of a block of header lines split at delimiter; a
     // line that starts with a blank or a tab continues the previous value.
+    // Values lose the blanks and tabs at their ends.
     void Parse(const QString& text, const QString& delimiter);
     // Removes the first entry of that name.
     void Remove(const QString& name);

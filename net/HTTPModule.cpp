@@ -24,6 +24,18 @@ QString Unquote(const QString& text)
     return text;
 }
 
+QString TrimBlanks(const QString& text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && blank(text[from]))
+        ++from;
+    while (to > from && blank(text[to - 1]))
+        --to;
+    return text.mid(from, to - from);
+}
+
 bool IsIP(const QString& text)
 {
     const QStringList fields = text.split(u'.');

@@ -13,6 +13,10 @@ QString GetAfter(const QString& text, const QString& delimiter);
 QString GetBefore(const QString& text, const QString& delimiter);
 // Without one pair of enclosing double quotes.
 QString Unquote(const QString& text);
+// Without the blanks and tabs at its ends. A header's bytes are read one to a
+// character, so the other white space of QString::trimmed() (0x85, 0xA0) is
+// the last byte of a UTF-8 letter there.
+QString TrimBlanks(const QString& text);
 // A dotted four-part numeric address ("192.168.0.1").
 bool IsIP(const QString& text);
 

@@ -1,8 +1,11 @@
 #include "net/HTTPReplyParser.h"
 
+#include "net/HTTPModule.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 HTTPReplyParser::HTTPReplyParser(qint64 maxHeaderBytes) : maxHeader(maxHeaderBytes) {}
@@ -12,6 +15,7 @@ void HTTPReplyParser::Reset()
     input.clear();
     pos = 0;
     scanFrom = 0;
+    lineStart = 0;
     state = State::Header;
     fault = Fault::None;
     code = 0;
@@ -62,55 +66,64 @@ HTTPReplyParser::Event HTTPReplyParser::Next()
 
 HTTPReplyParser::Event HTTPReplyParser::ReadHeader()
 {
+    // Every line of a header ends as its status line does. Any other CR or LF
+    // is refused rather than guessed at: a server that echoes a bare CR into a
+    // CR LF header must not end the header early and make its own text the body.
     const qsizetype n = input.size();
     const char* d = input.constData();
+    const qsizetype room = maxHeader + 4;  // the header and the line ends that close it
     qsizetype i = std::max(pos, scanFrom);
-    int endLength = 0;
+    bool emptyLine = false;
     for (; i < n; ++i) {
+        if (i - pos >= room) {
+            FailHeader(Fault::HeaderTooLarge);
+            return Event::Error;
+        }
         const char c = d[i];
-        if (c == '\n') {
-            if (i + 1 >= n)
-                break;
-            if (d[i + 1] == '\n') {
-                endLength = 1;
-                endLine = QStringLiteral("\n");
-                break;
-            }
-        } else if (c == '\r') {
-            if (i + 1 >= n)
-                break;
-            if (d[i + 1] == '\r') {
-                endLength = 1;
-                endLine = QStringLiteral("\r");
-                break;
-            }
-            if (d[i + 1] == '\n') {
-                if (i + 2 >= n)
-                    break;
-                if (d[i + 2] != '\r')
-                    continue;
-                if (i + 3 >= n)
-                    break;
-                if (d[i + 3] == '\n') {
-                    endLength = 2;
-                    endLine = QStringLiteral("\r\n");
-                    break;
-                }
+        if (c != '\r' && c != '\n')
+            continue;
+        // A CR may be the first half of a CR LF that the next read completes.
+        if (c == '\r' && (endLine.isEmpty() || endLine.size() == 2) && i + 1 >= n)
+            break;
+        const bool crlf = c == '\r' && i + 1 < n && d[i + 1] == '\n';
+        if (endLine.isEmpty())
+            endLine = crlf ? QStringLiteral("\r\n") : c == '\r' ? QStringLiteral("\r") : QStringLiteral("\n");
+        const qsizetype end = endLine.size();
+        const bool lineEnd = end == 2 ? crlf : c == endLine[0];
+        if (!lineEnd) {
+            FailHeader(Fault::BadHeader);
+            return Event::Error;
+        }
+        if (i == lineStart && i != pos) {
+            emptyLine = true;
+            break;
+        }
+        // A blank before a field's colon makes a name that no one reads as
+        // the field it looks like ("Transfer-Encoding : chunked").
+        if (lineStart != pos && d[lineStart] != ' ' && d[lineStart] != '\t') {
+            const char* colon = static_cast<const char*>(std::memchr(d + lineStart, ':', size_t(i - lineStart)));
+            if (colon && colon > d + lineStart && (colon[-1] == ' ' || colon[-1] == '\t')) {
+                FailHeader(Fault::BadHeader);
+                return Event::Error;
             }
         }
+        lineStart = i + end;
+        i += end - 1;
     }
-    if (i - pos > maxHeader) {
-        Fail(Fault::HeaderTooLarge);
-        return Event::Error;
-    }
-    if (endLength == 0) {
+    if (!emptyLine) {
         scanFrom = i;
         return Event::NeedMore;
     }
 
-    const QString text = QString::fromLatin1(d + pos, i - pos);
-    pos = i + 2 * endLength;
-    scanFrom = pos;
+    const qsizetype end = endLine.size();
+    const qsizetype headerSize = i - end - pos;  // without the last line's end
+    if (headerSize > maxHeader) {
+        FailHeader(Fault::HeaderTooLarge);
+        return Event::Error;
+    }
+    const QString text = QString::fromLatin1(d + pos, headerSize);
+    pos = i + end;
+    scanFrom = lineStart = pos;
 
     const qsizetype firstEnd = text.indexOf(endLine);
     const QString statusLine = firstEnd < 0 ? text : text.left(firstEnd);
@@ -133,7 +146,8 @@ void HTTPReplyParser::NextHeader()
     if (state != State::Decide)
         return;
     state = State::Header;
-    scanFrom = pos;
+    scanFrom = lineStart = pos;
+    endLine.clear();  // the next header's own status line decides
 }
 
 QString HTTPReplyParser::FieldValue(const QString& value)
@@ -145,10 +159,17 @@ QString HTTPReplyParser::FieldValue(const QString& value)
     return v.trimmed();
 }
 
+QString HTTPReplyParser::LocationValue(const QString& value)
+{
+    return HTTPModule::TrimBlanks(HTTPModule::Unquote(HTTPModule::TrimBlanks(value)));
+}
+
 QString HTTPReplyParser::Utf8Value(const QString& value)
 {
     const QByteArray bytes = value.toLatin1();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A byte-order mark stays: skipped, it would turn a text that is no
+    // address into one.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString decoded = utf8(bytes);
     if (!utf8.hasError())
         return decoded;
@@ -409,6 +430,13 @@ void HTTPReplyParser::Fail(Fault f)
 {
     fault = f;
     state = State::Failed;
+}
+
+void HTTPReplyParser::FailHeader(Fault f)
+{
+    code = 0;
+    headers.Clear();
+    Fail(f);
 }
 
 void HTTPReplyParser::Compact()

@@ -7,11 +7,11 @@
 #include "net/HTTPHeaders.h"
 
 // Reads one HTTP reply from the bytes of a connection, fed in pieces of any
-// size: the header (lines ending in CR LF, CR or LF alike, up to the earliest
-// empty line), then the body by its announced length, by chunks, or up to the
-// peer's close. Numbers are read as digits with an overflow check. Each call
-// of Next() works through the bytes fed so far and stops at the first thing
-// the owner must see.
+// size: the header (every line ending as the status line does, in CR LF, CR
+// or LF, up to the first empty line), then the body by its announced length,
+// by chunks, or up to the peer's close. Numbers are read as digits with an
+// overflow check. Each call of Next() works through the bytes fed so far and
+// stops at the first thing the owner must see.
 class HTTPReplyParser {
 public:
     enum class Event {
@@ -22,8 +22,10 @@ public:
         Error,     // the reply cannot be read: Failure()
     };
     // BadLength: an unreadable length, or two that differ. BadCoding: a
-    // transfer coding other than one "chunked" at the end.
-    enum class Fault { None, HeaderTooLarge, BadLength, BadChunk, TooLarge, BadCoding };
+    // transfer coding other than one "chunked" at the end. BadHeader: a CR or
+    // LF in the header that is not the status line's line end, or a field
+    // name with a blank or tab before its colon.
+    enum class Fault { None, HeaderTooLarge, BadLength, BadChunk, TooLarge, BadCoding, BadHeader };
     enum class Framing { Length, Chunked, UntilClose };
 
     explicit HTTPReplyParser(qint64 maxHeaderBytes = 64 * 1024);
@@ -65,9 +67,13 @@ public:
 
     // A field's value as the client reads it: before any ";", trimmed, unquoted.
     static QString FieldValue(const QString& value);
+    // A "Location" value: a path's parameters and a query may hold ";", so
+    // it is only trimmed of blanks and tabs and unquoted.
+    static QString LocationValue(const QString& value);
     // A field's bytes (the header is read one byte to a character) taken as
     // UTF-8, as a server writes a location: bytes that are not UTF-8 become
-    // "%XX" escapes, so that none is encoded twice or lost.
+    // "%XX" escapes, so that none is encoded twice or lost; a leading
+    // byte-order mark is kept.
     static QString Utf8Value(const QString& value);
     // 1*DIGIT that fits a qint64; -1 otherwise.
     static qint64 ReadDigits(QStringView text);
@@ -86,12 +92,15 @@ private:
     // needed; -1 when there is none.
     int LineEndAt(qsizetype at) const;
     void Fail(Fault f);
+    // A header that cannot be read: no code and no fields to act on.
+    void FailHeader(Fault f);
     void Compact();
 
     qint64 maxHeader;
     QByteArray input;
     qsizetype pos = 0;
     qsizetype scanFrom = 0;
+    qsizetype lineStart = 0;  // of the header line being read
     State state = State::Header;
     Fault fault = Fault::None;
 

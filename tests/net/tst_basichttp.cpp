@@ -163,6 +163,8 @@ private slots:
     void closedPortAndSilentServerFail();
     void stopLeavesOnlyDownloadCancelled();
     void redirections();
+    void locationIsReadAsItStands_data();
+    void locationIsReadAsItStands();
     void redirectionToAnotherServerKeepsCredentialsBack();
     void ownerTakesTheRedirectionOver();
     void nextRequestStartedInAPageSlot();
@@ -221,7 +223,7 @@ void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
     QTest::newRow("CR alone") << R{{"HTTP/1.1 200 OK\rContent-Type: text/plain; charset=utf-8\rContent-Length: 3\r\rabc"}}
                               << QStringList{"GotHeaders:200", "PageReceived:text/plain:abc"};
     QTest::newRow("header in pieces")
-        << R{{"HTTP/1.1 2", "00 OK\r\nContent-Le", "ngth: 3\r", "\n\r", "\nab", "c"}, true, 20}
+        << R{{"HTTP/1.1 2", "00 OK\r", "\nContent-Le", "ngth: 3\r", "\n\r", "\nab", "c"}, true, 20}
         << QStringList{"GotHeaders:200", "PageReceived::abc"};
     QTest::newRow("chunked") << R{{chunked + "3\r\nabc\r\n2;x=y\r\nde\r\n0\r\n\r\n"}}
                              << QStringList{"GotHeaders:200", "PageReceived::abcde"};
@@ -255,6 +257,11 @@ void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
                                             << QStringList{"GotHeaders:302", "ProtocolError:302", "Cancelled"};
     QTest::newRow("two blanks before the code") << R{{"HTTP/1.1  200 OK\r\n\r\n"}}
                                                 << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("bare CR inside a CR LF header")
+        << R{{"HTTP/1.1 200 OK\r\nX-Echo: a\r\rTlmr 9.9.9\r\nContent-Length: 3\r\n\r\nabc"}}
+        << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("blank before a field's colon") << R{{QByteArray(chunked).replace(": ", " : ") + "3\r\nabc\r\n0\r\n\r\n"}}
+                                                  << QStringList{"ProtocolError:0", "Cancelled"};
     QTest::newRow("Location of another scheme") << R{{"HTTP/1.1 301 Moved\r\nLocation: https://a.b/\r\n\r\n"}}
                                                 << QStringList{"GotHeaders:301", "BadRedirection:https://a.b/", "Cancelled"};
     QTest::newRow("Location in a 200 ignored") << R{{"HTTP/1.1 200 OK\r\nLocation: /x\r\nContent-Length: 1\r\n\r\nz"}}
@@ -482,13 +489,53 @@ void TestBasicHTTP::redirections()
         QCOMPARE(badHostLog.Main(), (QStringList{"SockConnected", "GotHeaders:302", "OperationError:Bad URL!:1", "Cancelled"}));
     }
 
-    // A location with a line feed inside (a CR-ended header) is a bad URL, not a header.
+    // A line feed inside a location of a CR-ended header makes the header unreadable.
     ScriptedServer injected;
     injected.Add("HTTP/1.1 302 Found\rLocation: http://a.b\nX: 1/\r\r");
     Log injectedLog(http);
     http.Get(injected.Url("/"));
     QVERIFY(injectedLog.WaitForEnd());
-    QCOMPARE(injectedLog.Main(), (QStringList{"SockConnected", "GotHeaders:302", "OperationError:Bad URL!:1", "Cancelled"}));
+    QCOMPARE(injectedLog.Main(), (QStringList{"SockConnected", "ProtocolError:0", "Cancelled"}));
+}
+
+void TestBasicHTTP::locationIsReadAsItStands_data()
+{
+    QTest::addColumn<QByteArray>("location");  // "{port}" stands for the server's port
+    QTest::addColumn<QByteArray>("requested");  // the second request's first line; empty: none
+    QTest::addColumn<QStringList>("ending");
+
+    const QStringList page{"GotHeaders:200", "PageReceived:text/html:here"};
+    QTest::newRow("last byte A0") << QByteArray("/caf\xC3\xA0") << QByteArray("GET /caf%C3%A0 HTTP/1.1") << page;
+    QTest::newRow("last byte 85") << QByteArray("/\xC3\x85") << QByteArray("GET /%C3%85 HTTP/1.1") << page;
+    QTest::newRow("blanks and tabs around") << QByteArray(" \t/x\t ") << QByteArray("GET /x HTTP/1.1") << page;
+    QTest::newRow("parameters and query after a ;")
+        << QByteArray("/a;v=1/b;c?q=1;2") << QByteArray("GET /a;v=1/b;c?q=1;2 HTTP/1.1") << page;
+    const QString bom(QChar(0xFEFF));
+    QTest::newRow("byte-order mark before http://")
+        << QByteArray("\xEF\xBB\xBFhttp://127.0.0.1:{port}/elsewhere") << QByteArray()
+        << QStringList{"BadRedirection:" + bom + "http://127.0.0.1:{port}/elsewhere", "Cancelled"};
+    QTest::newRow("a path whose query holds ://")
+        << QByteArray("/x?u=http://a.b/") << QByteArray() << QStringList{"BadRedirection:/x?u=http://a.b/", "Cancelled"};
+}
+
+void TestBasicHTTP::locationIsReadAsItStands()
+{
+    QFETCH(QByteArray, location);
+    QFETCH(QByteArray, requested);
+    QFETCH(QStringList, ending);
+    ScriptedServer server;
+    const QByteArray port = QByteArray::number(server.Port());
+    server.Add("HTTP/1.1 302 Found\r\nLocation: " + location.replace("{port}", port) + "\r\nContent-Length: 0\r\n\r\n");
+    server.Add(Page("here"));
+    BasicHTTP http;
+    Log log(http);
+    http.Get(server.Url("/start"));
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(server.requests.size(), requested.isEmpty() ? 1 : 2);
+    if (!requested.isEmpty())
+        QVERIFY2(server.requests[1].startsWith(requested + "\r\n"), server.requests[1].constData());
+    const QStringList main = log.Main();
+    QCOMPARE(main.mid(main.size() - ending.size()), ending.replaceInStrings("{port}", port));
 }
 
 void TestBasicHTTP::redirectionToAnotherServerKeepsCredentialsBack()

@@ -75,6 +75,8 @@ class TestHTTPReplyParser : public QObject {
 private slots:
     void repliesEndAsFramed_data();
     void repliesEndAsFramed();
+    void headerLinesEndAsTheStatusLineDoes_data();
+    void headerLinesEndAsTheStatusLineDoes();
     void noBodyWhateverTheHeaderSays_data();
     void noBodyWhateverTheHeaderSays();
     void headerFieldsAndCode_data();
@@ -168,6 +170,44 @@ void TestHTTPReplyParser::repliesEndAsFramed()
     }
 }
 
+void TestHTTPReplyParser::headerLinesEndAsTheStatusLineDoes_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("outcome");
+    const QString badHeader = QStringLiteral("error:%1").arg(int(HTTPReplyParser::Fault::BadHeader));
+
+    QTest::newRow("CR LF, other line ends in the body")
+        << QByteArray("HTTP/1.1 200 OK\r\nX: a\r\n b : c\r\nContent-Length: 4\r\n\r\n\r\r\n\n") << "page:\r\r\n\n";
+    QTest::newRow("LF, CR LF in the body") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 4\n\n\r\n\r\n") << "page:\r\n\r\n";
+    QTest::newRow("CR, LF in the body") << QByteArray("HTTP/1.1 200 OK\rContent-Length: 2\r\r\n\n") << "page:\n\n";
+    QTest::newRow("1xx in CR LF, then a reply in LF")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\nContent-Length: 2\n\nok") << "page:ok";
+
+    QTest::newRow("bare CR inside a CR LF header")
+        << QByteArray("HTTP/1.1 200 OK\r\nX-Echo: a\r\rTlmr 9.9.9\r\nContent-Length: 3\r\n\r\nabc") << badHeader;
+    QTest::newRow("bare LF inside a CR LF header")
+        << QByteArray("HTTP/1.1 200 OK\r\nX-Echo: a\nContent-Length: 3\r\n\r\nabc") << badHeader;
+    QTest::newRow("LF LF inside a CR LF header") << QByteArray("HTTP/1.1 200 OK\r\nX: a\n\nfake\r\n\r\n") << badHeader;
+    QTest::newRow("status line in CR LF, fields in LF")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 3\n\nabc") << badHeader;
+    QTest::newRow("CR inside an LF header") << QByteArray("HTTP/1.1 200 OK\nX: a\rb\nContent-Length: 3\n\nabc") << badHeader;
+    QTest::newRow("CR LF inside an LF header") << QByteArray("HTTP/1.1 200 OK\nX: a\r\nContent-Length: 3\n\nabc") << badHeader;
+    QTest::newRow("LF inside a CR header") << QByteArray("HTTP/1.0 302 Found\rLocation: x\n\n") << badHeader;
+    QTest::newRow("CR LF inside a CR header") << QByteArray("HTTP/1.1 200 OK\rX: a\r\nContent-Length: 3\r\rabc") << badHeader;
+    QTest::newRow("blank before the colon")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding : chunked\r\nContent-Length: 3\r\n\r\nabc") << badHeader;
+    QTest::newRow("tab before the colon") << QByteArray("HTTP/1.1 200 OK\nContent-Length\t: 3\n\nabc") << badHeader;
+}
+
+// Split anywhere (a CR LF between two reads among the rest), a header reads alike.
+void TestHTTPReplyParser::headerLinesEndAsTheStatusLineDoes()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, outcome);
+    for (qsizetype step : {0, 1, 2, 7})
+        QCOMPARE(Outcome(reply, Every(step, reply.size())), outcome);
+}
+
 void TestHTTPReplyParser::noBodyWhateverTheHeaderSays_data()
 {
     QTest::addColumn<QByteArray>("reply");
@@ -203,7 +243,6 @@ void TestHTTPReplyParser::headerFieldsAndCode_data()
     QTest::newRow("code of four digits") << QByteArray("HTTP/1.1 2000 OK\n\n") << 0 << QStringList{};
     QTest::newRow("folded line") << QByteArray("HTTP/1.0 200 OK\nX-Long: first\n  second\n\n") << 200
                                  << QStringList{"X-Long=first second"};
-    QTest::newRow("CR in an LF header") << QByteArray("HTTP/1.0 302 Found\rLocation: x\n\n") << 302 << QStringList{};
 }
 
 void TestHTTPReplyParser::headerFieldsAndCode()
