@@ -290,7 +290,7 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("expected");
         QTest::newRow("rate 2 to rate 3") << "2" << "3" << 100.0 << 150.0;
-        QTest::newRow("into the dollar's 1.0") << "1.2219" << "1.0" << 100.0 << 100 / 1.2219;
+        QTest::newRow("into the dollar's 1.0") << "0.8183976" << "1.0" << 100.0 << 100 / 0.8183976;
         QTest::newRow("page text after the number") << "2\r\nJapane" << "0.5</td>" << 10.0 << 2.5;
         QTest::newRow("exponent") << "1e2" << "1" << 50.0 << 0.5;
     }
@@ -344,6 +344,25 @@ private slots:
     {
         QFETCH(QString, rate);
         QVERIFY(CurrencyTable::RateIsAvailable(rate));
+    }
+
+    // Every built-in rate counts units of its currency per U.S. dollar: the euro
+    // near 1/1.2219, the Danish krone 6.086.
+    void theBuiltInEuroRateCountsEurosPerDollar_data()
+    {
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("expected");
+        // 100 / 0.8183976 and 100 x 6.086 / 0.8183976
+        QTest::newRow("100 Euro in U.S. dollar") << row(Currency, "U.S. dollar") << 122.18999664710649;
+        QTest::newRow("100 Euro in Danish krone") << row(Currency, "Danish krone") << 743.64831959429011;
+    }
+    void theBuiltInEuroRateCountsEurosPerDollar()
+    {
+        QFETCH(int, to);
+        QFETCH(double, expected);
+        const Outcome outcome = UnitConversion::Convert(Currency, row(Currency, "Euro"), to, 100, defaultRates());
+        QCOMPARE(outcome.status, Status::Converted);
+        QVERIFY2(close(outcome.value, expected), qPrintable(QString::number(outcome.value, 'g', 17)));
     }
 
     void theArgentinePesoHasNoRateByDefault()
