@@ -10,7 +10,7 @@ namespace CurrencyTable {
 
 namespace {
 constexpr std::array<Row, Count> rows{{
-    {"Euro", "1.2219"},
+    {"Euro", "0.8183976"},
     {"Japanese yen", "110.1"},
     {"Pound sterling", "0.5594719"},
     {"U.S. dollar", "1.0"},
@@ -83,6 +83,16 @@ QString ShortTimeText(const QTime& time)
 QString StampText(const QDateTime& moment)
 {
     return ShortDateText(moment.date()) + QLatin1Char(' ') + ShortTimeText(moment.time());
+}
+
+QString RestoredRate(int index, const QString& storedText, const QString& updateDate)
+{
+    // Earlier versions built the euro in as dollars per euro, the inverse of
+    // every other row, and wrote it to the file like any rate. A download
+    // replaces the whole table, so only a table never downloaded holds it.
+    if (index == 0 && storedText == QLatin1String("1.2219") && updateDate == QLatin1String("NEVER"))
+        return QString::fromUtf8(rows[0].defaultRate);
+    return storedText;
 }
 
 bool RateIsAvailable(const QString& rateText)

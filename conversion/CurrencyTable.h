@@ -35,6 +35,11 @@ QString ShortTimeText(const QTime& time);
 // The stamp of a download made at `moment`: the short date, a blank, the short time.
 QString StampText(const QDateTime& moment);
 
+// The rate of currency `index` to use for the text the preferences hold, given
+// the stored date of the last download ("NEVER" before the first): the stored
+// text, unless it is the euro's rate as earlier versions built it in.
+QString RestoredRate(int index, const QString& storedText, const QString& updateDate);
+
 // A rate text can be computed with when it contains no "--" and the number
 // at its start (read with "." as the decimal point) is finite and above 0.
 // Anything else ("---", "", "0", "-1.5", text without a number) means the

@@ -17,6 +17,18 @@ Outcome converted(double value)
     return {Status::Converted, value};
 }
 
+// value x times / over. The product comes first, so that a conversion into or
+// out of a base unit (a factor of 1) is rounded once; a product beyond the
+// double's range, or below its normal numbers, would lose a result that is
+// itself in range, which then comes through the ratio of the two.
+double scaled(double value, double times, double over)
+{
+    const double product = value * times;
+    if (std::isnormal(product) || value == 0)
+        return product / over;
+    return value * (times / over);
+}
+
 enum TemperatureRow { Celsius, Fahrenheit, Kelvin };
 
 // Kelvin offset of the Celsius scale.
@@ -26,7 +38,7 @@ double celsiusFrom(int row, double value)
 {
     switch (row) {
     case Fahrenheit:
-        return ((value - 32) * 5) / 9;
+        return scaled(value - 32, 5, 9);
     case Kelvin:
         return value - IcePointKelvin;
     default:
@@ -61,7 +73,7 @@ Outcome Convert(int category, int from, int to, double value, const Rates& rates
             return {Status::RateUnavailable, 0};
         if (from == to)
             return converted(value);
-        return converted(value / NumberText::Val(rates[from]) * NumberText::Val(rates[to]));
+        return converted(scaled(value, NumberText::Val(rates[to]), NumberText::Val(rates[from])));
     }
     case UnitTable::Kind::Temperature:
         if (from == to)
@@ -74,7 +86,7 @@ Outcome Convert(int category, int from, int to, double value, const Rates& rates
     // and divide, nor overflow on the way through the base unit.
     if (from == to)
         return converted(value);
-    return converted(value * table.units[from].toBase / table.units[to].toBase);
+    return converted(scaled(value, table.units[from].toBase, table.units[to].toBase));
 }
 
 QString ResultText(double value)

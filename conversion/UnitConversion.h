@@ -25,7 +25,7 @@ struct Outcome {
 // `value` in unit `from` of `category` converted to unit `to`. Factor units go
 // through their to-base factors (value x factor(from) / factor(to)),
 // temperatures through their formulas, currencies through their rates
-// (value / rate(from) x rate(to)). Converting a unit to itself gives the value
+// (value x rate(to) / rate(from)). Converting a unit to itself gives the value
 // unchanged, after the rate checks for currencies. No row outside the
 // category's list, and no rate outside the table, is ever read.
 Outcome Convert(int category, int from, int to, double value, const Rates& rates);

@@ -7,11 +7,16 @@ namespace UnitTable {
 namespace {
 
 // Exact definitions where they exist: the international inch, foot, yard and
-// mile (0.0254 m and its multiples), the US gallon of 231 cubic inches, the
-// imperial gallon of 4.54609 L with the British cup (half a pint), tablespoon
-// (5/8 fluid ounce) and teaspoon (a third of it), standard gravity, the
-// standard atmosphere, the IAU astronomical unit and light year, and the
-// defined elementary charge. The remaining values are customary roundings.
+// mile (0.0254 m and its multiples), the international pound (0.45359237 kg)
+// and the ounce, stone and tons made of it, the US gallon of 231 cubic inches,
+// the imperial gallon of 4.54609 L with the British cup (half a pint),
+// tablespoon (5/8 fluid ounce) and teaspoon (a third of it), standard gravity,
+// the standard atmosphere, the IAU astronomical unit, light year and parsec
+// (648000/pi astronomical units), the defined elementary charge, the
+// International Table BTU (1055.05585262 J), the foot-pound (a pound-force over
+// a foot) and the conventional millimeter of mercury (133.322387415 Pa). The
+// 365-day years, the 20 mL metric tablespoon, the calorie per second of Power,
+// Mach and Dry Ounces are this calculator's own choices.
 
 constexpr Unit area[] = {
     {"Acres", 4046.8564224},
@@ -38,7 +43,7 @@ constexpr Unit length[] = {
     {"Chains", 20.1168},
     {"Furlongs", 201.168},
     {"Miles", 1609.344},
-    {"Parsecs", 3.086e16},
+    {"Parsecs", 3.0856775814913673e16},
     {"Light Years", 9.4607304725808e15},
     {"Astronomical Units", 1.495978707e11},
 };
@@ -57,15 +62,15 @@ constexpr Unit energy[] = {
     {"Watt*hours", 3600},
     {"Kilowatt*Hours", 3600000},
     {"Watt*Seconds", 1},
-    {"BTU", 1055.056},
-    {"Foot Pounds", 1.355818},
+    {"BTU", 1055.05585262},
+    {"Foot Pounds", 1.3558179483314004},
 };
 
 constexpr Unit power[] = {
     {"Watts", 1},
     {"Kilowatts", 1000},
     {"Megawatts", 1000000},
-    {"BTU/Hour", 0.2930711},
+    {"BTU/Hour", 0.29307107017222222},
     {"Ergs/Sec", 1e-7},
     {"Calories/Sec", 4.186746},
     {"Kilocalories/Sec", 4186.746},
@@ -78,11 +83,11 @@ constexpr Unit mass[] = {
     {"Grams", 0.001},
     {"Kilograms", 1},
     {"Metric Tons", 1000},
-    {"Ounces", 0.02834952},
-    {"US Pounds", 0.4535923},
-    {"Stones", 6.350292},
-    {"Short Tons", 907.1847},
-    {"Long Tons", 1016.047},
+    {"Ounces", 0.028349523125},
+    {"US Pounds", 0.45359237},
+    {"Stones", 6.35029318},
+    {"Short Tons", 907.18474},
+    {"Long Tons", 1016.0469088},
 };
 
 // Base unit: kilopascal. The pound-force units are 0.45359237 kg at standard
@@ -96,9 +101,9 @@ constexpr Unit pressure[] = {
     {"Bars", 100},
     {"Kilobars", 100000},
     {"Megabars", 1e8},
-    {"Millimeters of Mercury", 0.1333224},
-    {"Centimeters of Mercury", 1.333224},
-    {"Inches of Mercury", 3.38638},
+    {"Millimeters of Mercury", 0.133322387415},
+    {"Centimeters of Mercury", 1.33322387415},
+    {"Inches of Mercury", 3.386388640341},
     {"Kilograms/Square Meter", 0.00980665},
     {"Pounds/Square Inch", 6.894757293168361},
     {"Pounds/Square Foot", 0.04788025898033584},

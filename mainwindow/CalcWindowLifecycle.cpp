@@ -234,6 +234,13 @@ void CalcWindow::OpenBanksConstantsRatesAndTape()
         Currency[i] = Prefs::ReadString(CurrencyTable::RateKey(i), QString::fromUtf8(currencies[i].defaultRate));
     CurrencyTimeAndDate = Prefs::ReadString(Prefs::CurrencyUpdateTimeAndDate);
     CurrencyDate = Prefs::ReadString(Prefs::CurrencyUpdateDate);
+    for (int i = 0; i < CurrencyTable::Count; ++i) {
+        const QString restored = CurrencyTable::RestoredRate(i, Currency[i], CurrencyDate);
+        if (restored != Currency[i]) {
+            Currency[i] = restored;
+            Prefs::WriteString(CurrencyTable::RateKey(i), restored);
+        }
+    }
     CurrencyDateIsOld = CurrencyDate != CurrencyTable::ShortDateText(platform().now().date());
     if (TabPagesBuilt())
         ShowCurrencyUpdateDate();

@@ -91,6 +91,11 @@ void WriteString(const Key& key, const QString& value)
     PrefsModule::SetStringValue(QString::fromLatin1(key.name), value, scrambled);
 }
 
+void WriteString(const QString& name, const QString& value)
+{
+    PrefsModule::SetStringValue(name, value, scrambled);
+}
+
 void WriteBoolean(const Key& family, int index, bool value)
 {
     PrefsModule::SetBooleanValue(Indexed(family, index), value, scrambled);

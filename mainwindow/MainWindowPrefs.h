@@ -93,6 +93,7 @@ QString ReadString(const QString& name, const QString& defaultValue);
 void WriteBoolean(const Key& key, bool value);
 void WriteNumber(const Key& key, double value);
 void WriteString(const Key& key, const QString& value);
+void WriteString(const QString& name, const QString& value);
 void WriteBoolean(const Key& family, int index, bool value);
 void WriteNumber(const Key& family, int index, double value);
 

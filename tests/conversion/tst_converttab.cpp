@@ -268,7 +268,7 @@ private slots:
         QTest::newRow("1 Electronvolts to Kilowatt*Hours")
             << "Energy" << "Electronvolts" << "Kilowatt*Hours" << "1" << "4.45049065e-26";
         QTest::newRow("3 Grams to Long Tons") << "Mass/Weight" << "Grams" << "Long Tons" << "3"
-                                              << "2.95261931780715e-6";
+                                              << "2.95261958283318e-6";
     }
     void convertShowsTheResult()
     {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 using UnitConversion::Outcome;
 using Status = UnitConversion::Outcome::Status;
@@ -23,6 +24,8 @@ constexpr double usGallonMl = 231 * inch * inch * inch * 1e6;
 constexpr double imperialGallonMl = 4546.09;
 constexpr double gravity = 9.80665;
 constexpr double poundKg = 0.45359237;
+constexpr double btuJoules = 1055.05585262;  // the International Table BTU
+constexpr double mmHgPascal = 133.322387415;
 
 UnitConversion::Rates defaultRates()
 {
@@ -121,14 +124,25 @@ private slots:
         add("1 Furlongs is 10 chains", Length, "Furlongs", "Chains", 1, 10);
         add("1 Light Years in meters", Length, "Light Years", "Meters", 1, 9.4607304725808e15);
         add("1 Astronomical Units in meters", Length, "Astronomical Units", "Meters", 1, 1.495978707e11);
+        add("1 Parsecs is 648000/pi astronomical units", Length, "Parsecs", "Astronomical Units", 1,
+            648000 / std::numbers::pi);
         add("1 Ergs is 1e-7 joules", Energy, "Ergs", "Joules", 1, 1e-7);
         add("1 Electronvolts in joules", Energy, "Electronvolts", "Joules", 1, 1.602176634e-19);
         add("1 Teraelectronvolts is 1e12 electronvolts", Energy, "Teraelectronvolts", "Electronvolts", 1, 1e12);
         add("1 Kilowatt*Hours is 3.6e6 joules", Energy, "Kilowatt*Hours", "Joules", 1, 3.6e6);
         add("1 Calories is 4.184 joules", Energy, "Calories", "Joules", 1, 4.184);
+        add("1 BTU is 1055.05585262 joules", Energy, "BTU", "Joules", 1, btuJoules);
+        add("1 Foot Pounds is a pound-force over a foot", Energy, "Foot Pounds", "Joules", 1,
+            foot * poundKg * gravity);
         add("1 Ergs/Sec is 1e-7 watts", Power, "Ergs/Sec", "Watts", 1, 1e-7);
         add("1 Calories/Sec keeps 4.186746 watts", Power, "Calories/Sec", "Watts", 1, 4.186746);
+        add("1 BTU/Hour in watts", Power, "BTU/Hour", "Watts", 1, btuJoules / 3600);
         add("1 Kilograms is 1000 grams", Mass, "Kilograms", "Grams", 1, 1000);
+        add("1 US Pounds is 0.45359237 kg", Mass, "US Pounds", "Kilograms", 1, poundKg);
+        add("1 US Pounds is 16 ounces", Mass, "US Pounds", "Ounces", 1, 16);
+        add("1 Stones is 14 pounds", Mass, "Stones", "US Pounds", 1, 14);
+        add("1 Short Tons is 2000 pounds", Mass, "Short Tons", "US Pounds", 1, 2000);
+        add("1 Long Tons is 2240 pounds", Mass, "Long Tons", "US Pounds", 1, 2240);
         add("1 Metric Tons is 1e15 nanograms", Mass, "Metric Tons", "Nanograms", 1, 1e15);
         add("1 Atmospheres is 101325 pascal", Pressure, "Atmospheres", "Pascal", 1, 101325);
         add("1 Kilograms/Square Meter is standard gravity in pascal", Pressure, "Kilograms/Square Meter", "Pascal",
@@ -138,6 +152,10 @@ private slots:
         add("1 Pounds/Square Inch is 144 pounds per square foot", Pressure, "Pounds/Square Inch",
             "Pounds/Square Foot", 1, 144);
         add("1 Bars is 1000 millibars", Pressure, "Bars", "Millibars", 1, 1000);
+        add("1 Millimeters of Mercury in pascal", Pressure, "Millimeters of Mercury", "Pascal", 1, mmHgPascal);
+        add("1 Centimeters of Mercury in pascal", Pressure, "Centimeters of Mercury", "Pascal", 1,
+            10 * mmHgPascal);
+        add("1 Inches of Mercury in pascal", Pressure, "Inches of Mercury", "Pascal", 1, 25.4 * mmHgPascal);
         add("1 Years keeps 365 days", Time, "Years", "Days", 1, 365);
         add("1 Centuries is 100 years", Time, "Centuries", "Years", 1, 100);
         add("1 Weeks is 7 days", Time, "Weeks", "Days", 1, 7);
@@ -202,8 +220,42 @@ private slots:
         QTest::newRow("1 Electronvolts to Kilowatt*Hours")
             << int(Energy) << row(Energy, "Electronvolts") << row(Energy, "Kilowatt*Hours") << 1.0
             << "4.45049065e-26";
+        // 0.003 / (2240 x 0.45359237) = 2.952619582833181885e-6
         QTest::newRow("3 Grams to Long Tons: 15 digits")
-            << int(Mass) << row(Mass, "Grams") << row(Mass, "Long Tons") << 3.0 << "2.95261931780715e-6";
+            << int(Mass) << row(Mass, "Grams") << row(Mass, "Long Tons") << 3.0 << "2.95261958283318e-6";
+        // 1 / 0.45359237 = 2.204622621848775807
+        QTest::newRow("1 Kilograms to US Pounds")
+            << int(Mass) << row(Mass, "Kilograms") << row(Mass, "US Pounds") << 1.0 << "2.20462262184878";
+        // 648000/pi x 149597870700 m / 9460730472580800 m = 3.261563777167433562
+        QTest::newRow("1 Parsecs to Light Years")
+            << int(Length) << row(Length, "Parsecs") << row(Length, "Light Years") << 1.0 << "3.26156377716743";
+        // The value in the base unit may lie beyond the double's range, or below its
+        // normal numbers, while the result does not.
+        const double largest = std::numeric_limits<double>::max();
+        // 1e300 x 3.261563777167433562
+        QTest::newRow("1e300 Parsecs to Light Years")
+            << int(Length) << row(Length, "Parsecs") << row(Length, "Light Years") << 1e300
+            << "3.26156377716743e+300";
+        // (1.7976931348623157e308 - 32) x 5 / 9 = 9.987184082568420601e307
+        QTest::newRow("largest Fahrenheit to Celsius")
+            << int(Temperature) << row(Temperature, "Fahrenheit") << row(Temperature, "Celsius") << largest
+            << "9.98718408256842e+307";
+        QTest::newRow("lowest Fahrenheit to Celsius")
+            << int(Temperature) << row(Temperature, "Fahrenheit") << row(Temperature, "Celsius") << -largest
+            << "-9.98718408256842e+307";
+        QTest::newRow("tiny Micrograms to Nanograms")
+            << int(Mass) << row(Mass, "Micrograms") << row(Mass, "Nanograms") << 1.23456789012345e-305
+            << "1.23456789012345e-302";
+        // 1.7e308 x 0.30015 / 0.5594719 = 9.120297194550793e307
+        QTest::newRow("1.7e308 Pound sterling to Kuwaiti dinar")
+            << int(Currency) << row(Currency, "Pound sterling") << row(Currency, "Kuwaiti dinar") << 1.7e308
+            << "9.12029719455079e+307";
+        // 9.87654321098765e-308 x 9290.0 / 8707.477161 = 1.053727557748058e-307
+        QTest::newRow("tiny Iranian rial to Indonesian rupiah")
+            << int(Currency) << row(Currency, "Iranian rial") << row(Currency, "Indonesian rupiah")
+            << 9.87654321098765e-308 << "1.05372755774806e-307";
+        QTest::newRow("largest Kilograms to Nanograms is beyond the range")
+            << int(Mass) << row(Mass, "Kilograms") << row(Mass, "Nanograms") << largest << "INF";
     }
     void theShownEdgeValuesAreExact()
     {
@@ -290,7 +342,7 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("expected");
         QTest::newRow("rate 2 to rate 3") << "2" << "3" << 100.0 << 150.0;
-        QTest::newRow("into the dollar's 1.0") << "1.2219" << "1.0" << 100.0 << 100 / 1.2219;
+        QTest::newRow("into the dollar's 1.0") << "0.8183976" << "1.0" << 100.0 << 100 / 0.8183976;
         QTest::newRow("page text after the number") << "2\r\nJapane" << "0.5</td>" << 10.0 << 2.5;
         QTest::newRow("exponent") << "1e2" << "1" << 50.0 << 0.5;
     }
@@ -344,6 +396,25 @@ private slots:
     {
         QFETCH(QString, rate);
         QVERIFY(CurrencyTable::RateIsAvailable(rate));
+    }
+
+    // Every built-in rate counts units of its currency per U.S. dollar: the euro
+    // near 1/1.2219, the Danish krone 6.086.
+    void theBuiltInEuroRateCountsEurosPerDollar_data()
+    {
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("expected");
+        // 100 / 0.8183976 and 100 x 6.086 / 0.8183976
+        QTest::newRow("100 Euro in U.S. dollar") << row(Currency, "U.S. dollar") << 122.18999664710649;
+        QTest::newRow("100 Euro in Danish krone") << row(Currency, "Danish krone") << 743.64831959429011;
+    }
+    void theBuiltInEuroRateCountsEurosPerDollar()
+    {
+        QFETCH(int, to);
+        QFETCH(double, expected);
+        const Outcome outcome = UnitConversion::Convert(Currency, row(Currency, "Euro"), to, 100, defaultRates());
+        QCOMPARE(outcome.status, Status::Converted);
+        QVERIFY2(close(outcome.value, expected), qPrintable(QString::number(outcome.value, 'g', 17)));
     }
 
     void theArgentinePesoHasNoRateByDefault()

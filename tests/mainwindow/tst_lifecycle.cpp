@@ -344,7 +344,7 @@ private slots:
         QVERIFY(!item("SpeechSpeakButtonMenu")->isChecked());
         QVERIFY(!item("SpeechSpeakTotalMenu")->isChecked());
 
-        QCOMPARE(window->Currency[0], QString("1.2219"));
+        QCOMPARE(window->Currency[0], QString("0.8183976"));
         QCOMPARE(window->Currency[4], QString("---"));
         QCOMPARE(window->Currency[32], QString("0.38450"));
         QCOMPARE(window->CurrencyDate, QString("NEVER"));
@@ -401,7 +401,7 @@ private slots:
         row("ConstantName10", QVariant());
         row("SpeakButton", true);
         row("SpeakTotal", true);
-        row("CurrencyRate0", QString("1.2219"));
+        row("CurrencyRate0", QString("0.8183976"));
         row("CurrencyRate20", QString("9290.0"));
         row("CurrencyRate44", QString("6.257"));
         row("CurrencyRate46", QString("1915.2"));
@@ -708,6 +708,35 @@ private slots:
         QVERIFY(window->CurrencyConversionInfo->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
         QCOMPARE(window->Currency[3], QString("0.99"));
         QCOMPARE(window->Currency[2], QString("0.5594719"));
+    }
+
+    // Earlier versions built the euro's rate in as dollars per euro, "1.2219",
+    // and wrote it to the file like any rate; a download replaces the whole table.
+    void anEarlierBuiltInEuroRateGivesWayToTheBuiltInOne_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("updateDate");  // empty: not in the file
+        QTest::addColumn<QString>("used");
+        const QString someDay = CurrencyTable::ShortDateText(QDate(2024, 5, 17));
+        QTest::newRow("never downloaded") << "1.2219" << "NEVER" << "0.8183976";
+        QTest::newRow("no download date") << "1.2219" << "" << "0.8183976";
+        QTest::newRow("downloaded") << "1.2219" << someDay << "1.2219";
+        QTest::newRow("another rate never downloaded") << "1.22190" << "NEVER" << "1.22190";
+    }
+    void anEarlierBuiltInEuroRateGivesWayToTheBuiltInOne()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, updateDate);
+        QFETCH(QString, used);
+        writePrefs([&] {
+            PrefsModule::SetStringValue("CurrencyRate0", stored, true);
+            if (!updateDate.isEmpty())
+                PrefsModule::SetStringValue("CurrencyUpdateDate", updateDate, true);
+        });
+        open();
+        QCOMPARE(window->Currency[0], used);
+        close();
+        QCOMPARE(storedFile().text("CurrencyRate0"), std::optional<QString>(used));
     }
 
     void tapeVisibleAtTheLastQuitOpensAtItsPlace()

@@ -291,7 +291,7 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("result");
-        QTest::newRow("3 grams in long tons") << "Mass/Weight" << "Grams" << "Long Tons" << 3.0 << "2.95261931780715e-6";
+        QTest::newRow("3 grams in long tons") << "Mass/Weight" << "Grams" << "Long Tons" << 3.0 << "2.95261958283318e-6";
         QTest::newRow("1 electronvolt in kilowatt hours")
             << "Energy" << "Electronvolts" << "Kilowatt*Hours" << 1.0 << "4.45049065e-26";
         QTest::newRow("negative, exponent -300")
