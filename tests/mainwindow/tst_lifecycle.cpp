@@ -355,7 +355,9 @@ private slots:
 
         runStartupTasks();
         QCOMPARE(window->Result, 0.0);
-        QCOMPARE(window->Display->text(), window->FormatResult(0));
+        // The default mask writes eight optional decimals and always the point.
+        QCOMPARE(window->Display->text(), QString("0."));
+        QCOMPARE(window->ExponentText->text(), QString());
         QCOMPARE(GlobalStuff::NumberOfLaunches, 2);
         // No download at start-up until the user switches it on.
         QCOMPARE(window->CurrencyConversionInfo->text(), QString("Last updated: NEVER"));
@@ -1085,7 +1087,7 @@ private slots:
         item("EditClear")->trigger();
         QCOMPARE(window->Result, 0.0);
         QCOMPARE(window->Calculation, QString("None"));
-        QCOMPARE(window->Display->text(), window->FormatResult(0));
+        QCOMPARE(window->Display->text(), QString("0."));
         QVERIFY(!window->ButtonClear->isDown());
     }
 
