@@ -554,29 +554,28 @@ private slots:
         QCOMPARE(out.exponent, "-3");
     }
 
+    void commaSeparatedLocale_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<double>("result");
+        QTest::addColumn<QString>("firstTapeLine");  // "" when nothing is written
+        QTest::newRow("12,5 + 1 =") << "1 2 . 5 + 1 =" << "13,5" << 13.5 << L("12,5", "     +");
+        QTest::newRow("4,35 Exp 2") << "4 . 3 5 Exp 2" << "4,35" << 435.0 << "";
+    }
     void commaSeparatedLocale()
     {
+        QFETCH(QString, keys);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Recorder out;
         CalcMachine m(out);
         m.DecimalCharacter = ",";
-        Press(m, "1 2 . 5 + 1 =");
+        Press(m, keys);
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(m.Result, 13.5);
-        QCOMPARE(out.display, "13,5");
-        QCOMPARE(out.tape.first(), L("12,5", "     +"));
-    }
-
-    void commaSeparatedLocaleExponentEntry()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        Recorder out;
-        CalcMachine m(out);
-        m.DecimalCharacter = ",";
-        Press(m, "4 . 3 5 Exp 2");
-        QLocale::setDefault(QLocale::c());
-        QCOMPARE(out.display, "4,35");
-        QVERIFY2(m.Result == 435.0, qPrintable(QString::number(m.Result, 'g', 17)));
+        QFETCH(double, result);
+        QVERIFY2(m.Result == result, qPrintable(QString::number(m.Result, 'g', 17)));
+        QTEST(out.display, "display");
+        QTEST(out.tape.value(0), "firstTapeLine");
     }
 
     void speechTextsBecomeWords_data()
