@@ -98,7 +98,7 @@ void CalcMachine::ErrorHasOccurred(bool isError, const QString& message)
 
 double CalcMachine::ValueOfDisplay()
 {
-    return NumberText::CDbl(out.displayText()) * std::pow(10.0, NumberText::Val(out.exponentText()));
+    return NumberText::WithExponent(out.displayText(), out.exponentText());
 }
 
 void CalcMachine::Tape(const QString& marker)

@@ -263,6 +263,18 @@ double CDbl(const QString& text)
     return readNumber(text, DecimalSeparator(), consumed);
 }
 
+double WithExponent(const QString& mantissa, const QString& exponent)
+{
+    // One decimal text, read once: the mantissa times a power of ten would
+    // round twice (4.35 x 100 is 434.99999999999994, and 0 x 10^999 is not a
+    // number).
+    qsizetype consumed;
+    readNumber(mantissa, DecimalSeparator(), consumed);
+    QString text = mantissa.left(consumed);
+    text.replace(DecimalSeparator(), QStringLiteral("."));
+    return Val(text + QLatin1Char('e') + exponent);
+}
+
 bool IsWholeNumberText(const QString& text, bool localeAware)
 {
     qsizetype consumed;

@@ -33,6 +33,14 @@ double Val(const QString& text);
 // in place of "." (with de_DE "1,5" is 1.5 and "1.5" is 1).
 double CDbl(const QString& text);
 
+// The number that a mantissa and an exponent written apart write together:
+// the mantissa read locale-aware (as CDbl), the exponent a sign and digits
+// ("+12", "-3"; a sign alone or nothing is no exponent). It is the decimal
+// number rounded once to a double, so "4.35" with "+2" is exactly 435; beyond
+// the double range it is an infinity or 0, and a zero mantissa is 0 whatever
+// the exponent.
+double WithExponent(const QString& mantissa, const QString& exponent);
+
 // True when the whole text (surrounding blanks aside) is a number in the given
 // reading: locale-aware (CDbl) or point-only (Val).
 bool IsWholeNumberText(const QString& text, bool localeAware);

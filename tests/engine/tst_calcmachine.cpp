@@ -252,6 +252,20 @@ private slots:
                                                       << "" << AnyTape;
         QTest::newRow("a digit after ± shows plus again") << "3 Exp ± 5" << "3" << "+5" << 3e5 << 0.0 << ""
                                                          << AnyTape;
+        // A typed exponent makes the number its digits write, rounded once.
+        QTest::newRow("4.35 Exp 2 - 435 =") << "4 . 3 5 Exp 2 - 4 3 5 =" << "0." << "" << 0.0 << 0.0 << ""
+                                           << AnyTape;
+        QTest::newRow("-4.35 Exp 2 + 435 =") << "4 . 3 5 ± Exp 2 + 4 3 5 =" << "0." << "" << 0.0 << 0.0 << ""
+                                            << AnyTape;
+        QTest::newRow("3 Exp -1 - .3 =") << "3 Exp 1 ± - . 3 =" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("1.1 Exp 2 is 110") << "1 . 1 Exp 2" << "1.1" << "+2" << 110.0 << 0.0 << "" << QStringList{};
+        QTest::newRow("0 Exp 999 is 0") << "0 Exp 9 9 9 =" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("9 Exp 999 overflows") << "9 Exp 9 9 9 =" << "Error." << "+999" << Inf << 0.0
+                                            << "Error: Overflow." << AnyTape;
+        QTest::newRow("1 Exp -999 is 0") << "1 Exp 9 9 9 ± =" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("5 Exp -324 is the smallest double") << "5 Exp 3 2 4 ± =" << "5." << "-324"
+                                                          << std::numeric_limits<double>::denorm_min() << 0.0 << ""
+                                                          << AnyTape;
         QTest::newRow("CE after = keeps the result") << "1 2 + 3 4 = CE" << "46." << "" << 46.0 << 0.0 << ""
                                                     << AnyTape;
         QTest::newRow("CE after an operator keeps the value") << "1 2 + CE 3 =" << "15." << "" << 15.0 << 0.0 << ""
@@ -540,17 +554,28 @@ private slots:
         QCOMPARE(out.exponent, "-3");
     }
 
+    void commaSeparatedLocale_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<double>("result");
+        QTest::addColumn<QString>("firstTapeLine");  // "" when nothing is written
+        QTest::newRow("12,5 + 1 =") << "1 2 . 5 + 1 =" << "13,5" << 13.5 << L("12,5", "     +");
+        QTest::newRow("4,35 Exp 2") << "4 . 3 5 Exp 2" << "4,35" << 435.0 << "";
+    }
     void commaSeparatedLocale()
     {
+        QFETCH(QString, keys);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Recorder out;
         CalcMachine m(out);
         m.DecimalCharacter = ",";
-        Press(m, "1 2 . 5 + 1 =");
+        Press(m, keys);
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(m.Result, 13.5);
-        QCOMPARE(out.display, "13,5");
-        QCOMPARE(out.tape.first(), L("12,5", "     +"));
+        QFETCH(double, result);
+        QVERIFY2(m.Result == result, qPrintable(QString::number(m.Result, 'g', 17)));
+        QTEST(out.display, "display");
+        QTEST(out.tape.value(0), "firstTapeLine");
     }
 
     void speechTextsBecomeWords_data()

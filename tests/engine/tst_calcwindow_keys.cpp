@@ -155,6 +155,8 @@ private slots:
         QTest::newRow("± before the first digit after = and C") << "2+3=C±5" << "-5" << "" << -5.0;
         QTest::newRow("a digit after % starts a new entry") << "200+10%5" << "5" << "" << 5.0;
         QTest::newRow("the entry after % is the operand") << "200+10%5=" << "205." << "" << 205.0;
+        QTest::newRow("4.35 Exp 2 - 435 =") << "4.35X2-435=" << "0." << "" << 0.0;
+        QTest::newRow("0 Exp 999 =") << "0X999=" << "0." << "" << 0.0;
     }
     void clickedKeysShowInTheDisplay()
     {

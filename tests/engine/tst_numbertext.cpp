@@ -101,6 +101,43 @@ private slots:
         QCOMPARE(NumberText::CDbl(text), localeAware);
     }
 
+    // A mantissa and an exponent shown apart, against the decimal number they
+    // write rounded once to the nearest double.
+    void mantissaAndExponentReadAsOneNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("mantissa");
+        QTest::addColumn<QString>("exponent");
+        QTest::addColumn<double>("value");
+        QTest::newRow("4.35e+2") << "C" << "4.35" << "+2" << 435.0;
+        QTest::newRow("4,35e+2 de_DE") << "de_DE" << "4,35" << "+2" << 435.0;
+        QTest::newRow("-4.35e+2") << "C" << "-4.35" << "+2" << -435.0;
+        QTest::newRow("1.1e+2") << "C" << "1.1" << "+2" << 110.0;
+        QTest::newRow("1.1e+1") << "C" << "1.1" << "+1" << 11.0;
+        QTest::newRow("0.1e+1") << "C" << "0.1" << "+1" << 1.0;
+        QTest::newRow("123.456e+3") << "C" << "123.456" << "+3" << 123456.0;
+        QTest::newRow("3e-1") << "C" << "3" << "-1" << 0.3;
+        QTest::newRow("2.3e-7") << "C" << "2.3" << "-7" << 2.3e-7;
+        QTest::newRow("mask's whole number 12.e+3") << "C" << "12." << "+3" << 12000.0;
+        QTest::newRow("sign alone") << "C" << "4.35" << "+" << 4.35;
+        QTest::newRow("no exponent") << "C" << "4.35" << "" << 4.35;
+        QTest::newRow("0e+999") << "C" << "0" << "+999" << 0.0;
+        QTest::newRow("9e+999") << "C" << "9" << "+999" << Inf;
+        QTest::newRow("1e-999") << "C" << "1" << "-999" << 0.0;
+        QTest::newRow("5e-324") << "C" << "5" << "-324" << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("largest double") << "C" << "1.79769313486" << "+308" << 1.79769313486e308;
+    }
+    void mantissaAndExponentReadAsOneNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, mantissa);
+        QFETCH(QString, exponent);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        const double read = NumberText::WithExponent(mantissa, exponent);
+        QVERIFY2(read == value, qPrintable(QString::number(read, 'g', 17)));
+    }
+
     void wholeNumberTexts_data()
     {
         QTest::addColumn<QString>("locale");

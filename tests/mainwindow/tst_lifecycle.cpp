@@ -355,7 +355,9 @@ private slots:
 
         runStartupTasks();
         QCOMPARE(window->Result, 0.0);
-        QCOMPARE(window->Display->text(), window->FormatResult(0));
+        // The default mask writes eight optional decimals and always the point.
+        QCOMPARE(window->Display->text(), QString("0."));
+        QCOMPARE(window->ExponentText->text(), QString());
         QCOMPARE(GlobalStuff::NumberOfLaunches, 2);
         // No download at start-up until the user switches it on.
         QCOMPARE(window->CurrencyConversionInfo->text(), QString("Last updated: NEVER"));
@@ -786,24 +788,31 @@ private slots:
     void savedDisplayIsRestoredOnlyWhenSwitchedOn_data()
     {
         QTest::addColumn<bool>("saveDisplay");
+        QTest::addColumn<QString>("savedDisplay");
+        QTest::addColumn<QString>("savedExponent");
         QTest::addColumn<double>("result");
+        QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("signThenFive");  // "±" acts on the value restored, or on the empty entry
-        QTest::newRow("on: mantissa times ten to the exponent") << true << 1500.0 << "5";
-        QTest::newRow("off: zero, whatever was saved") << false << 0.0 << "-5";
+        QTest::newRow("on: mantissa times ten to the exponent") << true << "1.5" << "3" << 1500.0 << "1500." << "5";
+        QTest::newRow("on: the number the mantissa and exponent write")
+            << true << "4.35" << "+2" << 435.0 << "435." << "5";
+        QTest::newRow("off: zero, whatever was saved") << false << "1.5" << "3" << 0.0 << "0." << "-5";
     }
     void savedDisplayIsRestoredOnlyWhenSwitchedOn()
     {
         QFETCH(bool, saveDisplay);
+        QFETCH(QString, savedDisplay);
+        QFETCH(QString, savedExponent);
         QFETCH(double, result);
         writePrefs([&] {
             PrefsModule::SetBooleanValue("SaveDisplaySetting", saveDisplay, true);
-            PrefsModule::SetStringValue("SavedDisplayValue", "1.5", true);
-            PrefsModule::SetStringValue("SavedExpValue", "3", true);
+            PrefsModule::SetStringValue("SavedDisplayValue", savedDisplay, true);
+            PrefsModule::SetStringValue("SavedExpValue", savedExponent, true);
         });
         open();
         runStartupTasks();
-        QCOMPARE(window->Result, result);
-        QCOMPARE(window->Display->text(), window->FormatResult(result));
+        QVERIFY2(window->Result == result, qPrintable(QString::number(window->Result, 'g', 17)));
+        QTEST(window->Display->text(), "display");
         QVERIFY(window->StringResult.isEmpty());
         window->ButtonChangeSign->click();
         QCOMPARE(window->Result, -result);
@@ -1107,7 +1116,7 @@ private slots:
         item("EditClear")->trigger();
         QCOMPARE(window->Result, 0.0);
         QCOMPARE(window->Calculation, QString("None"));
-        QCOMPARE(window->Display->text(), window->FormatResult(0));
+        QCOMPARE(window->Display->text(), QString("0."));
         QVERIFY(!window->ButtonClear->isDown());
     }
 

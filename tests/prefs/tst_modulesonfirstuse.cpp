@@ -41,11 +41,13 @@ void click(QWidget* control)
 }
 
 // The program as it starts: its settings in a folder of its own, no desktop
-// session bus (so that no keyring of the machine is asked), the main window open.
+// session bus (so that no keyring of the machine is asked), no sound server
+// (so that no sound device of the machine is found), the main window open.
 CalcWindow* openProgram(const QTemporaryDir& config)
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
     SetResourcesFolderOverride(QString::fromUtf8(qgetenv("TALLYMOOR_SOURCE_DIR")) + "/resources");
     ProxyPassword::SetWaitForTesting(1000);
     CalcWindow* calc = &CalcWindow::instance();
@@ -101,18 +103,20 @@ private slots:
         window->close();
     }
 
-    // Without a sound device (a test machine) the log says so once, however
-    // many sounds the keys play.
+    // Without a sound device the log says so once, however many sounds the
+    // keys play.
     void firstSoundPlayedLoadsTheSoundModule()
     {
+        const QString noDevice = QStringLiteral("No audio device detected");
         qInstallMessageHandler(recordMessage);
         pressKeys(calc);
+        QTRY_VERIFY2_WITH_TIMEOUT(logged.contains(noDevice), qPrintable(logged.join('\n')), 5000);
         pressKeys(calc);
         // The sound system answers from its own thread.
         QTest::qWait(1500);
         qInstallMessageHandler(nullptr);
         QVERIFY(mapped("libtallymoor-media"));
-        QVERIFY2(logged.count("No audio device detected") <= 1, qPrintable(logged.join('\n')));
+        QVERIFY2(logged.count(noDevice) == 1, qPrintable(logged.join('\n')));
     }
 
     void networkPageLoadsTheKeyringModule()
