@@ -41,6 +41,15 @@ private slots:
         row("comma locale writes a comma", {"2", "1", "4"}, "2,25", {}, "de_DE");
         row("comma locale reads a comma", {"", "1", "2,0"}, "0,5", {}, "de_DE");
         row("largest 64-bit whole result", {"9223372036854775806", "2", "2"}, "9223372036854775807");
+        // The double nearest the fraction: Python's float(Fraction(n, d)),
+        // which rounds correctly.
+        row("5/3", {"", "5", "3"}, "1.6666666666666667");
+        row("1 2/3", {"1", "2", "3"}, "1.6666666666666667");
+        row("1 5/6", {"1", "5", "6"}, "1.8333333333333333");
+        row("-2 4/7", {"-2", "4", "7"}, "-2.5714285714285716");
+        row("3 8/11", {"3", "8", "11"}, "3.727272727272727");
+        row("22/7", {"", "22", "7"}, "3.142857142857143");
+        row("5 130449776298051/235124973568814", {"5", "130449776298051", "235124973568814"}, "5.554810381551717");
         row("denominator 2.5", {"", "1", "2.5"}, "", {WholeDenominator});
         row("denominator 0.5", {"4", "1", "0.5"}, "", {WholeDenominator});
         row("whole part + quotient overflows", {"9223372036854775807", "2", "1"}, "", {Overflow});
