@@ -92,6 +92,19 @@ private slots:
             {"9223372030926249001", "", ""});
         row("largest 64-bit whole part", {"9223372036854775807", "", "", "", "", ""}, Plus,
             {"9223372036854775807", "", ""});
+        // Sums and differences whose reduced result fits in 64 bits, though the
+        // product of the denominators or an improper numerator does not; the
+        // results are Python's fractions.Fraction arithmetic.
+        row("1/2^40 + 1/2^40", {"", "1", "1099511627776", "", "1", "1099511627776"}, Plus, {"", "1", "549755813888"});
+        row("-1/2^40 - 1/2^40", {"", "-1", "1099511627776", "", "1", "1099511627776"}, Minus,
+            {"", "-1", "549755813888"});
+        row("1/2^32 + 1/2^32", {"", "1", "4294967296", "", "1", "4294967296"}, Plus, {"", "1", "2147483648"});
+        row("3 1/2^40 - 1 1/2^41", {"3", "1", "1099511627776", "1", "1", "2199023255552"}, Minus,
+            {"2", "1", "2199023255552"});
+        row("2^62 1/4 - 2^62", {"4611686018427387904", "1", "4", "4611686018427387904", "", ""}, Minus, {"", "1", "4"});
+        row("(2^63 - 2) 1/2 + 1/2", {"9223372036854775806", "1", "2", "", "1", "2"}, Plus,
+            {"9223372036854775807", "", ""});
+        row("1/6 + 1/10", {"", "1", "6", "", "1", "10"}, Plus, {"", "4", "15"});
         row("two sign-rule boxes", {"-1", "-1", "2", "-1", "-1", "3"}, Plus, {"-2", "5", "6"}, {SignRule, SignRule});
 
         failing("1/2 ÷ nothing", {"", "1", "2", "", "", ""}, Divide, {DivisionByZero});
@@ -107,7 +120,8 @@ private slots:
         failing("whole part beyond 64 bits", {"9223372036854775808", "", "", "", "", ""}, Plus, {Overflow});
         failing("difference of -2^63 has no written magnitude", {"-9223372036854775807", "", "", "1", "", ""}, Minus,
                 {Overflow});
-        failing("denominators' product overflows", {"", "1", "4294967296", "", "1", "4294967296"}, Plus, {Overflow});
+        failing("(2^63 - 1) 1/2 + 1/2 overflows", {"9223372036854775807", "1", "2", "", "1", "2"}, Plus, {Overflow});
+        failing("reduced denominator beyond 64 bits", {"", "1", "4294967296", "", "1", "4294967295"}, Plus, {Overflow});
         failing("improper numerator overflows", {"4294967296", "1", "4294967296", "", "1", "2"}, Times, {Overflow});
     }
     void resultIsAMixedNumberInLowestTerms()
