@@ -45,6 +45,10 @@ DecimalFraction::DecimalOutcome DecimalFraction::ToDecimal(const DecimalFields& 
     const FieldNumber T(fields.topper);
     const FieldNumber B(fields.bottomer);
     const FieldNumber M(fields.main);
+    if (!T.ReadsWhole() || !B.ReadsWhole() || !M.ReadsWhole()) {
+        outcome.messages << MixedNumber::NotANumberMessage;
+        return outcome;
+    }
     if (T.IsPositive() && B.IsPositive()) {
         // Whole part and numerator count by their integer parts; a denominator
         // with a fraction would be counted wrongly that way, so it is refused.
@@ -86,6 +90,10 @@ DecimalFraction::FractionOutcome DecimalFraction::ToFraction(const FractionField
     fields.bnum.clear();
 
     const FieldNumber v(fields.dec);
+    if (!v.ReadsWhole()) {
+        outcome.messages << MixedNumber::NotANumberMessage;
+        return outcome;
+    }
     const std::string fraction = v.FractionDigits(Places + 1);
     qint64 F = 0;
     for (int k = 0; k < Places; ++k)

@@ -4,6 +4,7 @@
 #include "fractions/FieldNumber.h"
 #include "fractions/FractionReduction.h"
 
+#include <initializer_list>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -14,6 +15,7 @@ const QString MixedNumber::OneNegativeValueMessage =
 const QString MixedNumber::DivisionByZeroMessage = QStringLiteral("Division by zero is undefined.");
 const QString MixedNumber::WholeDenominatorMessage = QStringLiteral("Each denominator must be a whole number.");
 const QString MixedNumber::OverflowMessage = QStringLiteral("Error: Overflow.");
+const QString MixedNumber::NotANumberMessage = QStringLiteral("Each field must hold a number.");
 
 namespace {
 
@@ -175,6 +177,16 @@ MixedNumber::Outcome MixedNumber::Calculate(const Fields& input, const QString& 
     Outcome outcome{input, {}, false};
     Fields& fields = outcome.fields;
     QString error;
+
+    for (const QString* text : {&fields.whole1, &fields.numtop1, &fields.numbottom1, &fields.whole2, &fields.numtop2,
+                                &fields.numbottom2})
+        if (!FieldNumber(*text).ReadsWhole()) {
+            fields.ResultWhole.clear();
+            fields.ResultNumTop.clear();
+            fields.ResultNumBottom.clear();
+            outcome.messages << NotANumberMessage;
+            return outcome;
+        }
 
     // A minus sign on either the whole part or the numerator makes the whole
     // mixed number negative; on both, the numerator's is dropped.

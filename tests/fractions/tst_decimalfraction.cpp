@@ -6,6 +6,7 @@
 namespace {
 const QString WholeDenominator = QStringLiteral("Each denominator must be a whole number.");
 const QString Overflow = QStringLiteral("Error: Overflow.");
+const QString NotANumber = QStringLiteral("Each field must hold a number.");
 }  // namespace
 
 // The two conversion pages: their fields' texts in; the texts they write and
@@ -54,6 +55,11 @@ private slots:
         row("denominator 0.5", {"4", "1", "0.5"}, "", {WholeDenominator});
         row("whole part + quotient overflows", {"9223372036854775807", "2", "1"}, "", {Overflow});
         row("numerator beyond 64 bits", {"", "99999999999999999999", "3"}, "", {Overflow});
+        row("1,5 in a point locale", {"1,5", "1", "2"}, "", {NotANumber});
+        row("letters", {"", "x", "2"}, "", {NotANumber});
+        row("2-3", {"", "1", "2-3"}, "", {NotANumber});
+        row("comma locale: a group separator", {"1.234,5", "1", "2"}, "", {NotANumber}, "de_DE");
+        row("blanks around a number", {" 1", "1 ", " 4 "}, "1.25");
     }
     void mixedNumberBecomesItsDecimal()
     {
@@ -95,7 +101,10 @@ private slots:
         row("comma locale: 0,5", "0,5", {"0", "1", "2"}, {}, "de_DE");
         row("comma locale: 0.125", "0.125", {"0", "1", "8"}, {}, "de_DE");
         row("comma locale: -1,25", "-1,25", {"-1", "1", "4"}, {}, "de_DE");
-        row("point locale never reads a comma", "0,5", {"0,5", "0", "1"});
+        row("2,5 in a point locale", "2,5", {"", "", ""}, {NotANumber});
+        row("letters", "1.5a", {"", "", ""}, {NotANumber});
+        row("comma locale: a group separator", "1.234,5", {"", "", ""}, {NotANumber}, "de_DE");
+        row("blanks around a number", " 0.5 ", {"0", "1", "2"});
         row("whole part beyond 64 bits", "99999999999999999999.5", {"", "", ""}, {Overflow});
     }
     void decimalBecomesAReducedMixedNumber()

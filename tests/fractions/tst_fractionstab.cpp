@@ -118,6 +118,9 @@ private slots:
         QTest::newRow("1/2 ÷ nothing") << QStringList{"", "1", "2", "", "", ""} << "\u00F7"
                                        << QStringList{"", "1", "2", "", "", "1"} << QStringList{"", "", ""}
                                        << QStringList{"Division by zero is undefined."} << QStringList{};
+        QTest::newRow("1,5 + 1/2 in a point locale") << QStringList{"1,5", "", "", "", "1", "2"} << "+"
+                                                     << QStringList{"1,5", "", "", "", "1", "2"} << QStringList{"", "", ""}
+                                                     << QStringList{"Each field must hold a number."} << QStringList{};
     }
     void calculationTypedIntoTheFieldsShowsItsResult()
     {

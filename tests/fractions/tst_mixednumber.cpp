@@ -14,6 +14,7 @@ const QString SignRule = QStringLiteral("There can only be one negative value fo
 const QString DivisionByZero = QStringLiteral("Division by zero is undefined.");
 const QString WholeDenominator = QStringLiteral("Each denominator must be a whole number.");
 const QString Overflow = QStringLiteral("Error: Overflow.");
+const QString NotANumber = QStringLiteral("Each field must hold a number.");
 
 // whole1, numtop1, numbottom1, whole2, numtop2, numbottom2
 MixedNumber::Fields inputs(const QStringList& six)
@@ -123,6 +124,17 @@ private slots:
         failing("(2^63 - 1) 1/2 + 1/2 overflows", {"9223372036854775807", "1", "2", "", "1", "2"}, Plus, {Overflow});
         failing("reduced denominator beyond 64 bits", {"", "1", "4294967296", "", "1", "4294967295"}, Plus, {Overflow});
         failing("improper numerator overflows", {"4294967296", "1", "4294967296", "", "1", "2"}, Times, {Overflow});
+
+        // A text that is not one number from end to end; blanks at its ends are read.
+        failing("1,5 in a point locale", {"1,5", "", "", "", "1", "2"}, Plus, {NotANumber});
+        failing("letters", {"", "1", "2", "", "abc", "3"}, Plus, {NotANumber});
+        failing("2-3", {"", "1", "2-3", "", "1", "3"}, Times, {NotANumber});
+        failing("1e without exponent digits", {"", "1", "2", "1e", "", ""}, Minus, {NotANumber});
+        failing("a sign alone", {"-", "1", "2", "", "", ""}, Plus, {NotANumber});
+        failing("two points", {"", "1", "2", "1.2.3", "", ""}, Divide, {NotANumber});
+        failing("no sign-rule box before it", {"-1", "-1", "2", "", "x", ""}, Plus, {NotANumber});
+        failing("comma locale: a group separator", {"1.234,5", "", "", "", "1", "2"}, Plus, {NotANumber}, "de_DE");
+        row("blanks around a number", {" 1 ", "1 ", " 2", "", "1", "\t3\t"}, Plus, {"1", "5", "6"});
     }
     void resultIsAMixedNumberInLowestTerms()
     {
@@ -156,6 +168,8 @@ private slots:
                                                        << QStringList{"", "1", "-4", "", "1", "-4"};
         QTest::newRow("tidied after an input error") << QStringList{"", "", "0.5", "", "", ""} << Plus
                                                      << QStringList{"", "0", "0.5", "", "", "1"};
+        QTest::newRow("left as typed when a field is not a number")
+            << QStringList{"-1", "-1", "", "", "1,5", ""} << Plus << QStringList{"-1", "-1", "", "", "1,5", ""};
         QTest::newRow("tidied after division by zero") << QStringList{"", "", "", "", "", ""} << Divide
                                                        << QStringList{"", "0", "1", "", "", "1"};
     }
