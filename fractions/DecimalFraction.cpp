@@ -6,6 +6,7 @@
 #include "fractions/FractionReduction.h"
 #include "fractions/MixedNumber.h"
 
+#include <limits>
 #include <optional>
 
 const QString DecimalFraction::UndefinedText = QStringLiteral("Undefined");
@@ -17,13 +18,20 @@ constexpr qint64 Denominator = 100000;
 constexpr int Places = 5;
 
 // The decimal text of whole + numerator / denominator (0 <= numerator <
-// denominator), negative when asked: the whole part exact, the fraction as
-// the plain number-to-text conversion gives it.
+// denominator), negative when asked. A whole value is written exactly. While
+// the improper numerator and the denominator are exact in a double, one
+// division gives the double nearest the fraction; beyond that the whole part
+// and the fraction part are each made a double and added.
 QString decimalText(qint64 whole, qint64 numerator, qint64 denominator, bool negative)
 {
     if (numerator == 0)
         return QString::number(negative ? -whole : whole);
-    const double value = double(whole) + double(numerator) / double(denominator);
+    constexpr qint64 exactLimit = qint64(1) << std::numeric_limits<double>::digits;
+    CheckedArithmetic checked;
+    const qint64 improper = checked.Add(checked.Multiply(whole, denominator), numerator);
+    const double value = !checked.Overflowed() && improper <= exactLimit && denominator <= exactLimit
+        ? double(improper) / double(denominator)
+        : double(whole) + double(numerator) / double(denominator);
     return NumberText::Str(negative ? -value : value);
 }
 
@@ -37,6 +45,10 @@ DecimalFraction::DecimalOutcome DecimalFraction::ToDecimal(const DecimalFields& 
     const FieldNumber T(fields.topper);
     const FieldNumber B(fields.bottomer);
     const FieldNumber M(fields.main);
+    if (!T.ReadsWhole() || !B.ReadsWhole() || !M.ReadsWhole()) {
+        outcome.messages << MixedNumber::NotANumberMessage;
+        return outcome;
+    }
     if (T.IsPositive() && B.IsPositive()) {
         // Whole part and numerator count by their integer parts; a denominator
         // with a fraction would be counted wrongly that way, so it is refused.
@@ -78,6 +90,10 @@ DecimalFraction::FractionOutcome DecimalFraction::ToFraction(const FractionField
     fields.bnum.clear();
 
     const FieldNumber v(fields.dec);
+    if (!v.ReadsWhole()) {
+        outcome.messages << MixedNumber::NotANumberMessage;
+        return outcome;
+    }
     const std::string fraction = v.FractionDigits(Places + 1);
     qint64 F = 0;
     for (int k = 0; k < Places; ++k)

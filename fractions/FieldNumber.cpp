@@ -19,8 +19,12 @@ FieldNumber::FieldNumber(const QString& text)
     qsizetype i = 0;
     while (i < n && isBlank(text[i]))
         ++i;
+    if (i == n) {
+        readsWhole = true;
+        return;
+    }
     bool minus = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))
         minus = text[i++] == QLatin1Char('-');
     auto isDigit = [&](qsizetype k) { return k < n && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9'); };
     std::string whole, fraction;
@@ -41,11 +45,17 @@ FieldNumber::FieldNumber(const QString& text)
         bool negativeExponent = false;
         if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
             negativeExponent = text[j++] == QLatin1Char('-');
-        while (isDigit(j))
-            exponent = std::min<qint64>(exponent * 10 + (text[j++].unicode() - '0'), 1000000000);
+        if (isDigit(j)) {
+            while (isDigit(j))
+                exponent = std::min<qint64>(exponent * 10 + (text[j++].unicode() - '0'), 1000000000);
+            i = j;
+        }
         if (negativeExponent)
             exponent = -exponent;
     }
+    while (i < n && isBlank(text[i]))
+        ++i;
+    readsWhole = i == n;
     digits = whole + fraction;
     pointPos = qint64(whole.size()) + exponent;
     const auto first = digits.find_first_not_of('0');

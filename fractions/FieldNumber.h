@@ -12,13 +12,16 @@
 // The text is read with "." as the decimal point when that reads all of it
 // (surrounding blanks aside), otherwise with the locale's decimal separator,
 // so "0,5" is one half in a comma locale and "0.125" one eighth in every
-// locale. Group separators are never read. As with the other text-to-number
-// readings, leading blanks and a sign are skipped, the longest numeric prefix
-// counts ("2-3" is 2), an exponent ("1e3") is read, and a text without digits
-// is 0.
+// locale. Group separators are never read. A sign may lead and an exponent
+// ("1e3") may follow; blanks at either end are skipped. An empty text is 0.
 class FieldNumber {
 public:
     explicit FieldNumber(const QString& text);
+
+    // The text is empty or one number from end to end, blanks at its ends
+    // aside. Otherwise ("2-3", "1,5" where "," is not the decimal separator,
+    // a letter) the value read is that of a leading part only, and means nothing.
+    bool ReadsWhole() const { return readsWhole; }
 
     bool IsZero() const { return digits.empty(); }
     bool IsNegative() const { return negative && !digits.empty(); }
@@ -35,6 +38,7 @@ public:
     std::string FractionDigits(int count) const;
 
 private:
+    bool readsWhole = false;
     bool negative = false;
     // The magnitude is 0.digits x 10^pointPos, digits without leading or
     // trailing zeros; empty digits mean zero.

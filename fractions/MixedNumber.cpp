@@ -4,13 +4,18 @@
 #include "fractions/FieldNumber.h"
 #include "fractions/FractionReduction.h"
 
+#include <initializer_list>
+#include <limits>
+#include <numeric>
 #include <optional>
+#include <utility>
 
 const QString MixedNumber::OneNegativeValueMessage =
     QStringLiteral("There can only be one negative value for each mixed number.");
 const QString MixedNumber::DivisionByZeroMessage = QStringLiteral("Division by zero is undefined.");
 const QString MixedNumber::WholeDenominatorMessage = QStringLiteral("Each denominator must be a whole number.");
 const QString MixedNumber::OverflowMessage = QStringLiteral("Error: Overflow.");
+const QString MixedNumber::NotANumberMessage = QStringLiteral("Each field must hold a number.");
 
 namespace {
 
@@ -68,35 +73,78 @@ struct RawResult {
     qint64 bottom = 1;
 };
 
-RawResult compute(Operation operation, const Operand& first, const Operand& second, CheckedArithmetic& checked)
+using Wide = __int128;
+
+Wide gcdOf(Wide a, Wide b)
 {
+    while (b != 0)
+        a = std::exchange(b, a % b);
+    return a < 0 ? -a : a;
+}
+
+// A signed mixed number as a whole number and a proper fraction in lowest
+// terms, both carrying the sign. The whole part gathers the typed one and the
+// numerator's whole quotient, which together may pass 64 bits.
+struct Parts {
+    Wide whole = 0;
+    qint64 numerator = 0;
+    qint64 denominator = 1;
+};
+
+Parts partsOf(const Operand& operand, bool negative)
+{
+    const qint64 remainder = operand.T % operand.B;
+    const qint64 divisor = std::gcd(remainder, operand.B);
+    Parts parts{Wide(operand.W) + operand.T / operand.B, remainder / divisor, operand.B / divisor};
+    if (negative) {
+        parts.whole = -parts.whole;
+        parts.numerator = -parts.numerator;
+    }
+    return parts;
+}
+
+// The sum in lowest terms, or nothing when it does not fit in 64 bits. The
+// fractions meet over the least common multiple of their denominators and the
+// whole parts are added apart from them, so a sum that fits is never lost to
+// an intermediate product that does not.
+std::optional<RawResult> sum(const Parts& a, const Parts& b)
+{
+    const qint64 common = std::gcd(a.denominator, b.denominator);
+    // Each term's magnitude is below the common denominator, itself below 2^126.
+    Wide top = Wide(a.numerator) * (b.denominator / common) + Wide(b.numerator) * (a.denominator / common);
+    Wide bottom = Wide(a.denominator / common) * b.denominator;
+    const Wide divisor = gcdOf(top, bottom);
+    top /= divisor;
+    bottom /= divisor;
+    Wide whole = 0;
+    if (bottom > std::numeric_limits<qint64>::max() || __builtin_add_overflow(a.whole, b.whole, &whole)
+        || __builtin_mul_overflow(whole, bottom, &whole) || __builtin_add_overflow(whole, top, &top)
+        || top < std::numeric_limits<qint64>::min() || top > std::numeric_limits<qint64>::max())
+        return std::nullopt;
+    return RawResult{qint64(top), qint64(bottom)};
+}
+
+// The exact result, or nothing when it does not fit in 64 bits.
+std::optional<RawResult> compute(Operation operation, const Operand& first, const Operand& second)
+{
+    if (operation == Operation::Plus || operation == Operation::Minus)
+        return sum(partsOf(first, first.negative),
+                   partsOf(second, second.negative != (operation == Operation::Minus)));
+    CheckedArithmetic checked;
     const qint64 N1 = checked.Add(checked.Multiply(first.W, first.B), first.T);
     const qint64 N2 = checked.Add(checked.Multiply(second.W, second.B), second.T);
     RawResult raw;
-    switch (operation) {
-    case Operation::Plus:
-    case Operation::Minus: {
-        raw.bottom = checked.Multiply(first.B, second.B);
-        qint64 P = checked.Multiply(N1, second.B);
-        qint64 Q = checked.Multiply(N2, first.B);
-        if (first.negative)
-            P = -P;
-        if (second.negative)
-            Q = -Q;
-        raw.top = operation == Operation::Plus ? checked.Add(P, Q) : checked.Subtract(P, Q);
-        return raw;
-    }
-    case Operation::Times:
+    if (operation == Operation::Times) {
         raw.bottom = checked.Multiply(first.B, second.B);
         raw.top = checked.Multiply(N1, N2);
-        break;
-    case Operation::Divide:
+    } else {
         raw.bottom = checked.Multiply(first.B, N2);
         raw.top = checked.Multiply(N1, second.B);
-        break;
     }
     if (first.negative != second.negative)
         raw.top = -raw.top;
+    if (checked.Overflowed())
+        return std::nullopt;
     return raw;
 }
 
@@ -129,6 +177,16 @@ MixedNumber::Outcome MixedNumber::Calculate(const Fields& input, const QString& 
     Outcome outcome{input, {}, false};
     Fields& fields = outcome.fields;
     QString error;
+
+    for (const QString* text : {&fields.whole1, &fields.numtop1, &fields.numbottom1, &fields.whole2, &fields.numtop2,
+                                &fields.numbottom2})
+        if (!FieldNumber(*text).ReadsWhole()) {
+            fields.ResultWhole.clear();
+            fields.ResultNumTop.clear();
+            fields.ResultNumBottom.clear();
+            outcome.messages << NotANumberMessage;
+            return outcome;
+        }
 
     // A minus sign on either the whole part or the numerator makes the whole
     // mixed number negative; on both, the numerator's is dropped.
@@ -165,12 +223,12 @@ MixedNumber::Outcome MixedNumber::Calculate(const Fields& input, const QString& 
         } else if (*operation == Operation::Divide && second.W == 0 && second.T == 0) {
             error = DivisionByZeroMessage;
         } else {
+            const auto raw = compute(*operation, first, second);
             CheckedArithmetic checked;
-            const RawResult raw = compute(*operation, first, second, checked);
             Fields result = fields;
-            if (!checked.Overflowed())
-                writeResult(raw, result, checked);
-            if (checked.Overflowed())
+            if (raw)
+                writeResult(*raw, result, checked);
+            if (!raw || checked.Overflowed())
                 error = OverflowMessage;
             else
                 fields = result;

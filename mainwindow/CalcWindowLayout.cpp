@@ -752,13 +752,17 @@ void CalcWindow::BuildPageControls()
     numbottom2 = textField<NumberOnlyEditField>(page0, "numbottom2", {276, 224, 50, 20}, false);
     Separator6 = separator(page0, "Separator6", {270, 131, 63, 4});
     Separator7 = separator(page0, "Separator7", {270, 212, 63, 4});
-    GroupBox3 = groupBox(page1, "GroupBox3", QString(), {361, 111, 134, 85});
-    answerd = textField<QLineEdit>(page1, "answerd", {377, 145, 100, 20}, true);
-    GroupBox4 = groupBox(page1, "GroupBox4", QString(), {196, 111, 153, 85});
-    Separator4 = separator(page1, "Separator4", {271, 152, 63, 4});
-    main = textField<NumberOnlyEditField>(page1, "main", {224, 145, 40, 20}, false);
-    topper = textField<NumberOnlyEditField>(page1, "topper", {276, 125, 50, 20}, false);
-    bottomer = textField<NumberOnlyEditField>(page1, "bottomer", {276, 164, 50, 20}, false);
+    // The decimal's box and the input box beside it fill the page panel, the
+    // input box narrower than the other pages' ones, so that the widest
+    // decimal, "-1.2345678901234567e-300" (172 pixels in the desktop's font),
+    // shows whole.
+    GroupBox3 = groupBox(page1, "GroupBox3", QString(), {314, 111, 195, 85});
+    answerd = textField<QLineEdit>(page1, "answerd", {322, 145, 180, 20}, true);
+    GroupBox4 = groupBox(page1, "GroupBox4", QString(), {182, 111, 126, 85});
+    Separator4 = separator(page1, "Separator4", {237, 152, 63, 4});
+    main = textField<NumberOnlyEditField>(page1, "main", {190, 145, 40, 20}, false);
+    topper = textField<NumberOnlyEditField>(page1, "topper", {242, 125, 50, 20}, false);
+    bottomer = textField<NumberOnlyEditField>(page1, "bottomer", {242, 164, 50, 20}, false);
     main2 = textField<QLineEdit>(page2, "main2", {368, 144, 40, 20}, true, false);
     topnum = textField<QLineEdit>(page2, "topnum", {420, 123, 50, 20}, true, false);
     bnum = textField<QLineEdit>(page2, "bnum", {420, 161, 50, 20}, true, false);
@@ -787,9 +791,9 @@ void CalcWindow::BuildPageControls()
     FractionResultBoxLabel =
         label(page0, "FractionResultBoxLabel", "Result", {362, 79, 100, 20}, system12, Qt::AlignLeft);
     FractionInputBoxLabel2 =
-        label(page1, "FractionInputBoxLabel2", "Input", {197, 94, 100, 20}, system12, Qt::AlignLeft);
+        label(page1, "FractionInputBoxLabel2", "Input", {183, 94, 100, 20}, system12, Qt::AlignLeft);
     FractionResultBoxLabel2 =
-        label(page1, "FractionResultBoxLabel2", "Result", {361, 94, 100, 20}, system12, Qt::AlignLeft);
+        label(page1, "FractionResultBoxLabel2", "Result", {315, 94, 100, 20}, system12, Qt::AlignLeft);
     FractionResultBoxLabel21 =
         label(page2, "FractionResultBoxLabel21", "Result", {345, 94, 100, 20}, system12, Qt::AlignLeft);
 

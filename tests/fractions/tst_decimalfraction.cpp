@@ -6,6 +6,7 @@
 namespace {
 const QString WholeDenominator = QStringLiteral("Each denominator must be a whole number.");
 const QString Overflow = QStringLiteral("Error: Overflow.");
+const QString NotANumber = QStringLiteral("Each field must hold a number.");
 }  // namespace
 
 // The two conversion pages: their fields' texts in; the texts they write and
@@ -41,10 +42,24 @@ private slots:
         row("comma locale writes a comma", {"2", "1", "4"}, "2,25", {}, "de_DE");
         row("comma locale reads a comma", {"", "1", "2,0"}, "0,5", {}, "de_DE");
         row("largest 64-bit whole result", {"9223372036854775806", "2", "2"}, "9223372036854775807");
+        // The double nearest the fraction: Python's float(Fraction(n, d)),
+        // which rounds correctly.
+        row("5/3", {"", "5", "3"}, "1.6666666666666667");
+        row("1 2/3", {"1", "2", "3"}, "1.6666666666666667");
+        row("1 5/6", {"1", "5", "6"}, "1.8333333333333333");
+        row("-2 4/7", {"-2", "4", "7"}, "-2.5714285714285716");
+        row("3 8/11", {"3", "8", "11"}, "3.727272727272727");
+        row("22/7", {"", "22", "7"}, "3.142857142857143");
+        row("5 130449776298051/235124973568814", {"5", "130449776298051", "235124973568814"}, "5.554810381551717");
         row("denominator 2.5", {"", "1", "2.5"}, "", {WholeDenominator});
         row("denominator 0.5", {"4", "1", "0.5"}, "", {WholeDenominator});
         row("whole part + quotient overflows", {"9223372036854775807", "2", "1"}, "", {Overflow});
         row("numerator beyond 64 bits", {"", "99999999999999999999", "3"}, "", {Overflow});
+        row("1,5 in a point locale", {"1,5", "1", "2"}, "", {NotANumber});
+        row("letters", {"", "x", "2"}, "", {NotANumber});
+        row("2-3", {"", "1", "2-3"}, "", {NotANumber});
+        row("comma locale: a group separator", {"1.234,5", "1", "2"}, "", {NotANumber}, "de_DE");
+        row("blanks around a number", {" 1", "1 ", " 4 "}, "1.25");
     }
     void mixedNumberBecomesItsDecimal()
     {
@@ -86,7 +101,10 @@ private slots:
         row("comma locale: 0,5", "0,5", {"0", "1", "2"}, {}, "de_DE");
         row("comma locale: 0.125", "0.125", {"0", "1", "8"}, {}, "de_DE");
         row("comma locale: -1,25", "-1,25", {"-1", "1", "4"}, {}, "de_DE");
-        row("point locale never reads a comma", "0,5", {"0,5", "0", "1"});
+        row("2,5 in a point locale", "2,5", {"", "", ""}, {NotANumber});
+        row("letters", "1.5a", {"", "", ""}, {NotANumber});
+        row("comma locale: a group separator", "1.234,5", {"", "", ""}, {NotANumber}, "de_DE");
+        row("blanks around a number", " 0.5 ", {"0", "1", "2"});
         row("whole part beyond 64 bits", "99999999999999999999.5", {"", "", ""}, {Overflow});
     }
     void decimalBecomesAReducedMixedNumber()

@@ -2,6 +2,7 @@
 #include "app/Resources.h"
 #include "mainwindow/CalcWindow.h"
 #include "support/FakePlatform.h"
+#include "support/TextWhole.h"
 
 #include <QAbstractItemView>
 #include <QTemporaryDir>
@@ -117,6 +118,9 @@ private slots:
         QTest::newRow("1/2 ÷ nothing") << QStringList{"", "1", "2", "", "", ""} << "\u00F7"
                                        << QStringList{"", "1", "2", "", "", "1"} << QStringList{"", "", ""}
                                        << QStringList{"Division by zero is undefined."} << QStringList{};
+        QTest::newRow("1,5 + 1/2 in a point locale") << QStringList{"1,5", "", "", "", "1", "2"} << "+"
+                                                     << QStringList{"1,5", "", "", "", "1", "2"} << QStringList{"", "", ""}
+                                                     << QStringList{"Each field must hold a number."} << QStringList{};
     }
     void calculationTypedIntoTheFieldsShowsItsResult()
     {
@@ -153,6 +157,21 @@ private slots:
         QCOMPARE(fake->sounds, QStringList());
     }
 
+    // Up to 17 significant digits, a sign and an exponent of three digits.
+    void decimalShowsWholeInItsBox()
+    {
+        choosePage(1);
+        type("topper", "22");
+        type("bottomer", "7");
+        QTest::mouseClick(button("ConvertFractionToDecimalButton"), Qt::LeftButton);
+        QCOMPARE(window->answerd->text(), QString("3.142857142857143"));
+        QVERIFY2(TextWhole::Fault(window->answerd).isEmpty(), qPrintable(TextWhole::Fault(window->answerd)));
+        window->answerd->setText("-1.2345678901234567e-300");
+        QVERIFY2(TextWhole::Fault(window->answerd).isEmpty(), qPrintable(TextWhole::Fault(window->answerd)));
+        QVERIFY(window->GroupBox3->contentsRect().translated(window->GroupBox3->pos()).contains(
+            window->answerd->geometry()));
+    }
+
     // A read-only field shows the end of a text wider than itself unless told
     // otherwise, which would hide the sign and the leading digits.
     void longResultsShowFromTheirFirstCharacter_data()
@@ -166,9 +185,6 @@ private slots:
             << 0 << QStringList{"whole1", "-50000", "numtop1", "1", "numbottom1", "2",
                                 "whole2", "50000", "numtop2", "1", "numbottom2", "3"}
             << "x" << "FractionCalculateButton" << QStringList{"ResultWhole", "ResultNumTop", "ResultNumBottom"};
-        QTest::newRow("-2 1/3 to a decimal")
-            << 1 << QStringList{"main", "-2", "topper", "1", "bottomer", "3"} << "" << "ConvertFractionToDecimalButton"
-            << QStringList{"answerd"};
         QTest::newRow("-123456789.123456 to a fraction")
             << 2 << QStringList{"dec", "-123456789.123456"} << "" << "RoundedBevelButton7"
             << QStringList{"main2", "topnum", "bnum"};

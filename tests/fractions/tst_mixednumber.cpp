@@ -14,6 +14,7 @@ const QString SignRule = QStringLiteral("There can only be one negative value fo
 const QString DivisionByZero = QStringLiteral("Division by zero is undefined.");
 const QString WholeDenominator = QStringLiteral("Each denominator must be a whole number.");
 const QString Overflow = QStringLiteral("Error: Overflow.");
+const QString NotANumber = QStringLiteral("Each field must hold a number.");
 
 // whole1, numtop1, numbottom1, whole2, numtop2, numbottom2
 MixedNumber::Fields inputs(const QStringList& six)
@@ -92,6 +93,19 @@ private slots:
             {"9223372030926249001", "", ""});
         row("largest 64-bit whole part", {"9223372036854775807", "", "", "", "", ""}, Plus,
             {"9223372036854775807", "", ""});
+        // Sums and differences whose reduced result fits in 64 bits, though the
+        // product of the denominators or an improper numerator does not; the
+        // results are Python's fractions.Fraction arithmetic.
+        row("1/2^40 + 1/2^40", {"", "1", "1099511627776", "", "1", "1099511627776"}, Plus, {"", "1", "549755813888"});
+        row("-1/2^40 - 1/2^40", {"", "-1", "1099511627776", "", "1", "1099511627776"}, Minus,
+            {"", "-1", "549755813888"});
+        row("1/2^32 + 1/2^32", {"", "1", "4294967296", "", "1", "4294967296"}, Plus, {"", "1", "2147483648"});
+        row("3 1/2^40 - 1 1/2^41", {"3", "1", "1099511627776", "1", "1", "2199023255552"}, Minus,
+            {"2", "1", "2199023255552"});
+        row("2^62 1/4 - 2^62", {"4611686018427387904", "1", "4", "4611686018427387904", "", ""}, Minus, {"", "1", "4"});
+        row("(2^63 - 2) 1/2 + 1/2", {"9223372036854775806", "1", "2", "", "1", "2"}, Plus,
+            {"9223372036854775807", "", ""});
+        row("1/6 + 1/10", {"", "1", "6", "", "1", "10"}, Plus, {"", "4", "15"});
         row("two sign-rule boxes", {"-1", "-1", "2", "-1", "-1", "3"}, Plus, {"-2", "5", "6"}, {SignRule, SignRule});
 
         failing("1/2 ÷ nothing", {"", "1", "2", "", "", ""}, Divide, {DivisionByZero});
@@ -107,8 +121,20 @@ private slots:
         failing("whole part beyond 64 bits", {"9223372036854775808", "", "", "", "", ""}, Plus, {Overflow});
         failing("difference of -2^63 has no written magnitude", {"-9223372036854775807", "", "", "1", "", ""}, Minus,
                 {Overflow});
-        failing("denominators' product overflows", {"", "1", "4294967296", "", "1", "4294967296"}, Plus, {Overflow});
+        failing("(2^63 - 1) 1/2 + 1/2 overflows", {"9223372036854775807", "1", "2", "", "1", "2"}, Plus, {Overflow});
+        failing("reduced denominator beyond 64 bits", {"", "1", "4294967296", "", "1", "4294967295"}, Plus, {Overflow});
         failing("improper numerator overflows", {"4294967296", "1", "4294967296", "", "1", "2"}, Times, {Overflow});
+
+        // A text that is not one number from end to end; blanks at its ends are read.
+        failing("1,5 in a point locale", {"1,5", "", "", "", "1", "2"}, Plus, {NotANumber});
+        failing("letters", {"", "1", "2", "", "abc", "3"}, Plus, {NotANumber});
+        failing("2-3", {"", "1", "2-3", "", "1", "3"}, Times, {NotANumber});
+        failing("1e without exponent digits", {"", "1", "2", "1e", "", ""}, Minus, {NotANumber});
+        failing("a sign alone", {"-", "1", "2", "", "", ""}, Plus, {NotANumber});
+        failing("two points", {"", "1", "2", "1.2.3", "", ""}, Divide, {NotANumber});
+        failing("no sign-rule box before it", {"-1", "-1", "2", "", "x", ""}, Plus, {NotANumber});
+        failing("comma locale: a group separator", {"1.234,5", "", "", "", "1", "2"}, Plus, {NotANumber}, "de_DE");
+        row("blanks around a number", {" 1 ", "1 ", " 2", "", "1", "\t3\t"}, Plus, {"1", "5", "6"});
     }
     void resultIsAMixedNumberInLowestTerms()
     {
@@ -142,6 +168,8 @@ private slots:
                                                        << QStringList{"", "1", "-4", "", "1", "-4"};
         QTest::newRow("tidied after an input error") << QStringList{"", "", "0.5", "", "", ""} << Plus
                                                      << QStringList{"", "0", "0.5", "", "", "1"};
+        QTest::newRow("left as typed when a field is not a number")
+            << QStringList{"-1", "-1", "", "", "1,5", ""} << Plus << QStringList{"-1", "-1", "", "", "1,5", ""};
         QTest::newRow("tidied after division by zero") << QStringList{"", "", "", "", "", ""} << Divide
                                                        << QStringList{"", "0", "1", "", "", "1"};
     }

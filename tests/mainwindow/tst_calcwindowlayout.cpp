@@ -212,10 +212,10 @@ private slots:
         row("Separator8", {420, 133, 63, 4}, skipCaption, 4, 0);
         row("FractionCalculateButton", {392, 199, 80, 20}, "Calculate", 4, 0);
         row("FractionClearButton", {392, 226, 80, 20}, "Clear", 4, 0);
-        row("topper", {276, 125, 50, 20}, "", 4, 1);
-        row("main", {224, 145, 40, 20}, "", 4, 1);
-        row("bottomer", {276, 164, 50, 20}, "", 4, 1);
-        row("answerd", {377, 145, 100, 20}, "", 4, 1);
+        row("topper", {242, 125, 50, 20}, "", 4, 1);
+        row("main", {190, 145, 40, 20}, "", 4, 1);
+        row("bottomer", {242, 164, 50, 20}, "", 4, 1);
+        row("answerd", {322, 145, 180, 20}, "", 4, 1);
         row("ConvertFractionToDecimalButton", {252, 217, 80, 20}, "Calculate", 4, 1);
         row("ClearFractionToDecimalButton", {356, 217, 80, 20}, "Clear", 4, 1);
         row("FractionInputBoxLabel21", {197, 94, 100, 20}, "Input", 4, 2);

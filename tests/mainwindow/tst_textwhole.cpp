@@ -70,10 +70,11 @@ void typeExpression(CalcWindow& window, const QString& expression)
     QTest::keyClicks(window.ExpressionField, expression);
 }
 
-// The read-only and input fields of the Fractions tab hold numbers of any length.
+// The read-only and input fields of the Fractions tab hold numbers of any
+// length, all but the decimal, which has at most 17 significant digits.
 const QStringList fractionFields = {
     "whole1", "numtop1", "numbottom1", "whole2", "numtop2", "numbottom2", "ResultWhole", "ResultNumTop",
-    "ResultNumBottom", "main", "topper", "bottomer", "answerd", "dec", "main2", "topnum", "bnum"};
+    "ResultNumBottom", "main", "topper", "bottomer", "dec", "main2", "topnum", "bnum"};
 
 void typeInto(CalcWindow& window, const QString& field, const QString& text)
 {
