@@ -4,6 +4,7 @@
 // answers; the child closes its window once it is on the screen.
 #include "app/TallymoorApp.h"
 #include "mainwindow/CalcWindow.h"
+#include "support/FirstWindowShown.h"
 
 #include <QCoreApplication>
 #include <QLocalServer>
@@ -11,7 +12,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -20,35 +20,18 @@ const char* const ChildSwitch = "TALLYMOOR_CLOSE_ONCE_SHOWN";
 
 // Closes the main window, as its close box does, once it has been on the
 // screen and its start-up tasks have run.
-class CloseOnceShown : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!seen && event->type() == QEvent::Expose) {
-            if (auto* window = qobject_cast<QWindow*>(watched); window && window->isExposed()) {
-                seen = true;
-                closeWhenStarted();
-            }
-        }
-        return false;
-    }
-
-private:
-    void closeWhenStarted()
-    {
-        CalcWindow* calc = CalcWindow::existing();
-        if (calc && !calc->StartupMessageTimer->isActive())
-            calc->close();
-        else
-            QTimer::singleShot(50, this, [this] { closeWhenStarted(); });
-    }
-    bool seen = false;
-};
+void closeWhenStarted()
+{
+    CalcWindow* calc = CalcWindow::existing();
+    if (calc && !calc->StartupMessageTimer->isActive())
+        calc->close();
+    else
+        QTimer::singleShot(50, qApp, closeWhenStarted);
+}
 
 void closeOnceShown()
 {
-    qApp->installEventFilter(new CloseOnceShown(qApp));
+    WhenFirstWindowShown(closeWhenStarted);
 }
 
 }
