@@ -4,9 +4,12 @@
 #include "platform/Platform.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace PrefsModule {
 namespace {
@@ -18,9 +21,15 @@ QString CreatorType;
 PrefsLists lists;
 QString writeError;
 std::function<void()> writeFailed;
+// Why the file that ReadIn found was not read; empty when it was read or
+// none was there. No save is made over it: it would replace settings that
+// the run never saw.
+QString unreadReason;
 
-// Far more than any file the program writes: a larger one is damaged.
+// Far more than the settings of any use take. The reader refuses a larger
+// file, so the writer writes none.
 constexpr qint64 LargestFile = 32 * 1024 * 1024;
+const QString NotRegularFile = QStringLiteral("Not a regular file");
 
 template <typename T>
 PrefsEntry<T>* Lookup(QList<PrefsEntry<T>>& list, const QString& key)
@@ -73,6 +82,53 @@ void MoveFromOldFolder(const QString& folder)
         return;
     if (QFile::rename(oldPath, path))
         QDir().rmdir(oldFolder.path());  // only when nothing else is left there
+}
+
+// A save that is killed between writing its new file and renaming it over
+// the old one leaves the new file beside it, under the file's name, a point
+// and six letters (the temporary names QSaveFile makes): a full copy, proxy
+// password included. Only regular files of exactly that name are removed.
+void RemoveLeftoverCopies(const QString& folder)
+{
+    const QString prefix = PrefsName + QLatin1Char('.');
+    constexpr qsizetype RandomLetters = 6;
+    QDirIterator entries(folder, QDir::Files | QDir::NoSymLinks);
+    while (entries.hasNext()) {
+        const QString name = entries.nextFileInfo().fileName();
+        if (name.size() != prefix.size() + RandomLetters || !name.startsWith(prefix))
+            continue;
+        const QStringView letters = QStringView(name).sliced(prefix.size());
+        if (std::all_of(letters.begin(), letters.end(), [](QChar c) {
+                return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+            }))
+            QFile::remove(entries.filePath());
+    }
+}
+
+QString NotRead(const QString& why)
+{
+    return QStringLiteral("It was not read when the program started, as %1").arg(why);
+}
+
+// Reads the whole file at `path`, which exists, into `content`; returns why
+// it could not, or nothing.
+QString ReadWhole(const QString& path, QByteArray& content)
+{
+    // Opening a named pipe would wait for a writer for ever.
+    if (!QFileInfo(path).isFile())
+        return NotRegularFile;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return NotRead(QStringLiteral("it could not be opened (%1)").arg(file.errorString()));
+    const qint64 size = file.size();
+    if (size > LargestFile)
+        return NotRead(QStringLiteral("it is larger than 32 MiB"));
+    content = file.read(size);
+    if (file.error() != QFileDevice::NoError)
+        return NotRead(QStringLiteral("it could not be read whole (%1)").arg(file.errorString()));
+    if (content.size() != size)
+        return NotRead(QStringLiteral("it could not be read whole"));
+    return {};
 }
 
 bool Failed(const QString& reason)
@@ -149,17 +205,19 @@ void ReadIn()
     if (!set)
         return;
     lists = {};
+    unreadReason.clear();
     const QString path = FilePath();
     if (path.isEmpty())
         return;
-    MoveFromOldFolder(platform().preferencesFolder());
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > LargestFile)
+    const QString folder = platform().preferencesFolder();
+    MoveFromOldFolder(folder);
+    RemoveLeftoverCopies(folder);
+    if (!QFileInfo::exists(path))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    lists = PrefsFile::Parse(file.readAll());
+    QByteArray content;
+    unreadReason = ReadWhole(path, content);
+    if (unreadReason.isEmpty())
+        lists = PrefsFile::Parse(content);
 }
 
 bool WriteOut()
@@ -170,11 +228,15 @@ bool WriteOut()
     const QString path = FilePath();
     if (path.isEmpty())
         return Failed(QStringLiteral("No preferences folder"));
+    if (!unreadReason.isEmpty())
+        return Failed(unreadReason);
     // A save would rename its new file over whatever stands at the path.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return Failed(QStringLiteral("Not a regular file"));
+        return Failed(NotRegularFile);
     const QByteArray content = PrefsFile::Serialize(lists);
+    if (content.size() > LargestFile)
+        return Failed(QStringLiteral("The settings would take more than 32 MiB"));
 
     // The new content goes to a temporary file in the same folder, which only
     // replaces the old file once it is complete; a failure or a crash midway
@@ -209,6 +271,7 @@ void ResetForTesting()
     CreatorType.clear();
     lists = {};
     writeError.clear();
+    unreadReason.clear();
 }
 
 }

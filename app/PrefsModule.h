@@ -17,11 +17,14 @@ void SetNumberValue(const QString& key, double value, bool scrambled);
 void SetStringValue(const QString& key, const QString& value, bool scrambled);
 // Writes the store to the file; false when the file could not be written.
 // The old file stays as it was until the new content is complete, and a path
-// that is not a regular file (a named pipe, a device, a folder) is left alone.
+// that is not a regular file (a named pipe, a device, a folder) is left alone,
+// as is a file that ReadIn found but could not read. Content over 32 MiB,
+// which ReadIn would refuse, is not written.
 bool WriteOut();
 // Replaces the four lists with the file's records; run by SetName. Only a
-// regular file of at most 32 MiB is read: a larger one is damaged, as no save
-// writes one, and opening a named pipe would wait for a writer for ever.
+// regular file of at most 32 MiB is read, and only whole: any other leaves the
+// lists empty and is kept from being saved over. Removes the copies that
+// saves killed before their end left in the preferences folder.
 void ReadIn();
 
 // The store's file; empty before SetName or without a preferences folder.

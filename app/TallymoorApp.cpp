@@ -13,9 +13,12 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <chrono>
+#include <cstdio>
 #include <fontconfig/fontconfig.h>
 #include <semaphore>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 TallymoorApp* theApp = nullptr;
@@ -41,7 +44,7 @@ void releaseMadeOnFirstUse()
 //   needs that object, after it (the font database is thread-safe), and with
 //   it the fonts that stand in for letters the menu bar's font lacks, which
 //   the database keeps for every thread.
-// Joined before the application object goes.
+// It must end before the application object goes, as it reads the fonts.
 class StartupReaders {
 public:
     StartupReaders()
@@ -51,14 +54,23 @@ public:
               QDBusConnection::sessionBus();
               QFontDatabase::families();
               QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("File"));
+              done.release();
           })
     {
     }
     void applicationMade() { applicationReady.release(); }
-    void join() { reader.join(); }
+    // Joins the thread if it ends its work within `limit`.
+    bool joinWithin(std::chrono::milliseconds limit)
+    {
+        if (!done.try_acquire_for(limit))
+            return false;
+        reader.join();
+        return true;
+    }
 
 private:
     std::binary_semaphore applicationReady{0};
+    std::binary_semaphore done{0};
     std::jthread reader;
 };
 }
@@ -103,10 +115,16 @@ int TallymoorApp::run(int argc, char* argv[])
     TallymoorApp app;
     app.Startup();
     const int code = QApplication::exec();
-    readers.join();
     // A keyring write started by the last closing may still be on its way.
     ProxyPassword::FinishPending();
     app.Event_Close();
+    if (!readers.joinWithin(std::chrono::seconds(1))) {
+        // A session bus that takes the connection and never answers holds
+        // the thread for ever. The settings are saved by now; the process
+        // ends without destroying the application object under the thread.
+        std::fflush(nullptr);
+        _exit(code);
+    }
     return code;
 }
 

@@ -157,8 +157,8 @@ void CalcWindow::OpenSettingsPositionAndMode()
     TapeOnAtStartup = Prefs::ReadBoolean(Prefs::TapeOn);
     TapeVisibleAtStartup = Prefs::ReadBoolean(Prefs::TapeVisible);
 
-    const int left = Prefs::ReadInteger(Prefs::LeftPosition);
-    const int top = Prefs::ReadInteger(Prefs::TopPosition);
+    const int left = Prefs::ReadPixels(Prefs::LeftPosition);
+    const int top = Prefs::ReadPixels(Prefs::TopPosition);
     if (ShowAdvancedFeatures) {
         // The tab panel is in view from the start.
         EnsureTabPages();
@@ -247,9 +247,9 @@ void CalcWindow::OpenBanksConstantsRatesAndTape()
     else
         CurrencyUpdateDatePending = true;
 
-    GlobalStuff::TapeWindowLeftPosition = Prefs::ReadInteger(Prefs::TapeLeftPosition);
-    GlobalStuff::TapeWindowTopPosition = Prefs::ReadInteger(Prefs::TapeTopPosition);
-    GlobalStuff::TapeWindowHeight = Prefs::ReadInteger(Prefs::TapeHeight);
+    GlobalStuff::TapeWindowLeftPosition = Prefs::ReadPixels(Prefs::TapeLeftPosition);
+    GlobalStuff::TapeWindowTopPosition = Prefs::ReadPixels(Prefs::TapeTopPosition);
+    GlobalStuff::TapeWindowHeight = Prefs::ReadPixels(Prefs::TapeHeight);
     if (TapeVisibleAtStartup)
         ShowTape();
 

@@ -2,6 +2,7 @@
 
 #include "app/PrefsModule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,11 @@ double ReadNumber(const Key& key)
 int ReadInteger(const Key& key)
 {
     return ToInteger(ReadNumber(key));
+}
+
+int ReadPixels(const Key& key)
+{
+    return std::clamp(ReadInteger(key), -PixelLimit, PixelLimit);
 }
 
 QString ReadString(const Key& key)

@@ -80,6 +80,12 @@ bool ReadBoolean(const Key& key);
 double ReadNumber(const Key& key);
 // The number truncated toward zero and kept within the Integer range.
 int ReadInteger(const Key& key);
+// A window's stored place or height, in pixels, kept within ±PixelLimit:
+// far beyond any desktop, and far enough from the ends of the Integer range
+// that the screen arithmetic on a window (its place plus its size, its
+// distance to each screen) cannot overflow.
+inline constexpr int PixelLimit = 1'000'000;
+int ReadPixels(const Key& key);
 QString ReadString(const Key& key);
 // Member i of a family, with the family's default.
 bool ReadBoolean(const Key& family, int index);

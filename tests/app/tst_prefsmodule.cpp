@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -61,6 +62,25 @@ public:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+
+private:
+    rlimit saved{};
+};
+
+// No file can be opened while one lives: the lowest free descriptor is
+// beyond the limit. Binds the superuser too, unlike a file's permissions.
+class FileDescriptorLimit {
+public:
+    FileDescriptorLimit()
+    {
+        getrlimit(RLIMIT_NOFILE, &saved);
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        rlimit limit = saved;
+        limit.rlim_cur = rlim_t(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~FileDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved); }
 
 private:
     rlimit saved{};
@@ -447,26 +467,126 @@ private slots:
         QVERIFY(!path.isFile());
     }
 
-    // No save writes a file over 32 MiB: a larger one is damaged, is not read,
-    // and the next save replaces it.
-    void fileOverThirtyTwoMebibytesIsNotRead_data()
+    // A file that is there but was not read, whole, is never saved over: the
+    // run starts with the defaults, and each of its saves fails, saying why.
+    void fileNotReadIsNeverSavedOver_data()
     {
-        QTest::addColumn<qint64>("size");
-        QTest::addColumn<double>("loaded");
-        QTest::newRow("32 MiB is read") << qint64(32 * 1024 * 1024) << 7.0;
-        QTest::newRow("one byte more is not") << qint64(32 * 1024 * 1024 + 1) << 220.0;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");  // empty: read, and saved over
+        const QString notRead = "It was not read when the program started, as ";
+        QTest::newRow("32 MiB") << "32 MiB" << QString();
+        QTest::newRow("one byte over 32 MiB") << "32 MiB and a byte" << notRead + "it is larger than 32 MiB";
+        QTest::newRow("cannot be opened")
+            << "no file descriptor left"
+            << notRead + "it could not be opened (" + QString::fromLocal8Bit(std::strerror(EMFILE)) + ")";
+        QTest::newRow("read comes back short") << "shorter than its size" << notRead + "it could not be read whole";
     }
-    void fileOverThirtyTwoMebibytesIsNotRead()
+    void fileNotReadIsNeverSavedOver()
     {
-        QFETCH(qint64, size);
-        QFETCH(double, loaded);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
         writeFile(NumberRecord("LeftPosition", "0000000700000000"));
-        // Zero bytes after the record, each four of them a record the reader skips.
-        QVERIFY(QFile::resize(filePath(), size));
+        if (kind.startsWith("32 MiB")) {
+            // Zero bytes after the record, each four of them a record the reader skips.
+            QVERIFY(QFile::resize(filePath(), 32 * 1024 * 1024 + (kind.endsWith("byte") ? 1 : 0)));
+        } else if (kind == "shorter than its size") {
+            // A kernel attribute file tells a size of a page and holds a few bytes.
+            const QString shortFile = "/sys/devices/system/cpu/online";
+            const QFileInfo info(shortFile);
+            if (!info.isFile() || info.size() <= 16)
+                QSKIP("no kernel attribute file here");
+            QVERIFY(QFile::remove(filePath()));
+            QVERIFY(QFile::link(shortFile, filePath()));
+        }
+        const QByteArray old = fileBytes();
+        const QStringList entries = folderEntries();
+
+        std::optional<FileDescriptorLimit> noneLeft;
+        if (kind == "no file descriptor left")
+            noneLeft.emplace();
         PrefsModule::SetName(FileName, Creator);
-        QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), loaded);
-        QVERIFY(PrefsModule::WriteOut());
-        QCOMPARE(fileBytes(), NumberRecord("LeftPosition", loaded == 7.0 ? "0000000700000000" : "000000DC00000000"));
+        noneLeft.reset();
+        QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), reason.isEmpty() ? 7.0 : 220.0);
+        PrefsModule::SetNumberValue("LeftPosition", 9, true);
+        if (reason.isEmpty()) {
+            QVERIFY(PrefsModule::WriteOut());
+            QCOMPARE(fileBytes(), NumberRecord("LeftPosition", "0000000900000000"));
+            return;
+        }
+        QVERIFY(!PrefsModule::WriteOut());
+        QVERIFY(!PrefsModule::WriteOut());
+        QCOMPARE(reports, QStringList(2, filePath() + ": " + reason));
+        QVERIFY(fileBytes() == old);
+        QCOMPARE(folderEntries(), entries);
+    }
+
+    // The writer writes no file that the reader would refuse.
+    void saveOverThirtyTwoMebibytesFailsAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("over");  // bytes over 32 MiB
+        QTest::newRow("32 MiB") << 0;
+        QTest::newRow("one byte more") << 1;
+    }
+    void saveOverThirtyTwoMebibytesFailsAndKeepsTheOldFile()
+    {
+        QFETCH(int, over);
+        writeFile(NumberRecord("LeftPosition", "0000000700000000"));
+        const QByteArray old = fileBytes();
+        PrefsModule::SetName(FileName, Creator);
+        // Text records of 6 + 4 + 65,535 bytes, then one that brings them
+        // and the number record to 32 MiB and `over`.
+        constexpr int fullRecords = 511;
+        const qsizetype numberRecord = old.size();
+        for (int i = 0; i < fullRecords; ++i)
+            PrefsModule::SetStringValue(QString("K%1").arg(i, 3, 10, QChar('0')), QString(65535, 'x'), false);
+        const qsizetype rest = 32 * 1024 * 1024 + over - numberRecord - fullRecords * (6 + 4 + 65535);
+        PrefsModule::SetStringValue("F", QString(rest - 7, 'x'), false);
+        QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), 7.0);
+
+        if (over == 0) {
+            QVERIFY(PrefsModule::WriteOut());
+            QCOMPARE(QFileInfo(filePath()).size(), 32 * 1024 * 1024);
+            return;
+        }
+        QVERIFY(!PrefsModule::WriteOut());
+        QCOMPARE(reports, QStringList{filePath() + ": The settings would take more than 32 MiB"});
+        QCOMPARE(fileBytes(), old);
+        QCOMPARE(folderEntries(), QStringList{FileName});
+    }
+
+    // Only our own save's copies, only in the preferences folder.
+    void startRemovesCopiesThatKilledSavesLeft()
+    {
+        writeFile(NumberRecord("LeftPosition", "0000000700000000"));
+        const QDir dir(folder->path());
+        const QStringList ours{FileName + ".mOmyBq", FileName + ".ABCDEF", FileName + ".zzzzzz"};
+        const QStringList others{FileName + ".abc12Z", FileName + ".abcde", FileName + ".abcdefg",
+                                 FileName + ".abcd-f", FileName + "~", "tallymoor4 preferences.abcdef",
+                                 "Other.abcdef", FileName + ".folder", FileName + ".linkto", "target"};
+        for (const QString& name : ours + others) {
+            if (name.endsWith(".folder")) {
+                QVERIFY(dir.mkdir(name));
+            } else if (name.endsWith(".linkto")) {
+                QVERIFY(QFile::link(dir.filePath("target"), dir.filePath(name)));
+            } else {
+                QFile file(dir.filePath(name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(fileBytes());
+            }
+        }
+        QVERIFY(dir.mkdir("Tallymoor"));
+        QFile oldFolderCopy(dir.filePath("Tallymoor/" + FileName + ".abcdef"));
+        QVERIFY(oldFolderCopy.open(QIODevice::WriteOnly));
+        oldFolderCopy.close();
+
+        PrefsModule::SetName(FileName, Creator);
+        QCOMPARE(PrefsModule::GetNumberValue("LeftPosition", 220, true), 7.0);
+        QStringList kept = others + QStringList{FileName, "Tallymoor"};
+        kept.sort();
+        QStringList entries = folderEntries();
+        entries.sort();
+        QCOMPARE(entries, kept);
+        QVERIFY(oldFolderCopy.exists());
     }
 
     void saveWithoutAFolderFails()

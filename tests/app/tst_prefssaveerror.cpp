@@ -190,6 +190,29 @@ private slots:
         QVERIFY(fake->messages.isEmpty());
     }
 
+    // A file that was there at the start but not read is kept: the run's
+    // saves fail, and the sheet says why.
+    void fileNotReadAtTheStartIsToldAndKept()
+    {
+        calc->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(QFile::resize(prefsPath(), 32 * 1024 * 1024 + 1));
+        const QByteArray old = fileBytes();
+        PrefsModule::ResetForTesting();
+        openMain();
+        const SheetWatch sheets;
+        saveThroughThePreferencesWindow();
+        saveThroughThePreferencesWindow();
+        PrefsSaveErrorWindow* sheet = shownSheet();
+        QVERIFY(sheet);
+        QCOMPARE(sheets.shown, 1);
+        QCOMPARE(sheet->Message->text(),
+                 QString("The settings could not be saved to the file \"%1\": It was not read when the program "
+                         "started, as it is larger than 32 MiB.")
+                     .arg(prefsPath()));
+        QVERIFY(fileBytes() == old);
+    }
+
     // At quit both saves fail, the preferences window's and the main
     // window's; one message box tells it, and then the program ends.
     void failedSaveAtQuitIsToldInAMessageBox()

@@ -6,13 +6,12 @@
 #include "app/PrefsFile.h"
 #include "app/TallymoorApp.h"
 #include "mainwindow/CalcWindow.h"
+#include "support/FirstWindowShown.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -20,34 +19,18 @@ namespace {
 QByteArray mapsAtFirstWindow;
 int tabAtFirstWindow = -1;
 
-// Watches for the first window that is exposed, then reads the mapped files
-// once the events of that showing have run, and ends the event loop.
-class FirstWindowWatch : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!seen && event->type() == QEvent::Expose) {
-            if (auto* window = qobject_cast<QWindow*>(watched); window && window->isExposed()) {
-                seen = true;
-                QTimer::singleShot(0, [] {
-                    QFile maps(QStringLiteral("/proc/self/maps"));
-                    if (maps.open(QIODevice::ReadOnly))
-                        mapsAtFirstWindow = maps.readAll();
-                    if (const CalcWindow* shown = CalcWindow::existing(); shown && shown->ShowAdvancedFeatures)
-                        tabAtFirstWindow = shown->CalcTabSelector->currentIndex();
-                    QCoreApplication::exit(0);
-                });
-            }
-        }
-        return false;
-    }
-    bool seen = false;
-};
-
+// Reads the mapped files once the first window is on the screen, and ends
+// the event loop.
 void watchForTheFirstWindow()
 {
-    qApp->installEventFilter(new FirstWindowWatch(qApp));
+    WhenFirstWindowShown([] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (maps.open(QIODevice::ReadOnly))
+            mapsAtFirstWindow = maps.readAll();
+        if (const CalcWindow* shown = CalcWindow::existing(); shown && shown->ShowAdvancedFeatures)
+            tabAtFirstWindow = shown->CalcTabSelector->currentIndex();
+        QCoreApplication::exit(0);
+    });
 }
 
 }

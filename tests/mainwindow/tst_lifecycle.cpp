@@ -11,6 +11,7 @@
 #include "conversion/CurrencyTable.h"
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
+#include "platform/QtPlatform.h"
 #include "support/FakePlatform.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QtEndian>
 #include <QtTest>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -571,6 +573,49 @@ private slots:
                                 .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
         if (kept)
             QCOMPARE(window->geometry().topLeft(), QPoint(storedLeft, storedTop));
+    }
+
+    // A damaged file can hold any place and height, for the main window and
+    // the tape; the main window's place reaches the desktop's own screen
+    // arithmetic.
+    void placeAtTheEndsOfTheIntegerRangeComesOnTheScreen_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<bool>("advanced");
+        constexpr int largest = std::numeric_limits<qint32>::max();
+        constexpr int smallest = std::numeric_limits<qint32>::min();
+        QTest::newRow("largest left and top") << largest << largest << false;
+        QTest::newRow("largest left and top, advanced") << largest << largest << true;
+        QTest::newRow("smallest left and top") << smallest << smallest << false;
+        QTest::newRow("largest left, smallest top") << largest << smallest << true;
+        QTest::newRow("smallest left, largest top") << smallest << largest << false;
+    }
+    void placeAtTheEndsOfTheIntegerRangeComesOnTheScreen()
+    {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(bool, advanced);
+        class DesktopScreens : public FakePlatform {
+            QRect availableScreenGeometryNear(const QPoint& point) override
+            {
+                return desktop.availableScreenGeometryNear(point);
+            }
+            QtPlatform desktop;
+        };
+        fake.reset();
+        fake = std::make_unique<DesktopScreens>();
+        fake->prefsFolder = prefsDir.path();
+        fake->screen = QGuiApplication::primaryScreen()->availableGeometry();
+        writeFile(numberRecord("LeftPosition", left) + numberRecord("TopPosition", top)
+                  + booleanRecord("StartupWithAdvancedFeatures", advanced)
+                  + numberRecord("TapeLeftPosition", left) + numberRecord("TapeTopPosition", top)
+                  + numberRecord("TapeHeight", std::numeric_limits<qint32>::max())
+                  + booleanRecord("TapeVisible", true));
+        open();
+        QCOMPARE(bounds().size(), advanced ? QSize(535, 290) : QSize(171, 249));
+        QVERIFY(fake->screen.contains(window->frameGeometry()));
+        QVERIFY(TapeWindow::existing() && TapeWindow::existing()->isVisible());
     }
 
     void damagedMasksAreBuiltFromTheNumberOfDecimals_data()
