@@ -457,6 +457,49 @@ private slots:
         QCOMPARE(prob->dfdInputField->text(), "6");
     }
 
+    // A field that is not wholly one number is an input error, not the number
+    // its text begins with; the window keeps what was typed.
+    void probabilityFieldThatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("fields");  // F, dfn, dfd, epsilon ("off": correction not used)
+        QTest::newRow("en_US: F 3,5") << "en_US" << QStringList{"3,5", "2", "6", "off"};
+        QTest::newRow("C: dfd with a letter") << "C" << QStringList{"27", "2", "6x", "off"};
+        QTest::newRow("de_DE: dfn with two commas") << "de_DE" << QStringList{"27", "2,0,1", "6", "off"};
+        QTest::newRow("en_US: epsilon 1,5") << "en_US" << QStringList{"27", "2", "6", "1,5"};
+    }
+    void probabilityFieldThatIsNoNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, fields);
+        QLocale::setDefault(QLocale(locale));
+        ProbabilityWindow* prob = openProbability();
+        // Set as pasted: the key filter lets no letter be typed.
+        prob->FInputField->setText(fields[0]);
+        prob->dfnInputField->setText(fields[1]);
+        prob->dfdInputField->setText(fields[2]);
+        if (fields[3] != "off") {
+            click(prob->EpsilonCheckBox);
+            prob->EpsilonInputField->setText(fields[3]);
+        }
+        QVERIFY(prob->CalculateButton->isEnabled());
+        click(prob->CalculateButton);
+        QLocale::setDefault(QLocale::c());
+
+        QCOMPARE(fake->beeps, 1);
+        InputErrorWindow* error = nullptr;
+        QTRY_VERIFY((error = prob->findChild<InputErrorWindow*>()) && error->isVisible());
+        QCOMPARE(prob->ProbabilityOutput->text(), QString());
+        QCOMPARE(prob->AdjustedProbabilityOutput->text(), QString());
+        QCOMPARE(fake->sounds, QStringList());
+        QCOMPARE((QStringList{prob->FInputField->text(), prob->dfnInputField->text(), prob->dfdInputField->text(),
+                              fields[3] == "off" ? "off" : prob->EpsilonInputField->text()}),
+                 fields);
+        click(error->InputErrorCloseButton);
+        SettleEvents();
+        QCOMPARE(showing(), prob);
+    }
+
     void probabilityFieldsRefuseKeys_data()
     {
         QTest::addColumn<int>("key");
