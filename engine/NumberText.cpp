@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -284,6 +285,17 @@ bool IsWholeNumberText(const QString& text, bool localeAware)
     while (consumed < text.size() && isBlank(text[consumed]))
         ++consumed;
     return consumed == text.size();
+}
+
+std::optional<double> WholeFieldValue(const QString& text)
+{
+    if (std::all_of(text.begin(), text.end(), isBlank))
+        return 0.0;
+    if (IsWholeNumberText(text, false))
+        return Val(text);
+    if (IsWholeNumberText(text, true))
+        return CDbl(text);
+    return std::nullopt;
 }
 
 double PastedNumber(const QString& text)

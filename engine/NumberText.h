@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The number/text conversions every subsystem uses. All of them follow the
 // current default QLocale for the decimal separator where they are locale-aware.
 // The minus sign is always the ASCII "-", and no group separators are written
@@ -44,6 +46,14 @@ double WithExponent(const QString& mantissa, const QString& exponent);
 // True when the whole text (surrounding blanks aside) is a number in the given
 // reading: locale-aware (CDbl) or point-only (Val).
 bool IsWholeNumberText(const QString& text, bool localeAware);
+
+// A number field's value, read only when the field holds one number and
+// nothing else (blanks at its ends aside): with "." as the decimal point when
+// that reads it, otherwise with the locale's decimal separator; never with
+// group separators. An empty or blank text is 0; any other text that is not
+// wholly one number ("3,5" where the comma is no decimal separator, "2x", "-")
+// has no value.
+std::optional<double> WholeFieldValue(const QString& text);
 
 // A number pasted from elsewhere (a spreadsheet cell, a web page). Blanks and
 // line ends around it are ignored. It is read in the user's locale, whose group

@@ -2,8 +2,10 @@
 
 #include "engine/NumberText.h"
 #include "engine/TapeLine.h"
+#include "stats/Deviations.h"
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace Anova {
@@ -24,21 +26,24 @@ double squaredDeviations(const std::vector<double>& values, double centre)
 }
 
 // The values less a reference value of the data, the first one. The analysis
-// does not change with a common offset, but values far from zero that differ
-// little lose their differences to rounding in sums and means; their
-// differences from the reference are exact.
-std::vector<std::vector<double>> AboutReference(std::vector<std::vector<double>> samples)
+// does not change with a common offset or factor, but values far from zero
+// that differ little lose their differences to rounding in sums and means, and
+// very large or small ones their squares to overflow or underflow.
+std::vector<std::vector<double>> AboutReference(const std::vector<std::vector<double>>& samples)
 {
-    const double reference = samples.front().front();
-    for (auto& sample : samples)
-        for (double& x : sample)
-            x -= reference;
-    return samples;
+    return Deviations::FromReference(samples, samples.front().front()).samples;
 }
 
 QString degreesText(const Result& result)
 {
     return QString::number(result.dfn) + "," + NumberText::Str(result.dfd);
+}
+
+// An F that is not a finite number comes of no spread within the samples or no
+// error degrees of freedom, not of a sure difference: no p is claimed for it.
+QString pText(const Result& result, double p)
+{
+    return NumberText::Format(std::isfinite(result.F) ? p : std::numeric_limits<double>::quiet_NaN(), "-0.0000");
 }
 
 }
@@ -125,14 +130,13 @@ Result Analyse(const std::vector<std::vector<double>>& samples, Design design)
 
 QString ResultText(const Result& result, double p)
 {
-    return "F (" + degreesText(result) + ") = " + NumberText::Format(result.F, "-0.000") + ", p = " +
-           NumberText::Format(p, "-0.0000");
+    return "F (" + degreesText(result) + ") = " + NumberText::Format(result.F, "-0.000") + ", p = " + pText(result, p);
 }
 
 QString TapeLines(const Result& result, double p)
 {
     return " F(" + degreesText(result) + ")=" + NumberText::Format(result.F, "-0.000") + TapeLine::LineEnd +
-           "      p=" + NumberText::Format(p, "-0.0000") + TapeLine::LineEnd;
+           "      p=" + pText(result, p) + TapeLine::LineEnd;
 }
 
 }

@@ -5,8 +5,9 @@
 
 // One-way analysis of variance over three to ten samples, between groups or
 // with repeated measures. Computed in double precision from the values less
-// the first one and from deviations taken in a second pass, so that values
-// close together do not cancel and a common offset changes nothing.
+// the first one, scaled by a power of two, and from deviations taken in a
+// second pass, so that values close together do not cancel and neither a
+// common offset nor a common factor changes anything.
 namespace Anova {
 
 enum class Design { BetweenGroups, RepeatedMeasures };
@@ -45,8 +46,8 @@ Result RepeatedMeasures(const std::vector<std::vector<double>>& samples);
 
 Result Analyse(const std::vector<std::vector<double>>& samples, Design design);
 
-// "F (2,6) = 27.000, p = 0.0010"; a p that is not a number is written as the
-// not-a-number text.
+// "F (2,6) = 27.000, p = 0.0010"; a p that is not a number, and any p of an F
+// that is not a finite number, is written as the not-a-number text.
 QString ResultText(const Result& result, double p);
 
 // The two tape lines " F(2,6)=27.000" and "      p=0.0010", each ended by

@@ -2,7 +2,6 @@
 
 #include "engine/NumberText.h"
 
-#include <cmath>
 #include <limits>
 
 namespace DescriptivesReport {
@@ -12,9 +11,10 @@ QString Build(const Measures& measures)
     const int n = measures.count;
     if (n <= 0)
         return {};
-    const double variance = n == 1 ? std::numeric_limits<double>::quiet_NaN() : measures.variance;
-    const double sd = std::sqrt(variance);
-    const double sem = sd / std::sqrt(double(n));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double variance = n == 1 ? nan : measures.variance;
+    const double sd = n == 1 ? nan : measures.sd;
+    const double sem = n == 1 ? nan : measures.sem;
     const QChar cr(13);
     using NumberText::Str;
     return "N=" + QString::number(n) + cr + "Min=" + Str(measures.min) + cr + "Max=" + Str(measures.max) + cr +

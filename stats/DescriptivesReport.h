@@ -16,6 +16,8 @@ struct Measures {
     double median = 0;
     double variance = 0;  // divisor count - 1
     double sum = 0;
+    double sd = 0;        // standard deviation
+    double sem = 0;       // standard error of the mean
 };
 
 // The report; empty for a sample without values. Every value is written in

@@ -3,6 +3,7 @@
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
 #include "stats/DescriptivesReport.h"
+#include "stats/SampleMeasures.h"
 
 namespace {
 QPointer<DescriptivesWindow> single;
@@ -82,7 +83,10 @@ void DescriptivesWindow::UpdateDescriptives()
         measures.max = calc.StatsResultMax;
         measures.median = calc.StatsResultMed;
         measures.mean = calc.Mean(sample);
-        measures.variance = calc.Variance(sample);
+        const SampleMeasures::Spread spread = SampleMeasures::SpreadOf(calc.Samples, sample);
+        measures.variance = spread.Variance;
+        measures.sd = spread.SD;
+        measures.sem = spread.SEM;
         measures.sum = calc.Sum(sample);
     }
     report = DescriptivesReport::Build(measures);

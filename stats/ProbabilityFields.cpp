@@ -7,11 +7,9 @@
 
 namespace ProbabilityFields {
 
-double Read(const QString& text)
+std::optional<double> Read(const QString& text)
 {
-    if (NumberText::IsWholeNumberText(text, false))
-        return NumberText::Val(text);
-    return NumberText::CDbl(text);
+    return NumberText::WholeFieldValue(text);
 }
 
 QString Plain(double value)
@@ -19,9 +17,22 @@ QString Plain(double value)
     return NumberText::Str(value);
 }
 
+std::optional<Inputs> Usable(const QString& fText, const QString& dfnText, const QString& dfdText)
+{
+    const std::optional<double> F = Read(fText);
+    const std::optional<double> dfn = Read(dfnText);
+    const std::optional<double> dfd = Read(dfdText);
+    if (F && dfn && dfd && *F >= 0 && *dfn > 0 && *dfd > 0)
+        return Inputs{*F, *dfn, *dfd};
+    return std::nullopt;
+}
+
 bool CanCalculate(const QString& fText, const QString& dfnText, const QString& dfdText)
 {
-    return Read(fText) >= 0 && Read(dfnText) > 0 && Read(dfdText) > 0;
+    const std::optional<double> F = Read(fText);
+    const std::optional<double> dfn = Read(dfnText);
+    const std::optional<double> dfd = Read(dfdText);
+    return !(F && *F < 0) && !(dfn && *dfn <= 0) && !(dfd && *dfd <= 0);
 }
 
 bool EpsilonAccepted(double epsilon)

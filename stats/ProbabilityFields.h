@@ -2,20 +2,34 @@
 
 #include <QString>
 
+#include <optional>
+
 // The texts of the F-probability calculator: how its fields are read and
 // which keys they take, when it may calculate, and how a p is written.
 namespace ProbabilityFields {
 
 // A field's number: with "." as the decimal point when that reads the whole
-// text, otherwise with the locale's decimal separator (the leading number, 0
-// for none); never with group separators. So "3.125" is 3.125 in every locale
-// and "0,5" is one half where the comma is the decimal separator.
-double Read(const QString& text);
+// text, otherwise with the locale's decimal separator; never with group
+// separators. So "3.125" is 3.125 in every locale and "0,5" is one half where
+// the comma is the decimal separator. An empty field is 0; a text that is not
+// wholly one number has none, and calculating with it is an input error.
+std::optional<double> Read(const QString& text);
 
 // The text a field is rewritten with after a calculation; Read gives the value back.
 QString Plain(double value);
 
-// F >= 0 with both degrees of freedom above 0, the fields read as Read reads them.
+// The three inputs when they can be used: each field one number, F >= 0 and
+// both degrees of freedom above 0.
+struct Inputs {
+    double F = 0;
+    double dfn = 0;
+    double dfd = 0;
+};
+std::optional<Inputs> Usable(const QString& fText, const QString& dfnText, const QString& dfdText);
+
+// False while a field holds a number that cannot be used (an empty degrees
+// of freedom field among them); a text that is no number leaves Calculate to
+// report it.
 bool CanCalculate(const QString& fText, const QString& dfnText, const QString& dfdText);
 
 // Epsilon lies in [1e-15, 1].

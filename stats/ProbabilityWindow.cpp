@@ -153,14 +153,17 @@ void ProbabilityWindow::EpsilonInputField_TextChange()
 void ProbabilityWindow::CalculateButton_Action()
 {
     using namespace ProbabilityFields;
-    const double dfn = Read(dfnInputField->text());
-    const double dfd = Read(dfdInputField->text());
-    const double F = Read(FInputField->text());
-    if (!(dfn > 0 && dfd > 0 && F >= 0)) {
+    const std::optional<Inputs> inputs = Usable(FInputField->text(), dfnInputField->text(), dfdInputField->text());
+    // A correction that is no number is as much an input error as the others:
+    // the window keeps what the user typed.
+    const bool corrected = EpsilonCheckBox->isChecked();
+    const std::optional<double> epsilon = Read(EpsilonInputField->text());
+    if (!inputs || (corrected && !epsilon)) {
         platform().beep();
         InputErrorWindow::instance().ShowAtOnce(this);
         return;
     }
+    const auto [F, dfn, dfd] = *inputs;
 
     CalcWindow& calc = CalcWindow::instance();
     const double p = probability(dfn, dfd, F);
@@ -171,18 +174,17 @@ void ProbabilityWindow::CalculateButton_Action()
     calc.PlayResultSound();
     CalculateButton->setEnabled(false);
 
-    if (!EpsilonCheckBox->isChecked())
+    if (!corrected)
         return;
-    const double epsilon = Read(EpsilonInputField->text());
-    if (!EpsilonAccepted(epsilon)) {
+    if (!EpsilonAccepted(*epsilon)) {
         platform().beep();
         EpsilonErrorWindow::instance().ShowWithin();
         EpsilonCheckBox->setChecked(false);
         close();
         return;
     }
-    const double adjusted = probability(dfn * epsilon, dfd * epsilon, F);
-    EpsilonInputField->setText(Plain(epsilon));
+    const double adjusted = probability(dfn * *epsilon, dfd * *epsilon, F);
+    EpsilonInputField->setText(Plain(*epsilon));
     calc.PlayResultSound();
     AdjustedProbabilityOutput->setText(OutputText(adjusted));
     CalculateButton->setEnabled(false);

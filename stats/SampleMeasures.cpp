@@ -1,5 +1,8 @@
 #include "stats/SampleMeasures.h"
 
+#include "stats/Deviations.h"
+#include "stats/TwoDoubles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -51,13 +54,37 @@ double Sum(const StatsSamples& samples, int c)
     return std::ldexp(ScaledSum(samples.Values(c)), OverflowScale);
 }
 
+// About a value of the sample, whose differences from the others are exact
+// where the values lie close together, and scaled before squaring.
+Spread SpreadOf(const StatsSamples& samples, int c)
+{
+    const std::span<const double> values = samples.Values(c);
+    const double n = double(values.size());
+    const Deviations::Scaled scaled =
+        Deviations::FromReference({{values.begin(), values.end()}}, values.empty() ? 0 : values.front());
+    std::vector<TwoDoubles> differences;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        differences.push_back({scaled.samples[0][i], scaled.errors[0][i]});
+
+    TwoDoubles total;
+    for (const TwoDoubles d : differences)
+        total = total + d;
+    const TwoDoubles mean = total.DividedBy(n);
+    TwoDoubles squares;
+    for (const TwoDoubles d : differences)
+        squares = squares + (d + -mean).Squared();
+
+    const TwoDoubles variance = squares.DividedBy(n - 1);
+    Spread spread;
+    spread.Variance = std::ldexp(variance.Rounded(), 2 * scaled.exponent);
+    spread.SD = std::ldexp(variance.Root(), scaled.exponent);
+    spread.SEM = std::ldexp(squares.DividedBy(n * (n - 1)).Root(), scaled.exponent);
+    return spread;
+}
+
 double Variance(const StatsSamples& samples, int c)
 {
-    const double mean = samples.Count(c) > 0 ? Mean(samples, c) : 0;
-    double ss = 0;
-    for (const double x : samples.Values(c))
-        ss += (x - mean) * (x - mean);
-    return ss / (samples.Count(c) - 1);
+    return SpreadOf(samples, c).Variance;
 }
 
 MinMaxMed CalculateMinMaxMed(const StatsSamples& samples, int c)

@@ -11,8 +11,18 @@ namespace SampleMeasures {
 
 double Mean(const StatsSamples& samples, int c);
 double Sum(const StatsSamples& samples, int c);
-// Sample variance (divisor n - 1), the squared deviations from the mean
-// summed in a second pass; -0 for an empty sample.
+// The spread of a sample about its mean: the sample variance (divisor n - 1),
+// the standard deviation and the standard error of the mean. Each is the
+// exact value for the sample's numbers rounded to the nearest double (below
+// the normal range, to within its last digit), so it is finite wherever it
+// fits: the SD of {1e300, 2e300} is, its square, the variance, is not. The
+// variance is -0 for an empty sample; all three are NaN for one value.
+struct Spread {
+    double Variance = 0;
+    double SD = 0;
+    double SEM = 0;
+};
+Spread SpreadOf(const StatsSamples& samples, int c);
 double Variance(const StatsSamples& samples, int c);
 
 struct MinMaxMed {

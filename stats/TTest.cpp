@@ -1,6 +1,7 @@
 #include "stats/TTest.h"
 
 #include "engine/NumberText.h"
+#include "stats/Deviations.h"
 
 #include <cmath>
 #include <limits>
@@ -27,14 +28,6 @@ double SumOfSquares(std::span<const double> values, double mean)
     return ss;
 }
 
-std::vector<double> Less(std::span<const double> values, double reference)
-{
-    std::vector<double> differences;
-    for (const double x : values)
-        differences.push_back(x - reference);
-    return differences;
-}
-
 QString DfText(double df)
 {
     return NumberText::Str(df);
@@ -45,10 +38,12 @@ QString TText(double t)
     return NumberText::Format(t, QStringLiteral("-0.000"));
 }
 
-QString PText(std::optional<double> p)
+// A t that is not a finite number comes of no spread within the samples or no
+// degrees of freedom, not of a sure difference: no p is claimed for it.
+QString PText(double t, std::optional<double> p)
 {
-    return p ? NumberText::Format(*p, QStringLiteral("-0.0000"))
-             : NumberText::Str(std::numeric_limits<double>::quiet_NaN());
+    return p && std::isfinite(t) ? NumberText::Format(*p, QStringLiteral("-0.0000"))
+                                 : NumberText::Str(std::numeric_limits<double>::quiet_NaN());
 }
 
 }
@@ -99,20 +94,17 @@ Statistic Compute(std::span<const double> a, std::span<const double> b, bool pai
     Statistic s;
     if (paired) {
         const std::size_t n = a.size();
-        std::vector<double> differences(n);
-        for (std::size_t i = 0; i < n; ++i)
-            differences[i] = b[i] - a[i];
+        const std::vector<double> differences = Deviations::PairDifferences(a, b).samples.front();
         const double mean = MeanOf(differences);
         s.df = static_cast<double>(n) - 1;
         // Conditions sum of squares over the error mean square.
         s.F = static_cast<double>(n) * mean * mean / (SumOfSquares(differences, mean) / s.df);
         return s;
     }
-    // Sums and means of values far from zero that differ little lose their
-    // differences to rounding; differences from a reference value of the data
-    // are exact, and the statistic does not change with a common offset.
-    const std::vector<double> fromA = Less(a, a.front());
-    const std::vector<double> fromB = Less(b, a.front());
+    const Deviations::Scaled scaled =
+        Deviations::FromReference({{a.begin(), a.end()}, {b.begin(), b.end()}}, a.front());
+    const std::vector<double>& fromA = scaled.samples[0];
+    const std::vector<double>& fromB = scaled.samples[1];
     const double nA = static_cast<double>(fromA.size());
     const double nB = static_cast<double>(fromB.size());
     const double mA = MeanOf(fromA);
@@ -129,13 +121,13 @@ Statistic Compute(std::span<const double> a, std::span<const double> b, bool pai
 QString ResultText(double df, double t, std::optional<double> p)
 {
     return QStringLiteral("t (") + DfText(df) + QStringLiteral(") = ") + TText(t) + QStringLiteral(", p = ")
-         + PText(p);
+         + PText(t, p);
 }
 
 QString TapeLines(double df, double t, std::optional<double> p, const QString& lineEnd)
 {
     return QStringLiteral(" t(") + DfText(df) + QStringLiteral(")=") + TText(t) + lineEnd + QStringLiteral("    p=")
-         + PText(p) + lineEnd;
+         + PText(t, p) + lineEnd;
 }
 
 }

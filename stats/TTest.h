@@ -40,12 +40,14 @@ struct Statistic {
 // sizes), which for two groups is the pooled-variance t. Paired: from the pair
 // differences (B - A), sizes equal. Deviations are summed in a second pass,
 // from values less a reference value of the data, so that a common offset
-// changes nothing.
+// changes nothing, and scaled by a power of two, so that neither does a
+// common factor.
 // No guard on the arithmetic: df 0 or a zero error sum follow IEEE rules.
 Statistic Compute(std::span<const double> a, std::span<const double> b, bool paired);
 
-// The label text, "t (4) = 3.674, p = 0.0213"; without p, the number texts'
-// not-a-number text stands in its place.
+// The label text, "t (4) = 3.674, p = 0.0213"; without p, or with a t that
+// is not a finite number, the number texts' not-a-number text stands in the
+// place of p.
 QString ResultText(double df, double t, std::optional<double> p);
 // The two tape lines, " t(4)=3.674" and "    p=0.0213", each ending in lineEnd.
 QString TapeLines(double df, double t, std::optional<double> p, const QString& lineEnd);

@@ -457,6 +457,49 @@ private slots:
         QCOMPARE(prob->dfdInputField->text(), "6");
     }
 
+    // A field that is not wholly one number is an input error, not the number
+    // its text begins with; the window keeps what was typed.
+    void probabilityFieldThatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("fields");  // F, dfn, dfd, epsilon ("off": correction not used)
+        QTest::newRow("en_US: F 3,5") << "en_US" << QStringList{"3,5", "2", "6", "off"};
+        QTest::newRow("C: dfd with a letter") << "C" << QStringList{"27", "2", "6x", "off"};
+        QTest::newRow("de_DE: dfn with two commas") << "de_DE" << QStringList{"27", "2,0,1", "6", "off"};
+        QTest::newRow("en_US: epsilon 1,5") << "en_US" << QStringList{"27", "2", "6", "1,5"};
+    }
+    void probabilityFieldThatIsNoNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, fields);
+        QLocale::setDefault(QLocale(locale));
+        ProbabilityWindow* prob = openProbability();
+        // Set as pasted: the key filter lets no letter be typed.
+        prob->FInputField->setText(fields[0]);
+        prob->dfnInputField->setText(fields[1]);
+        prob->dfdInputField->setText(fields[2]);
+        if (fields[3] != "off") {
+            click(prob->EpsilonCheckBox);
+            prob->EpsilonInputField->setText(fields[3]);
+        }
+        QVERIFY(prob->CalculateButton->isEnabled());
+        click(prob->CalculateButton);
+        QLocale::setDefault(QLocale::c());
+
+        QCOMPARE(fake->beeps, 1);
+        InputErrorWindow* error = nullptr;
+        QTRY_VERIFY((error = prob->findChild<InputErrorWindow*>()) && error->isVisible());
+        QCOMPARE(prob->ProbabilityOutput->text(), QString());
+        QCOMPARE(prob->AdjustedProbabilityOutput->text(), QString());
+        QCOMPARE(fake->sounds, QStringList());
+        QCOMPARE((QStringList{prob->FInputField->text(), prob->dfnInputField->text(), prob->dfdInputField->text(),
+                              fields[3] == "off" ? "off" : prob->EpsilonInputField->text()}),
+                 fields);
+        click(error->InputErrorCloseButton);
+        SettleEvents();
+        QCOMPARE(showing(), prob);
+    }
+
     void probabilityFieldsRefuseKeys_data()
     {
         QTest::addColumn<int>("key");
@@ -611,7 +654,7 @@ private slots:
                                  << "N=4\rMin=4\rMax=8\rMean=5\rMed=4\rVar=4\rSum=20\rSD=2\rSEM=1\r";
         QTest::newRow("empty") << QList<double>{} << "";
         QTest::newRow("3 1 2") << QList<double>{3, 1, 2}
-                               << "N=3\rMin=1\rMax=3\rMean=2\rMed=2\rVar=1\rSum=6\rSD=1\rSEM=0.5773502691896258\r";
+                               << "N=3\rMin=1\rMax=3\rMean=2\rMed=2\rVar=1\rSum=6\rSD=1\rSEM=0.5773502691896257\r";
         QTest::newRow("one value 5") << QList<double>{5}
                                      << "N=1\rMin=5\rMax=5\rMean=5\rMed=5\rVar=NAN\rSum=5\rSD=NAN\rSEM=NAN\r";
         QTest::newRow("one value 0.1") << QList<double>{0.1}
@@ -621,20 +664,26 @@ private slots:
         QTest::newRow("16777216 and 1") << QList<double>{16777216, 1}
                                         << "N=2\rMin=1\rMax=16777216\rMean=8388608.5\rMed=8388608.5\r"
                                            "Var=140737471578112.5\rSum=16777217\rSD=11863282.495924663\r"
-                                           "SEM=8388607.499999999\r";
+                                           "SEM=8388607.5\r";
         QTest::newRow("a billion and one, two, three")
             << QList<double>{1000000001, 1000000002, 1000000003}
             << "N=3\rMin=1000000001\rMax=1000000003\rMean=1000000002\rMed=1000000002\rVar=1\rSum=3000000006\r"
-               "SD=1\rSEM=0.5773502691896258\r";
+               "SD=1\rSEM=0.5773502691896257\r";
         QTest::newRow("16777217 and 16777219") << QList<double>{16777217, 16777219}
                                                << "N=2\rMin=16777217\rMax=16777219\rMean=16777218\rMed=16777218\r"
                                                   "Var=2\rSum=33554436\rSD=1.4142135623730951\rSEM=1\r";
+        QTest::newRow("close values a trillion from zero")
+            << QList<double>{999999999991, 999999999992, 999999999995, 999999999990, 999999999991}
+            << "N=5\rMin=999999999990\rMax=999999999995\rMean=999999999991.8\rMed=999999999991\rVar=3.7\r"
+               "Sum=4999999999959\rSD=1.9235384061671346\rSEM=0.8602325267042626\r";
         QTest::newRow("1e300 and 2e300: only the variance overflows")
             << QList<double>{1e300, 2e300}
-            << "N=2\rMin=1e+300\rMax=2e+300\rMean=1.5e+300\rMed=1.5e+300\rVar=INF\rSum=3e+300\rSD=INF\rSEM=INF\r";
+            << "N=2\rMin=1e+300\rMax=2e+300\rMean=1.5e+300\rMed=1.5e+300\rVar=INF\rSum=3e+300\r"
+               "SD=7.071067811865476e+299\rSEM=5e+299\r";
         QTest::newRow("1e-300 and 3e-300: only the variance underflows")
             << QList<double>{1e-300, 3e-300}
-            << "N=2\rMin=1e-300\rMax=3e-300\rMean=2e-300\rMed=2e-300\rVar=0\rSum=4e-300\rSD=0\rSEM=0\r";
+            << "N=2\rMin=1e-300\rMax=3e-300\rMean=2e-300\rMed=2e-300\rVar=0\rSum=4e-300\r"
+               "SD=1.4142135623730952e-300\rSEM=1.0000000000000002e-300\r";
         QTest::newRow("mean in the form of SD") << QList<double>{3, 7, 7, 7, 10, 10}
                                                 << "N=6\rMin=3\rMax=10\rMean=7.333333333333333\rMed=7\r"
                                                    "Var=6.666666666666667\rSum=44\rSD=2.581988897471611\r"

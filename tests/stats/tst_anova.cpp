@@ -1,4 +1,7 @@
 #include "stats/Anova.h"
+#include "stats/FDistribution.h"
+
+#include <boost/math/distributions/fisher_f.hpp>
 
 #include <QtTest>
 #include <cmath>
@@ -109,6 +112,41 @@ private slots:
                  qPrintable(QString("%1 near zero, %2 far from it").arg(nearF, 0, 'g', 10).arg(farF, 0, 'g', 10)));
     }
 
+    // Samples {1, 2, 3, 2.5}, {4, 5, 6, 4.5} and {2, 4, 3, 3.5} times every
+    // power of ten that keeps them finite and normal: the F and p of the
+    // unscaled samples, from their exact F and the reference distribution.
+    void aCommonPowerOfTenChangesNothing_data()
+    {
+        QTest::addColumn<Anova::Design>("design");
+        QTest::addColumn<double>("dfd");
+        QTest::addColumn<double>("exactF");
+        QTest::newRow("between groups") << Anova::Design::BetweenGroups << 9.0 << 372.0 / 35;
+        QTest::newRow("repeated measures") << Anova::Design::RepeatedMeasures << 6.0 << 279.0 / 11;
+    }
+    void aCommonPowerOfTenChangesNothing()
+    {
+        QFETCH(Anova::Design, design);
+        QFETCH(double, dfd);
+        QFETCH(double, exactF);
+        const double p =
+            boost::math::cdf(boost::math::complement(boost::math::fisher_f_distribution<double>(2, dfd), exactF));
+        const QString expected = Anova::ResultText({2, dfd, exactF}, p);
+        const char* const digits[3][4] = {{"1", "2", "3", "2.5"}, {"4", "5", "6", "4.5"}, {"2", "4", "3", "3.5"}};
+        for (int power = -307; power <= 302; ++power) {
+            Samples samples(3);
+            for (int j = 0; j < 3; ++j)
+                for (const char* x : digits[j])
+                    samples[j].push_back(QByteArray(x).append('e').append(QByteArray::number(power)).toDouble());
+            const Anova::Result result = Anova::Analyse(samples, design);
+            const FDistribution::Outcome probability =
+                FDistribution::Probability(result.dfn, result.dfd, std::fabs(result.F));
+            const QString text = Anova::ResultText(
+                result, probability.ok() ? probability.value : std::numeric_limits<double>::quiet_NaN());
+            QVERIFY2(std::fabs(result.F - exactF) <= 1e-12 * exactF && text == expected,
+                     qPrintable(QString("times 1e%1: F = %2, %3").arg(power).arg(result.F, 0, 'g', 17).arg(text)));
+        }
+    }
+
     void degenerateInputFollowsTheArithmetic()
     {
         const Anova::Result oneEach = Anova::BetweenGroups({{1}, {2}, {3}});
@@ -159,6 +197,11 @@ private slots:
                                  << " F(2,4)=39.455\r      p=0.0023\r";
         QTest::newRow("no p") << 9 << 2286.0 << 1.5 << nan << "F (9,2286) = 1.500, p = NAN"
                               << " F(9,2286)=1.500\r      p=NAN\r";
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("infinite F: no p claimed") << 2 << 3.0 << inf << 0.0 << "F (2,3) = INF, p = NAN"
+                                                  << " F(2,3)=INF\r      p=NAN\r";
+        QTest::newRow("F not a number: no p claimed") << 2 << 0.0 << nan << 0.0 << "F (2,0) = NAN, p = NAN"
+                                                      << " F(2,0)=NAN\r      p=NAN\r";
     }
     void labelAndTapeTexts()
     {

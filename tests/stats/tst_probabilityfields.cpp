@@ -15,25 +15,40 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
         QTest::addColumn<double>("value");
-        QTest::newRow("C: point") << "C" << "3.125" << 3.125;
-        QTest::newRow("C: comma reads the leading number") << "C" << "2,5" << 2.0;
-        QTest::newRow("C: empty") << "C" << "" << 0.0;
-        QTest::newRow("C: trailing zeros") << "C" << "2.50" << 2.5;
-        QTest::newRow("de: comma") << "de_DE" << "0,5" << 0.5;
-        QTest::newRow("de: point is never a group separator") << "de_DE" << "3.125" << 3.125;
-        QTest::newRow("de: 1.234 stays small") << "de_DE" << "1.234" << 1.234;
-        QTest::newRow("de: two commas") << "de_DE" << "1,2,3" << 1.2;
-        QTest::newRow("de: empty") << "de_DE" << "" << 0.0;
+        QTest::newRow("C: point") << "C" << "3.125" << true << 3.125;
+        QTest::newRow("C: empty") << "C" << "" << true << 0.0;
+        QTest::newRow("C: blanks only") << "C" << "  " << true << 0.0;
+        QTest::newRow("C: blanks around") << "C" << " 2.5\t" << true << 2.5;
+        QTest::newRow("C: trailing zeros") << "C" << "2.50" << true << 2.5;
+        QTest::newRow("C: exponent") << "C" << "1e-3" << true << 1e-3;
+        QTest::newRow("en_US: comma is no decimal separator") << "en_US" << "3,5" << false << 0.0;
+        QTest::newRow("en_US: grouped") << "en_US" << "1,234.5" << false << 0.0;
+        QTest::newRow("C: trailing letter") << "C" << "2x" << false << 0.0;
+        QTest::newRow("C: letters") << "C" << "abc" << false << 0.0;
+        QTest::newRow("C: point alone") << "C" << "." << false << 0.0;
+        QTest::newRow("C: two numbers") << "C" << "1 2" << false << 0.0;
+        QTest::newRow("de: comma") << "de_DE" << "0,5" << true << 0.5;
+        QTest::newRow("de: point is never a group separator") << "de_DE" << "3.125" << true << 3.125;
+        QTest::newRow("de: 1.234 stays small") << "de_DE" << "1.234" << true << 1.234;
+        QTest::newRow("de: two commas") << "de_DE" << "1,2,3" << false << 0.0;
+        QTest::newRow("de: grouped") << "de_DE" << "1.234,5" << false << 0.0;
+        QTest::newRow("de: empty") << "de_DE" << "" << true << 0.0;
     }
     void fieldsReadInEitherLocale()
     {
         QFETCH(QString, locale);
         QFETCH(QString, text);
-        QLocale::setDefault(QLocale(locale));
-        QTEST(ProbabilityFields::Read(text), "value");
-        // The rewritten text reads back as the same value.
+        QFETCH(bool, isNumber);
         QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        const std::optional<double> read = ProbabilityFields::Read(text);
+        QCOMPARE(read.has_value(), isNumber);
+        if (!isNumber)
+            return;
+        QCOMPARE(*read, value);
+        // The rewritten text reads back as the same value.
         QCOMPARE(ProbabilityFields::Read(ProbabilityFields::Plain(value)), value);
     }
 
@@ -49,6 +64,10 @@ private slots:
         QTest::newRow("zero dfd") << "27" << "2" << "0" << false;
         QTest::newRow("negative F") << "-1" << "2" << "6" << false;
         QTest::newRow("fractional df") << "1" << "0.5" << ".5" << true;
+        // Calculate reports a field that is no number.
+        QTest::newRow("F no number") << "3,5" << "2" << "6" << true;
+        QTest::newRow("dfd no number") << "27" << "2" << "6x" << true;
+        QTest::newRow("F no number, empty dfn") << "3,5" << "" << "6" << false;
     }
     void calculateNeedsDegreesOfFreedom()
     {

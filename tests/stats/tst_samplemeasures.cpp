@@ -73,6 +73,57 @@ private slots:
         QCOMPARE(m.Med, median);
     }
 
+    // The spread against its exact value (Python's fractions on the values the
+    // sample holds), rounded once: close values far from zero, and samples
+    // whose squares lie beyond the double range.
+    void spreadIsTheExactOneRounded_data()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("variance");
+        QTest::addColumn<double>("sd");
+        QTest::addColumn<double>("sem");
+        QTest::newRow("a trillion less nine, eight, five, ten and nine")
+            << QList<double>{999999999991, 999999999992, 999999999995, 999999999990, 999999999991} << 3.7
+            << 1.9235384061671346 << 0.8602325267042626;
+        QTest::newRow("the same a thousand times farther")
+            << QList<double>{999999999999991, 999999999999992, 999999999999995, 999999999999990, 999999999999991}
+            << 3.7 << 1.9235384061671346 << 0.8602325267042626;
+        QTest::newRow("halves beyond 1e15") << QList<double>{1000000000000000.5, 1000000000000001, 1000000000000003.5}
+                                            << 2.5833333333333335 << 1.6072751268321592 << 0.927960727138337;
+        QTest::newRow("tenths") << QList<double>{0.1, 0.2, 0.3, 0.4} << 0.016666666666666666 << 0.12909944487358058
+                                << 0.06454972243679029;
+        QTest::newRow("differences from the first value that round")
+            << QList<double>{3, 0.1, 0.7} << 2.3433333333333333 << 1.5307950004273378 << 0.8838049055708568;
+        QTest::newRow("a far first value") << QList<double>{0.5, 1000000000000000.25, 3} << 3.333333333333323e+29
+                                           << 577350269189624.9 << 333333333333332.8;
+        QTest::newRow("16777216 and 1") << QList<double>{16777216, 1} << 140737471578112.5 << 11863282.495924663
+                                        << 8388607.5;
+        QTest::newRow("1e300 and 2e300: only the variance overflows")
+            << QList<double>{1e300, 2e300} << inf << 7.071067811865476e+299 << 5e+299;
+        // Half the difference of these two doubles lies halfway between two
+        // doubles; the even one is not 1e-300.
+        QTest::newRow("1e-300 and 3e-300: only the variance underflows")
+            << QList<double>{1e-300, 3e-300} << 0.0 << 1.4142135623730952e-300 << 1.0000000000000002e-300;
+        QTest::newRow("-1e308 and 1e308: their difference overflows")
+            << QList<double>{-1e308, 1e308} << inf << 1.4142135623730951e+308 << 1e+308;
+    }
+    void spreadIsTheExactOneRounded()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(double, variance);
+        QFETCH(double, sd);
+        QFETCH(double, sem);
+        StatsSamples samples;
+        for (double x : values)
+            QVERIFY(samples.Append(5, x));
+        const SampleMeasures::Spread spread = SampleMeasures::SpreadOf(samples, 5);
+        QVERIFY2(same(spread.Variance, variance), text(spread.Variance));
+        QVERIFY2(same(spread.SD, sd), text(spread.SD));
+        QVERIFY2(same(spread.SEM, sem), text(spread.SEM));
+        QVERIFY2(same(SampleMeasures::Variance(samples, 5), variance), text(SampleMeasures::Variance(samples, 5)));
+    }
+
     void listShowsTheValuesInOrder_data()
     {
         QTest::addColumn<QString>("locale");

@@ -157,13 +157,29 @@ private slots:
         QCOMPARE(tapeText(), "");
     }
 
-    void aSampleThatGivesNoPShowsNotANumber()
+    // No t, or an infinite one, never shows a p that claims a difference.
+    void aTThatIsNotAFiniteNumberShowsNoP_data()
     {
-        fill(1, {5});
-        fill(2, {6});
+        QTest::addColumn<QList<double>>("a");
+        QTest::addColumn<QList<double>>("b");
+        QTest::addColumn<bool>("paired");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one value each") << QList<double>{5} << QList<double>{6} << false << "t (0) = NAN, p = NAN";
+        QTest::newRow("equal pair differences")
+            << QList<double>{1, 2, 3} << QList<double>{2, 3, 4} << true << "t (2) = INF, p = NAN";
+    }
+    void aTThatIsNotAFiniteNumberShowsNoP()
+    {
+        QFETCH(QList<double>, a);
+        QFETCH(QList<double>, b);
+        QFETCH(bool, paired);
+        fill(1, a);
+        fill(2, b);
         ttestWindow* sheet = openTTest();
+        if (paired)
+            click(sheet, "PairedButton");
         click(sheet, "OKButton");
-        QCOMPARE(sheet->ttestResultText->text(), "t (0) = NAN, p = NAN");
+        QTEST(sheet->ttestResultText->text(), "label");
         QCOMPARE(fake->messages, QStringList());
     }
 

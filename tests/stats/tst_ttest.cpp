@@ -1,6 +1,8 @@
 #include "stats/FDistribution.h"
 #include "stats/TTest.h"
 
+#include <boost/math/distributions/fisher_f.hpp>
+
 #include <QtTest>
 #include <cmath>
 
@@ -58,9 +60,12 @@ private slots:
         QTest::newRow("one value each: df 0, no p")
             << QList<double>{1} << QList<double>{2} << false << false << "t (0) = NAN, p = NAN"
             << " t(0)=NAN\r    p=NAN\r";
-        QTest::newRow("equal pair differences: t infinite, p 0")
-            << QList<double>{1, 2, 3} << QList<double>{2, 3, 4} << true << false << "t (2) = INF, p = 0.0000"
-            << " t(2)=INF\r    p=0.0000\r";
+        QTest::newRow("equal pair differences: t infinite, no p claimed")
+            << QList<double>{1, 2, 3} << QList<double>{2, 3, 4} << true << false << "t (2) = INF, p = NAN"
+            << " t(2)=INF\r    p=NAN\r";
+        QTest::newRow("no spread within the samples: t infinite, no p claimed")
+            << QList<double>{1, 1} << QList<double>{2, 2} << false << false << "t (2) = INF, p = NAN"
+            << " t(2)=INF\r    p=NAN\r";
         QTest::newRow("equal values everywhere: no t, no p")
             << QList<double>{1, 1} << QList<double>{1, 1} << false << false << "t (2) = NAN, p = NAN"
             << " t(2)=NAN\r    p=NAN\r";
@@ -109,6 +114,43 @@ private slots:
         QVERIFY(nearF > 0);
         QVERIFY2(std::abs(farF - nearF) <= 1e-6 * nearF,
                  qPrintable(QString("%1 near zero, %2 far from it").arg(nearF, 0, 'g', 10).arg(farF, 0, 'g', 10)));
+    }
+
+    // A = {1, 2, 3, 2.5} and B = {4, 5, 6, 4.5} times every power of ten that
+    // keeps them finite and normal: the t and p of the unscaled samples, from
+    // their exact F (726/35 unpaired on 6 degrees of freedom, 121 paired on 3)
+    // and the reference distribution.
+    void aCommonPowerOfTenChangesNothing_data()
+    {
+        QTest::addColumn<bool>("paired");
+        QTest::addColumn<double>("df");
+        QTest::addColumn<double>("exactF");
+        QTest::newRow("unpaired") << false << 6.0 << 726.0 / 35;
+        QTest::newRow("paired") << true << 3.0 << 121.0;
+    }
+    void aCommonPowerOfTenChangesNothing()
+    {
+        QFETCH(bool, paired);
+        QFETCH(double, df);
+        QFETCH(double, exactF);
+        const double p = boost::math::cdf(boost::math::complement(boost::math::fisher_f_distribution<double>(1, df), exactF));
+        const QString expected = TTest::ResultText(df, std::sqrt(exactF), p);
+        for (int power = -307; power <= 302; ++power) {
+            const auto times = [power](std::initializer_list<const char*> digits) {
+                std::vector<double> values;
+                for (const char* x : digits)
+                    values.push_back(QByteArray(x).append('e').append(QByteArray::number(power)).toDouble());
+                return values;
+            };
+            const std::vector<double> a = times({"1", "2", "3", "2.5"});
+            const std::vector<double> b = times({"4", "5", "6", "4.5"});
+            const TTest::Statistic s = TTest::Compute(a, b, paired);
+            const FDistribution::Outcome probability = FDistribution::Probability(1, s.df, std::fabs(s.F));
+            const QString text = TTest::ResultText(s.df, std::sqrt(s.F),
+                                                   probability.ok() ? std::optional(probability.value) : std::nullopt);
+            QVERIFY2(std::fabs(s.F - exactF) <= 1e-12 * exactF && text == expected,
+                     qPrintable(QString("times 1e%1: F = %2, %3").arg(power).arg(s.F, 0, 'g', 17).arg(text)));
+        }
     }
 
     void choosingTheSamples_data()
