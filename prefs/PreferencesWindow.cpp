@@ -118,7 +118,7 @@ void PreferencesWindow::NameControls()
     StaticText5->setBuddy(UserEditField);
     StaticText6->setBuddy(PasswordEditField);
     // Where the label alone would not tell the controls of the window apart.
-    ConstantsListBox->setAccessibleName(QStringLiteral("Constants"));
+    ConstantsListBox->setAccessibleName(QStringLiteral("Constants list"));
     MoveUpButton->setAccessibleName(QStringLiteral("Move constant up"));
     MoveDownButton->setAccessibleName(QStringLiteral("Move constant down"));
     RemoveConstantButton->setAccessibleName(QStringLiteral("Remove constant"));

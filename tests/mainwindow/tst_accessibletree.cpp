@@ -1,6 +1,7 @@
 #include "app/AboutWindow.h"
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
+#include "prefs/PrefToolbarButton.h"
 #include "prefs/PreferencesWindow.h"
 #include "stats/ProbabilityWindow.h"
 #include "support/EveryWindow.h"
@@ -233,6 +234,31 @@ private slots:
                  QString("Calculation sound enabled"));
         QCOMPARE(spokenName(QAccessible::queryAccessibleInterface(prefs.SoundPopUp[1])),
                  QString("Calculation: ") + prefs.SoundPopUp[1]->currentText());
+    }
+
+    // The page buttons take no focus; a screen reader presses them.
+    void preferencesPageButtonsArePushButtonsThatPress()
+    {
+        PreferencesWindow& prefs = PreferencesWindow::instance();
+        prefs.ShowPage(0, 355, 240);
+        QVERIFY(QTest::qWaitForWindowExposed(&prefs));
+        const std::pair<PrefToolbarButton*, QString> buttons[] = {{prefs.GeneralButtonCanvas, "General"},
+                                                                  {prefs.SoundButtonCanvas, "Sound"},
+                                                                  {prefs.ConstantsButtonCanvas, "Constants"},
+                                                                  {prefs.ProxyButtonCanvas, "Network"}};
+        for (int page : {2, 1, 3, 0}) {
+            const auto& [widget, caption] = buttons[page];
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget);
+            QCOMPARE(button->role(), QAccessible::Button);
+            QCOMPARE(button->text(QAccessible::Name), caption);
+            QVERIFY(!button->state().focusable);
+            QAccessibleActionInterface* actions = button->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(prefs.PreferencesPagePanel->currentIndex(), page);
+            QVERIFY(widget->selected);
+        }
     }
 };
 
