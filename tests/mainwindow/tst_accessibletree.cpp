@@ -99,11 +99,14 @@ class TestAccessibleTree : public QObject {
     std::unique_ptr<CalcWindow> window;
 
     // Walks the window as it shows now; unnamed controls are reported even
-    // while hidden.
+    // while hidden. The window itself must say what it is.
     static void check(QWidget* top, const QString& view, QStringList& problems)
     {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(top);
         QVERIFY(root);
+        const QString name = root->text(QAccessible::Name).trimmed();
+        if (name.isEmpty() || name == QLatin1String("Untitled"))
+            problems << view + ": the window is named \"" + name + "\"";
         QStringList unnamed;
         QMultiHash<QString, QString> showing;
         walk(root, unnamed, showing);
@@ -209,7 +212,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(top));
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(top);
         QTEST(int(root->role()), "role");
-        QVERIFY(!root->text(QAccessible::Name).isEmpty() || root->role() == QAccessible::Dialog);
         QStringList problems;
         check(top, window, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
