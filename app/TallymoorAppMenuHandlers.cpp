@@ -81,13 +81,7 @@ bool TallymoorApp::_FileTapeControlMenu_Action()
         TapeWindow::instance().Place(GlobalStuff::TapeWindowLeftPosition, GlobalStuff::TapeWindowTopPosition,
                                      GlobalStuff::TapeWindowHeight);
     } else {
-        TapeWindow& tape = TapeWindow::instance();
-        GlobalStuff::TapeWindowLeftPosition = tape.Left();
-        GlobalStuff::TapeWindowTopPosition = tape.Top();
-        GlobalStuff::TapeWindowHeight = tape.Height();
-        tape.hide();
-        PrefsModule::SetBooleanValue("TapeVisible", false, true);
-        item->setText("Show Tape");
+        CalcWindow::instance().HideTape();
     }
     return false;
 }
@@ -102,7 +96,7 @@ bool TallymoorApp::_FileSaveTape_Action()
     if (WriteTapeFile(path, TapeWindow::instance().TapeEditField->toPlainText(), error))
         GlobalStuff::TapeHasChanged = false;
     else
-        platform().messageBox("The tape could not be saved: " + error);
+        platform().messageBox(QStringLiteral("The tape could not be saved to the file \"%1\": %2.").arg(path, error));
     return false;
 }
 

@@ -66,7 +66,7 @@ void CalcWindow::StorageRecallButton_Action()
 void CalcWindow::StorageClearButton_Action()
 {
     PlayCalculationSound();
-    if (!platform().keyModifiers().testFlag(Qt::AltModifier)) {
+    if (!platform().clearAllHeld()) {
         // MC leaves the help tags alone; closing the list turns them on again.
         ShowStorageMenu(*this, QStringLiteral("Clear"));
         return;

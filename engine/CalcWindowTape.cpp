@@ -32,3 +32,14 @@ void CalcWindow::ShowTape()
     raise();
     activateWindow();
 }
+
+void CalcWindow::HideTape()
+{
+    TapeWindow& tape = TapeWindow::instance();
+    GlobalStuff::TapeWindowLeftPosition = tape.Left();
+    GlobalStuff::TapeWindowTopPosition = tape.Top();
+    GlobalStuff::TapeWindowHeight = tape.Height();
+    tape.hide();
+    PrefsModule::SetBooleanValue("TapeVisible", false, true);
+    App().MenuBar->Item("FileTapeControlMenu")->setText("Show Tape");
+}

@@ -272,7 +272,9 @@ void TapeWindow::resizeEvent(QResizeEvent* event)
 
 void TapeWindow::closeEvent(QCloseEvent* event)
 {
-    // The tape is never closed, only hidden through the File menu, which keeps
-    // the menu item's "Show Tape"/"Hide Tape" text in step with the window.
+    // The tape is never closed, so that it keeps its text: the close box that
+    // window managers draw hides it as "Hide Tape" does, the menu following.
     event->ignore();
+    if (CalcWindow* calc = CalcWindow::existing())
+        calc->HideTape();
 }

@@ -470,6 +470,9 @@ public:
     // engine/TapeLine.h) at the end of the tape while recording is on.
     void WriteToTape(const QString& line);
     void ShowTape();
+    // Hides the tape, keeping its text, after noting its place; the menu item
+    // then reads "Show Tape".
+    void HideTape();
     // Key methods (engine/CalcWindowKeys.cpp)
     void ButtonClearAction();
     void ButtonClearEntryAction();

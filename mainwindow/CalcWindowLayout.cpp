@@ -6,6 +6,7 @@
 #include "app/WebAddresses.h"
 #include "mainwindow/ControlEvents.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/KeyboardFocus.h"
 #include "mainwindow/RoundRectangle.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QKeyEvent>
 #include <QRegion>
-#include <QShortcut>
 #include <QTabBar>
 #include <memory>
 
@@ -563,16 +563,7 @@ void CalcWindow::BuildTabPanel()
 
     connect(CalcTabSelector, &QTabWidget::currentChanged, this, [this] { UpdatePageVisibility(); });
 
-    // Wherever the focus is in the window, even in a text field.
-    const auto tabKeys = [this](const QList<QKeySequence>& keys, int step) {
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        connect(shortcut, &QShortcut::activated, this, [this, step] { ShowTab(step); });
-    };
-    tabKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, +1);
-    tabKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-             QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-            -1);
+    KeyboardFocus::PageKeys(this, [this](int step) { ShowTab(step); });
 }
 
 void CalcWindow::BuildPageControls()

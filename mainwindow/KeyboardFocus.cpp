@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QWidget>
 
 namespace KeyboardFocus {
@@ -68,6 +70,19 @@ void ShowFrameFromFirstKeyPress()
         return;
     watch = new FirstKeyPressWatch(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watch);
+}
+
+void PageKeys(QWidget* window, const std::function<void(int step)>& show)
+{
+    const auto keys = [window, &show](const QList<QKeySequence>& sequences, int step) {
+        auto* shortcut = new QShortcut(window);
+        shortcut->setKeys(sequences);
+        QObject::connect(shortcut, &QShortcut::activated, window, [show, step] { show(step); });
+    };
+    keys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, +1);
+    keys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         -1);
 }
 
 }

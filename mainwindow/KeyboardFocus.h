@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // Where the keyboard focus goes when a window, a page or a tab comes into view,
@@ -20,5 +22,10 @@ void GiveTo(QWidget* control);
 // controls; it would wait for the first Tab otherwise. Installed once, for the
 // whole program.
 void ShowFrameFromFirstKeyPress();
+
+// The keys that show the next tab or page of `window` (Ctrl+Tab, Ctrl+PageDown:
+// `show(+1)`) and the previous one (Ctrl+Shift+Tab, Ctrl+PageUp: `show(-1)`),
+// wherever the focus is in the window, even in a text field.
+void PageKeys(QWidget* window, const std::function<void(int step)>& show);
 
 }

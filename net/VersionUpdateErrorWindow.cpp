@@ -10,6 +10,7 @@ VersionUpdateErrorWindow::VersionUpdateErrorWindow(QWidget* window)
                    QStringLiteral("ErrorMessage"), QRect(89, 29, 265, 50), QStringLiteral("ButtonClose"),
                    QRect(151, 77, 69, 20), QStringLiteral("Canvas2"))
 {
+    setAccessibleName(QStringLiteral("Update Check Failed"));
     Canvas2 = Icon;
     ErrorMessage = Message;
     ButtonClose = OKButton;

@@ -53,6 +53,15 @@ public:
     // as typed even after the 7-tick key press.
     Qt::KeyboardModifiers keyModifiers() { return typedKeyModifiers ? *typedKeyModifiers : currentKeyModifiers(); }
     std::optional<Qt::KeyboardModifiers> typedKeyModifiers;
+    // Whether the click or key being handled asks to clear everything at once
+    // (all memory banks, the whole sample): Alt held, or Shift with a click,
+    // since the window managers of several desktops take Alt with a click to
+    // move the window. A typed Shift only makes a capital letter.
+    bool clearAllHeld()
+    {
+        const Qt::KeyboardModifiers held = keyModifiers();
+        return held.testFlag(Qt::AltModifier) || (!typedKeyModifiers && held.testFlag(Qt::ShiftModifier));
+    }
     // Ticks of a 60-per-second counter.
     virtual qint64 ticks() = 0;
     // Lets pending events run during a busy wait.

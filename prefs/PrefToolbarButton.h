@@ -6,11 +6,16 @@
 
 // One button of the preferences window's toolbar: an icon drawn through its
 // mask with a caption under it, on a grey field while selected. Buttons of one
-// window select like radio buttons; the press itself selects.
+// window select like radio buttons; the press itself selects. It takes no
+// focus, but screen readers see a push button that they can press.
 class PrefToolbarButton : public QWidget {
     Q_OBJECT
 public:
     explicit PrefToolbarButton(QWidget* parent);
+
+    // What a press does, from the mouse, a key or a screen reader: selects
+    // this button, unselects the window's others and raises Action.
+    void Press();
 
     bool selected = false;
     QString caption;

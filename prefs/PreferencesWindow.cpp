@@ -19,7 +19,10 @@
 #include "prefs/ProxyPassword.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 
 namespace {
 
@@ -103,6 +106,7 @@ PreferencesWindow::PreferencesWindow() : QWidget(nullptr, Qt::Window)
     OpenSoundPage();
     OpenNetworkPage();
     NameControls();
+    AddKeys();
     WindowRole::Set(this, QAccessible::Dialog);
     KeyboardFocus::ShowFrameFromFirstKeyPress();
 }
@@ -118,7 +122,7 @@ void PreferencesWindow::NameControls()
     StaticText5->setBuddy(UserEditField);
     StaticText6->setBuddy(PasswordEditField);
     // Where the label alone would not tell the controls of the window apart.
-    ConstantsListBox->setAccessibleName(QStringLiteral("Constants"));
+    ConstantsListBox->setAccessibleName(QStringLiteral("Constants list"));
     MoveUpButton->setAccessibleName(QStringLiteral("Move constant up"));
     MoveDownButton->setAccessibleName(QStringLiteral("Move constant down"));
     RemoveConstantButton->setAccessibleName(QStringLiteral("Remove constant"));
@@ -151,6 +155,32 @@ void PreferencesWindow::CreateToolbar()
         connect(button, &PrefToolbarButton::Action, this,
                 [this, page, row] { ToolbarButton_Action(page, row.width, row.height); });
     }
+}
+
+std::array<PrefToolbarButton*, 4> PreferencesWindow::ToolbarButtons() const
+{
+    return {GeneralButtonCanvas, SoundButtonCanvas, ConstantsButtonCanvas, ProxyButtonCanvas};
+}
+
+void PreferencesWindow::AddKeys()
+{
+    // The main window's keys for its tabs turn the pages here, though the
+    // toolbar buttons take no focus.
+    KeyboardFocus::PageKeys(this, [this](int step) { ShowNextPage(step); });
+    // The window has no Cancel: Ctrl+W, and Escape that no control takes (see
+    // keyPressEvent), close it as its close box does, saving.
+    auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void PreferencesWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A shortcut would take Escape from an open pop-up too, closing the window with it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PreferencesWindow::OpenToolbarButton(PrefToolbarButton* button, const char* caption, int icon, int mask)
@@ -187,11 +217,10 @@ void PreferencesWindow::Event_Open()
 
 void PreferencesWindow::ShowPage(int page, int width, int height)
 {
-    PrefToolbarButton* buttons[] = {GeneralButtonCanvas, SoundButtonCanvas, ConstantsButtonCanvas,
-                                    ProxyButtonCanvas};
+    const std::array<PrefToolbarButton*, 4> buttons = ToolbarButtons();
     for (int i = 0; i < 4; ++i) {
-        buttons[i]->selected = i == page;
-        buttons[i]->normal();
+        buttons[size_t(i)]->selected = i == page;
+        buttons[size_t(i)]->normal();
     }
     setFixedSize(width, height);
     PreferencesPagePanel->setCurrentIndex(page);
@@ -214,6 +243,13 @@ void PreferencesWindow::ToolbarButton_Action(int page, int width, int height)
         return;
     PreferencesPagePanel->setCurrentIndex(page);
     KeyboardFocus::GiveTo(KeyboardFocus::FirstControl(PreferencesPagePanel->widget(page)));
+}
+
+void PreferencesWindow::ShowNextPage(int step)
+{
+    const int count = 4;
+    const int page = (PreferencesPagePanel->currentIndex() + step % count + count) % count;
+    ToolbarButtons()[size_t(page)]->Press();
 }
 
 void PreferencesWindow::closeEvent(QCloseEvent* event)

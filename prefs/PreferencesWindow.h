@@ -105,6 +105,9 @@ public:
 
     // Toolbar (PreferencesWindow.cpp)
     void ToolbarButton_Action(int page, int width, int height);
+    // The page `step` places after the one shown (before it when negative),
+    // round the four, shown as by a press on its toolbar button.
+    void ShowNextPage(int step);
 
     // General (PreferencesWindowGeneral.cpp)
     void DecimalsUpDownArrows_Up();
@@ -138,6 +141,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -145,6 +149,8 @@ private:
     ~PreferencesWindow() override;
 
     void CreateToolbar();
+    std::array<PrefToolbarButton*, 4> ToolbarButtons() const;
+    void AddKeys();
     void CreateGeneralPage(QWidget* page);
     void CreateSoundPage(QWidget* page);
     void CreateConstantsPage(QWidget* page);

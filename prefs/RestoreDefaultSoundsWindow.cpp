@@ -20,6 +20,7 @@ RestoreDefaultSoundsWindow::RestoreDefaultSoundsWindow(PreferencesWindow* window
       window(window)
 {
     setWindowTitle(QStringLiteral("Untitled"));
+    setAccessibleName(QStringLiteral("Restore Default Sounds?"));
     RestoreConstantsButton = OKButton;
     RestoreConstantsButton->setText(QStringLiteral("Yes"));
     RestoreConstantsButton->setFont(Controls::fontFor(Controls::systemFamily, 12));

@@ -127,7 +127,7 @@ void CalcWindow::ButtonStatsDelAction()
 {
     PlayClearSound();
     const int c = SelectedSample();
-    if (platform().keyModifiers().testFlag(Qt::AltModifier)) {
+    if (platform().clearAllHeld()) {
         Samples.Clear(c);
     } else {
         Samples.RemoveLast(c);

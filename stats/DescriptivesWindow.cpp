@@ -44,6 +44,7 @@ DescriptivesWindow::DescriptivesWindow(QWidget* parent)
     CellNumberLabel = label(this, "CellNumberLabel", "Sample #:", {9, 220, 85, 20}, font, Qt::AlignRight);
 
     CellNumberLabel->setBuddy(CellNumberPopUp);
+    setAccessibleName(QStringLiteral("Descriptive Statistics"));
     DescriptivesEditField->setAccessibleName(QStringLiteral("Descriptive statistics"));
     SetFirstInput(CellNumberPopUp);
 

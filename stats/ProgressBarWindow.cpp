@@ -9,6 +9,7 @@ ProgressBarWindow::ProgressBarWindow(QWidget* parent) : Sheet(parent, QStringLit
 {
     using namespace Controls;
     setWindowTitle(QStringLiteral("Untitled"));
+    setAccessibleName(QStringLiteral("Calculating"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     const QFont system12 = fontFor(systemFamily, 12);
     ProgressBarMessage = label(this, QStringLiteral("ProgressBarMessage"), QStringLiteral("Press Command + period to abort."),

@@ -136,12 +136,14 @@ private slots:
         QVERIFY(!item("FileSaveTape")->isEnabled());
     }
 
+    // The message names the file, also a new one that could not be made.
     void saveTapeThatWritesNothingKeepsTheItemEnabled_data()
     {
         QTest::addColumn<QString>("chosenPath");
         QTest::addColumn<int>("messages");
         QTest::newRow("dialog cancelled") << QString() << 0;
         QTest::newRow("folder missing") << dir.filePath("missing/tape.txt") << 1;
+        QTest::newRow("a folder chosen") << dir.path() << 1;
     }
     void saveTapeThatWritesNothingKeepsTheItemEnabled()
     {
@@ -152,8 +154,13 @@ private slots:
         choose("FileSaveTape");
         QVERIFY(GlobalStuff::TapeHasChanged);
         QCOMPARE(fake.messages.size(), messages);
-        if (messages)
-            QVERIFY(fake.messages.first().startsWith("The tape could not be saved: "));
+        if (messages) {
+            const QString named = "The tape could not be saved to the file \"" + chosenPath + "\": ";
+            QVERIFY2(fake.messages.first().startsWith(named), qPrintable(fake.messages.first()));
+            // The reason follows the name.
+            QVERIFY(fake.messages.first().size() > named.size() + 1);
+            QVERIFY(fake.messages.first().endsWith('.'));
+        }
         menu().EnableMenuItems();
         QVERIFY(item("FileSaveTape")->isEnabled());
     }

@@ -312,6 +312,36 @@ private slots:
         QTRY_VERIFY(!target->isDown());
     }
 
+    // A click empties the sample with Alt or Shift held; a typed Shift+D is a
+    // capital d, which deletes one value as d does.
+    void statsDeleteEmptiesTheSampleWithAltOrAShiftClick_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("valuesLeft");
+        QTest::newRow("click") << false << 0 << 2;
+        QTest::newRow("Alt-click") << false << int(Qt::AltModifier) << 0;
+        QTest::newRow("Shift-click") << false << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("d") << true << 0 << 2;
+        QTest::newRow("Alt+D") << true << int(Qt::AltModifier) << 0;
+        QTest::newRow("Shift+D") << true << int(Qt::ShiftModifier) << 2;
+    }
+    void statsDeleteEmptiesTheSampleWithAltOrAShiftClick()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, modifiers);
+        for (double value : {1.0, 2.0, 3.0})
+            window->Samples.Append(1, value);
+        if (typed) {
+            type(Qt::Key_D, Qt::KeyboardModifiers(modifiers));
+        } else {
+            fake->modifiers = Qt::KeyboardModifiers(modifiers);
+            window->ButtonStatsDel->click();
+            fake->modifiers = Qt::NoModifier;
+        }
+        QTEST(window->ArrayCount[1], "valuesLeft");
+    }
+
     void keysTypedIntoATextFieldStayThere()
     {
         window->ShowAdvancedFeatures = true;
@@ -607,8 +637,16 @@ private slots:
         QCOMPARE(list()->row(list()->selectedItems().first()), 3);
     }
 
+    // Alt, or Shift: window managers may take Alt with a click to move the window.
+    void optionMCClearsAllBanksWithoutTheList_data()
+    {
+        QTest::addColumn<int>("modifier");
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+        QTest::newRow("Shift") << int(Qt::ShiftModifier);
+    }
     void optionMCClearsAllBanksWithoutTheList()
     {
+        QFETCH(int, modifier);
         window->Result = 2;
         for (int bank : {1, 5, 10}) {
             clickMemoryKey(window->StoragePlusButton);
@@ -617,7 +655,7 @@ private slots:
         QCOMPARE(indicators(), QString("x---x----x"));
         window->StorageAction = "Recall";
 
-        fake->modifiers = Qt::AltModifier;
+        fake->modifiers = Qt::KeyboardModifiers(modifier);
         clickMemoryKey(window->StorageClearButton);
         fake->modifiers = Qt::NoModifier;
 

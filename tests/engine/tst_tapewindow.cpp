@@ -280,13 +280,31 @@ private slots:
         QCOMPARE(GlobalStuff::TapeWindowHeight, 320);
     }
 
-    void theTapeCannotBeClosed()
+    // The close box that window managers draw hides the tape as "Hide Tape"
+    // does; the window stays, with its text, for the next "Show Tape".
+    void theCloseBoxHidesTheTapeAsHideTapeDoes()
     {
-        tape().AppendText("kept\r");
-        tape().show();
-        QVERIFY(!tape().close());
-        QVERIFY(tape().isVisible());
+        QAction* item = App().MenuBar->Item("FileTapeControlMenu");
+        calc->ShowTape();
+        QCOMPARE(item->text(), QString("Hide Tape"));
+        TapeWindow* const window = &tape();
+        window->AppendText("kept\r");
+        window->setGeometry(60, 170, 204, 320);
+
+        window->close();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(item->text(), QString("Show Tape"));
+        QCOMPARE(PrefsModule::GetBooleanValue("TapeVisible", true, true), false);
+        QCOMPARE(QRect(GlobalStuff::TapeWindowLeftPosition, GlobalStuff::TapeWindowTopPosition, 204,
+                       GlobalStuff::TapeWindowHeight),
+                 QRect(60, 170, 204, 320));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(TapeWindow::existing(), window);
+
+        calc->ShowTape();
+        QVERIFY(window->isVisible());
         QCOMPARE(tapeText(), QString("kept\n"));
+        calc->hide();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/AboutWindow.h"
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
+#include "prefs/PrefToolbarButton.h"
 #include "prefs/PreferencesWindow.h"
 #include "stats/ProbabilityWindow.h"
 #include "support/EveryWindow.h"
@@ -98,11 +99,14 @@ class TestAccessibleTree : public QObject {
     std::unique_ptr<CalcWindow> window;
 
     // Walks the window as it shows now; unnamed controls are reported even
-    // while hidden.
+    // while hidden. The window itself must say what it is.
     static void check(QWidget* top, const QString& view, QStringList& problems)
     {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(top);
         QVERIFY(root);
+        const QString name = root->text(QAccessible::Name).trimmed();
+        if (name.isEmpty() || name == QLatin1String("Untitled"))
+            problems << view + ": the window is named \"" + name + "\"";
         QStringList unnamed;
         QMultiHash<QString, QString> showing;
         walk(root, unnamed, showing);
@@ -208,7 +212,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(top));
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(top);
         QTEST(int(root->role()), "role");
-        QVERIFY(!root->text(QAccessible::Name).isEmpty() || root->role() == QAccessible::Dialog);
         QStringList problems;
         check(top, window, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -233,6 +236,31 @@ private slots:
                  QString("Calculation sound enabled"));
         QCOMPARE(spokenName(QAccessible::queryAccessibleInterface(prefs.SoundPopUp[1])),
                  QString("Calculation: ") + prefs.SoundPopUp[1]->currentText());
+    }
+
+    // The page buttons take no focus; a screen reader presses them.
+    void preferencesPageButtonsArePushButtonsThatPress()
+    {
+        PreferencesWindow& prefs = PreferencesWindow::instance();
+        prefs.ShowPage(0, 355, 240);
+        QVERIFY(QTest::qWaitForWindowExposed(&prefs));
+        const std::pair<PrefToolbarButton*, QString> buttons[] = {{prefs.GeneralButtonCanvas, "General"},
+                                                                  {prefs.SoundButtonCanvas, "Sound"},
+                                                                  {prefs.ConstantsButtonCanvas, "Constants"},
+                                                                  {prefs.ProxyButtonCanvas, "Network"}};
+        for (int page : {2, 1, 3, 0}) {
+            const auto& [widget, caption] = buttons[page];
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget);
+            QCOMPARE(button->role(), QAccessible::Button);
+            QCOMPARE(button->text(QAccessible::Name), caption);
+            QVERIFY(!button->state().focusable);
+            QAccessibleActionInterface* actions = button->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(prefs.PreferencesPagePanel->currentIndex(), page);
+            QVERIFY(widget->selected);
+        }
     }
 };
 

@@ -624,7 +624,7 @@ private slots:
                  QString("Inverse Base 10 Logarithm. Keyboard equivalent: [i]. Use this button to obtain the inverse "
                          "base 10 logarithm of a value. "));
         QCOMPARE(window->CombinationsButton->toolTip(),
-                 QString("Combinations. Keyboard equivalent: [Control]+[5].  Use this button to obtain the number of "
+                 QString("Combinations. Keyboard equivalent: [Ctrl]+[5].  Use this button to obtain the number of "
                          "combinations of n items taken k at a time."));
         QCOMPARE(window->UnitsRadio(1)->toolTip(),
                  QString("Degrees. Select this option to use degree units for trigonometric calculations."));
@@ -646,6 +646,25 @@ private slots:
         window->HelpTagsEnabled(true);
         for (auto it = on.cbegin(); it != on.cend(); ++it)
             QCOMPARE(control(it.key())->toolTip(), it.value());
+    }
+
+    // The keys as this desktop names them. Window managers may take Alt with a
+    // click to move the window, so the clicks that clear everything take Shift too.
+    void helpTagsNameTheKeysOfThisDesktop()
+    {
+        window->HelpTagsEnabled(true);
+        for (QWidget* c : window->centralWidget()->findChildren<QWidget*>()) {
+            for (const char* key : {"[Option]", "[Control]"})
+                QVERIFY2(!c->toolTip().contains(key, Qt::CaseInsensitive),
+                         qPrintable(c->objectName() + ": " + c->toolTip()));
+        }
+        QVERIFY(window->ButtonSine->toolTip().startsWith("Sine. Keyboard equivalent: [Alt]+[S]. "));
+        QVERIFY(window->ButtonSine->toolTip().contains("Hold down the [Ctrl] key while clicking"));
+        QVERIFY(window->StorageClearButton->toolTip().endsWith(
+            "Hold down the [Alt] or [Shift] key while clicking to clear all memory banks."));
+        QVERIFY(window->ButtonStatsDel->toolTip().endsWith(
+            "Hold down the [Alt] or [Shift] key while clicking, or press [Alt]+[D] to remove all values from the "
+            "selected sample."));
     }
 };
 

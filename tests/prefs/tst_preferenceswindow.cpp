@@ -1,6 +1,6 @@
 // The preferences window as the user meets it: opened by "Preferences..." and
-// "Customize...", its toolbar, the four pages, the restore sheets and the
-// closing that writes the settings and saves the file.
+// "Customize...", its toolbar and keys, the four pages, the restore sheets and
+// the closing that writes the settings and saves the file.
 #include "PrefsTestDoubles.h"
 #include "app/GlobalStuff.h"
 #include "app/Menu.h"
@@ -21,6 +21,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -274,6 +275,106 @@ private slots:
         const QImage drawn = window->GeneralButtonCanvas->Composed();
         QVERIFY(drawn.pixelColor(35, 40) != QColor(Qt::white) || drawn.pixelColor(30, 33) != QColor(Qt::white));
         QCOMPARE(drawn.pixelColor(2, 2).rgb(), QColor::fromHsvF(0, 0, 0.82).rgb());
+    }
+
+    // ---- Keys ---------------------------------------------------------------------
+
+    // The keys of the main window's tabs turn the pages as the toolbar does,
+    // round the four, wherever the focus is; the toolbar still takes none.
+    void pageKeysShowTheNextAndPreviousPage_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("page");
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab") << 0 << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+Tab on the last page") << 3 << int(Qt::Key_Tab) << ctrl << 0;
+        QTest::newRow("Ctrl+PageDown in the constants list") << 2 << int(Qt::Key_PageDown) << ctrl << 3;
+        QTest::newRow("Ctrl+Shift+Tab") << 2 << int(Qt::Key_Tab) << ctrlShift << 1;
+        QTest::newRow("Ctrl+Shift+Backtab") << 1 << int(Qt::Key_Backtab) << ctrlShift << 0;
+        QTest::newRow("Ctrl+PageUp on the first page") << 0 << int(Qt::Key_PageUp) << ctrl << 3;
+    }
+    void pageKeysShowTheNextAndPreviousPage()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, page);
+        const QSize sizes[] = {{355, 240}, {290, 425}, {365, 405}, {365, 310}};
+        PreferencesWindow* window = preferences();
+        window->ShowPage(from, sizes[from].width(), sizes[from].height());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* focus = window->focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(window->PreferencesPagePanel->currentIndex(), page);
+        QCOMPARE(window->size(), sizes[page]);
+        QStringList selected;
+        for (const PrefToolbarButton* button : window->findChildren<PrefToolbarButton*>()) {
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            if (button->selected)
+                selected << button->objectName();
+        }
+        const char* buttons[] = {"GeneralButtonCanvas", "SoundButtonCanvas", "ConstantsButtonCanvas",
+                                 "ProxyButtonCanvas"};
+        QCOMPARE(selected, QStringList{buttons[page]});
+        QVERIFY(window->focusWidget());
+        QVERIFY(window->PreferencesPagePanel->widget(page)->isAncestorOf(window->focusWidget()));
+    }
+
+    // The window has no Cancel: the keys close it as its close box does,
+    // saving, wherever the focus is.
+    void escapeAndCtrlWCloseAndSave_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const char* focus : {"ShowMemoryButtonsCheckBox", "NumberSoundPopUp", "ConstantsListBox", "NewMenuItemNameEditField"}) {
+            QTest::addRow("Escape in %s", focus) << focus << int(Qt::Key_Escape) << 0;
+            QTest::addRow("Ctrl+W in %s", focus) << focus << int(Qt::Key_W) << int(Qt::ControlModifier);
+        }
+    }
+    void escapeAndCtrlWCloseAndSave()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        RecordingPrefsStore store;
+        const QPointer<PreferencesWindow> window = preferences();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        tick(window->ShowMemoryButtonsCheckBox);
+        auto* control = window->findChild<QWidget*>(focus);
+        QVERIFY(control);
+        for (int page = 0; page < 4; ++page)
+            if (window->PreferencesPagePanel->widget(page)->isAncestorOf(control))
+                window->ShowPage(page, 365, 425);
+        control->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!PreferencesWindow::existing());
+        QCOMPARE(store.writeOuts, 1);
+        QVERIFY(store.writes.contains("ShowMemoryButtonsSetting=True"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // Escape in an open pop-up closes the pop-up alone.
+    void escapeInAnOpenPopUpLeavesTheWindowOpen()
+    {
+        PreferencesWindow* window = preferences();
+        window->ShowPage(1, 290, 425);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QComboBox* popUp = window->SoundPopUp[0];
+        QCOMPARE(window->focusWidget(), popUp);
+        QTest::keyClick(popUp, Qt::Key_Space);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(PreferencesWindow::existing(), window);
+        QVERIFY(window->isVisible());
     }
 
     // ---- Closing -----------------------------------------------------------------
