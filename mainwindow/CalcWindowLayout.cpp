@@ -7,6 +7,8 @@
 #include "mainwindow/ControlEvents.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/RoundRectangle.h"
+#include "platform/PasteSafePlainTextEdit.h"
+#include "platform/PasteSafeTextEdit.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -619,7 +621,7 @@ void CalcWindow::BuildPageControls()
                             {271, 71, 60, 20}, system12);
     connect(CellNumberPopUp, &QComboBox::currentIndexChanged, this, [this] { CellNumberPopUp_Change(); });
     CellNumberLabel = label(stats, "CellNumberLabel", "Sample #:", {182, 70, 85, 20}, system12, Qt::AlignRight);
-    StatsEditField = place<QTextEdit>(stats, "StatsEditField", 202, 102, 271, 35);
+    StatsEditField = place<PasteSafeTextEdit>(stats, "StatsEditField", 202, 102, 271, 35);
     StatsEditField->setFont(system12);
     StatsEditField->setReadOnly(true);
     StatsEditField->setLineWrapMode(QTextEdit::NoWrap);
@@ -674,7 +676,7 @@ void CalcWindow::BuildPageControls()
         label(convert, "ConversionResultLabel", "Result:", {188, 170, 80, 20}, system12, Qt::AlignRight);
 
     // Expression: field, result caption, functions.
-    ExpressionField = place<QPlainTextEdit>(expression, "ExpressionField", 199, 88, 275, 100);
+    ExpressionField = place<PasteSafePlainTextEdit>(expression, "ExpressionField", 199, 88, 275, 100);
     ExpressionField->setFont(system12);
     ExpressionField->setPlainText(QStringLiteral(
         "Click here to enter an expression to solve using your keyboard. For example: 4*((2+3)-tan(2))"));

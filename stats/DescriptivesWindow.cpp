@@ -2,6 +2,7 @@
 
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
+#include "platform/PasteSafePlainTextEdit.h"
 #include "stats/DescriptivesReport.h"
 
 namespace {
@@ -29,7 +30,7 @@ DescriptivesWindow::DescriptivesWindow(QWidget* parent)
     using namespace Controls;
     const QFont font = fontFor(systemFamily, 12);
 
-    DescriptivesEditField = place<QPlainTextEdit>(this, "DescriptivesEditField", 14, 13, 272, 194);
+    DescriptivesEditField = place<PasteSafePlainTextEdit>(this, "DescriptivesEditField", 14, 13, 272, 194);
     DescriptivesEditField->setFont(font);
     DescriptivesEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DescriptivesEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
