@@ -78,9 +78,13 @@ void CalcWindow::FunctionPopUp_Change()
     }
     if (item >= 1 && item < int(std::size(FunctionTemplates))) {
         const QString functionTemplate = QString::fromLatin1(FunctionTemplates[item]);
-        QTextCursor cursor = ExpressionField->textCursor();
-        cursor.insertText(functionTemplate);
-        position += int(functionTemplate.size()) - 1;
+        if (ExpressionField->Takes(functionTemplate)) {
+            QTextCursor cursor = ExpressionField->textCursor();
+            cursor.insertText(functionTemplate);
+            position += int(functionTemplate.size()) - 1;
+        } else {
+            platform().beep();
+        }
     }
     FunctionPopUp->setCurrentIndex(0);
     ExpressionField->setFocus();

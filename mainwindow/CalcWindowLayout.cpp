@@ -7,7 +7,6 @@
 #include "mainwindow/ControlEvents.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/RoundRectangle.h"
-#include "platform/PasteSafePlainTextEdit.h"
 #include "platform/PasteSafeTextEdit.h"
 
 #include <QApplication>
@@ -676,7 +675,7 @@ void CalcWindow::BuildPageControls()
         label(convert, "ConversionResultLabel", "Result:", {188, 170, 80, 20}, system12, Qt::AlignRight);
 
     // Expression: field, result caption, functions.
-    ExpressionField = place<PasteSafePlainTextEdit>(expression, "ExpressionField", 199, 88, 275, 100);
+    ExpressionField = place<ExpressionTextArea>(expression, "ExpressionField", 199, 88, 275, 100);
     ExpressionField->setFont(system12);
     ExpressionField->setPlainText(QStringLiteral(
         "Click here to enter an expression to solve using your keyboard. For example: 4*((2+3)-tan(2))"));
