@@ -7,7 +7,7 @@
 #include "mainwindow/ControlEvents.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/RoundRectangle.h"
-#include "platform/PasteSafeTextEdit.h"
+#include "stats/StatsTextArea.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -620,7 +620,7 @@ void CalcWindow::BuildPageControls()
                             {271, 71, 60, 20}, system12);
     connect(CellNumberPopUp, &QComboBox::currentIndexChanged, this, [this] { CellNumberPopUp_Change(); });
     CellNumberLabel = label(stats, "CellNumberLabel", "Sample #:", {182, 70, 85, 20}, system12, Qt::AlignRight);
-    StatsEditField = place<PasteSafeTextEdit>(stats, "StatsEditField", 202, 102, 271, 35);
+    StatsEditField = place<StatsTextArea>(stats, "StatsEditField", 202, 102, 271, 35);
     StatsEditField->setFont(system12);
     StatsEditField->setReadOnly(true);
     StatsEditField->setLineWrapMode(QTextEdit::NoWrap);

@@ -380,19 +380,28 @@ private slots:
 
     // ---- Focus is visible -------------------------------------------------------
 
-    void theProbKeyShowsTheFocusFromTheFirstKeyPress()
+    // The Prob key draws its own face; the values field shows no insertion point.
+    void statsControlsShowTheFocusFromTheFirstKeyPress_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Prob key") << "ProbabilityButton";
+        QTest::newRow("values field") << "StatsEditField";
+    }
+    void statsControlsShowTheFocusFromTheFirstKeyPress()
+    {
+        QFETCH(QString, name);
         window->ShowAdvancedFeatures = true;
         window->ToggleAdvancedFeatures();
         QTRY_VERIFY(window->CalcTabSelector->isVisible());
         window->CalcTabSelector->setCurrentIndex(2);
-        QWidget* key = window->ProbabilityButton;
-        const QImage unfocused = key->grab().toImage();
+        auto* control = window->findChild<QWidget*>(name);
+        QVERIFY(control);
+        const QImage unfocused = control->grab().toImage();
         type("5");
         QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
-        key->setFocus(Qt::OtherFocusReason);
-        QVERIFY(key->hasFocus());
-        QVERIFY(key->grab().toImage() != unfocused);
+        control->setFocus(Qt::OtherFocusReason);
+        QVERIFY(control->hasFocus());
+        QVERIFY(control->grab().toImage() != unfocused);
     }
 
     // ---- First focus --------------------------------------------------------------
