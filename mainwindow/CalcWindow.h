@@ -547,6 +547,7 @@ public:
     // library missing, go to the CalculatorEngine_ handlers below.
     ::CalculatorEngine CalculatorEngine;
     bool ExpressionField_MouseDown(int x, int y);
+    void ExpressionField_GotFocus();
     void ExpressionField_TextChange();
     void FunctionPopUp_Change();
     bool ExpressionResult_MouseDown(int x, int y);

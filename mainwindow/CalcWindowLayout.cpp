@@ -693,6 +693,10 @@ void CalcWindow::BuildPageControls()
         const QPoint at = ExpressionField->viewport()->mapTo(ExpressionField, mousePosition(e));
         return ExpressionField_MouseDown(at.x(), at.y());
     });
+    ControlEvents::of(ExpressionField).on(QEvent::FocusIn, [this](QEvent*) {
+        ExpressionField_GotFocus();
+        return false;
+    });
     connect(ExpressionField, &QPlainTextEdit::textChanged, this, [this] { ExpressionField_TextChange(); });
     ResultCaption = label(expression, "ResultCaption", "Result:", {179, 209, 60, 20}, system12, Qt::AlignRight);
     FunctionPopUp = popup(expression, "FunctionPopUp", itemList(functionItems), {260, 53, 210, 20}, system12);

@@ -248,6 +248,31 @@ private slots:
         QCOMPARE(focusName(), QString("ClearExpressionButton"));
     }
 
+    // Reached from the keyboard, the expression field gives up its hint as it
+    // does for a click: what is typed is the whole expression.
+    void theExpressionFieldReachedFromTheKeyboardDropsItsHint_data()
+    {
+        QTest::addColumn<bool>("byTabKey");
+        QTest::newRow("Ctrl+Tab from the Fractions tab") << true;
+        QTest::newRow("Tab from the tab bar") << false;
+    }
+    void theExpressionFieldReachedFromTheKeyboardDropsItsHint()
+    {
+        QFETCH(bool, byTabKey);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QTRY_VERIFY(window->CalcTabSelector->isVisible());
+        window->CalcTabSelector->setCurrentIndex(byTabKey ? 3 : 4);
+        if (byTabKey)
+            press(Qt::Key_Tab, Qt::ControlModifier);
+        else
+            tab(2);
+        QCOMPARE(focusName(), QString("ExpressionField"));
+        type("2*3");
+        QCOMPARE(window->ExpressionField->toPlainText(), QString("2*3"));
+        QCOMPARE(window->ExpressionResult->text(), QString("6"));
+    }
+
     // ---- The key map keeps working --------------------------------------------
 
     // Each key of the keyboard map, typed after "9" and followed by "4" and
