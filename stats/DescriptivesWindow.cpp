@@ -32,6 +32,8 @@ DescriptivesWindow::DescriptivesWindow(QWidget* parent)
 
     DescriptivesEditField = place<PasteSafePlainTextEdit>(this, "DescriptivesEditField", 14, 13, 272, 194);
     DescriptivesEditField->setFont(font);
+    // A tab character has no place in the report: Tab moves on to the sheet's controls.
+    DescriptivesEditField->setTabChangesFocus(true);
     DescriptivesEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DescriptivesEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DescriptivesEditField->setLineWrapMode(QPlainTextEdit::WidgetWidth);

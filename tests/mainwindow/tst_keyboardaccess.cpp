@@ -273,6 +273,25 @@ private slots:
         QCOMPARE(window->ExpressionResult->text(), QString("6"));
     }
 
+    // The descriptives report can be edited, yet Tab moves on from it, as from
+    // the expression field, and Shift+Tab comes back.
+    void tabMovesOnFromTheDescriptivesReport()
+    {
+        DescriptivesWindow::instance().ShowWithin();
+        Sheet* sheet = Sheet::Showing(window.get());
+        QVERIFY(sheet);
+        QTRY_COMPARE(focusName(), QString("CellNumberPopUp"));
+        QWidget* report = sheet->findChild<QWidget*>("DescriptivesEditField");
+        QVERIFY(report);
+        report->setFocus(Qt::OtherFocusReason);
+        tab();
+        QVERIFY2(sheet->isAncestorOf(QApplication::focusWidget()) && !report->hasFocus(), qPrintable(focusName()));
+        backTab();
+        QCOMPARE(focusName(), QString("DescriptivesEditField"));
+        QCOMPARE(DescriptivesWindow::existing()->DescriptivesEditField->toPlainText(), QString());
+        sheet->close();
+    }
+
     // ---- The key map keeps working --------------------------------------------
 
     // Each key of the keyboard map, typed after "9" and followed by "4" and
