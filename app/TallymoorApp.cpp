@@ -4,7 +4,6 @@
 #include "app/FileTypes.h"
 #include "app/PrefsSaveErrorWindow.h"
 #include "mainwindow/CalcWindow.h"
-#include "platform/MiddleClickPasteGuard.h"
 #include "prefs/PreferencesWindow.h"
 #include "prefs/ProxyPassword.h"
 
@@ -111,7 +110,6 @@ int TallymoorApp::run(int argc, char* argv[])
     QApplication::setStyle(new DesktopStyle);
     QApplication::setApplicationName("Tallymoor");
     QApplication::setOrganizationName("Tallymoor");
-    MiddleClickPasteGuard::install();
     TallymoorApp app;
     app.Startup();
     const int code = QApplication::exec();

@@ -32,13 +32,26 @@ void showResult(QLabel* label, const QString& text)
     Controls::FitTextToWidth(label, ResultTextSize, SmallestResultTextSize);
 }
 
+// Empties the field while it holds its initial hint.
+void clearPlaceholder(QPlainTextEdit* field)
+{
+    if (field->toPlainText().compare(Placeholder, Qt::CaseInsensitive) == 0)
+        field->clear();
+}
+
 }  // namespace
 
 bool CalcWindow::ExpressionField_MouseDown(int x, int y)
 {
-    if (ExpressionField->toPlainText().compare(Placeholder, Qt::CaseInsensitive) == 0)
-        ExpressionField->clear();
+    clearPlaceholder(ExpressionField);
     return false;
+}
+
+void CalcWindow::ExpressionField_GotFocus()
+{
+    // Reached by Tab or a tab key, the field is about to be typed into, as
+    // after a click: what is typed must not run on from the hint.
+    clearPlaceholder(ExpressionField);
 }
 
 void CalcWindow::ExpressionField_TextChange()
@@ -78,9 +91,13 @@ void CalcWindow::FunctionPopUp_Change()
     }
     if (item >= 1 && item < int(std::size(FunctionTemplates))) {
         const QString functionTemplate = QString::fromLatin1(FunctionTemplates[item]);
-        QTextCursor cursor = ExpressionField->textCursor();
-        cursor.insertText(functionTemplate);
-        position += int(functionTemplate.size()) - 1;
+        if (ExpressionField->Takes(functionTemplate)) {
+            QTextCursor cursor = ExpressionField->textCursor();
+            cursor.insertText(functionTemplate);
+            position += int(functionTemplate.size()) - 1;
+        } else {
+            platform().beep();
+        }
     }
     FunctionPopUp->setCurrentIndex(0);
     ExpressionField->setFocus();

@@ -20,6 +20,13 @@ QStringList TapeTextArea::AcceptedFiles(const QMimeData* data)
 
 namespace {
 
+// A drag that brings files, which the tape takes in its own way. Any other,
+// one without data included, is the text area's, which inserts only text.
+bool BringsFiles(const QDropEvent* event)
+{
+    return event->mimeData() && event->mimeData()->hasUrls();
+}
+
 // A drag of files is welcome only when it brings a text file.
 void AcceptFileDrag(QDragMoveEvent* event)
 {
@@ -33,24 +40,24 @@ void AcceptFileDrag(QDragMoveEvent* event)
 
 void TapeTextArea::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (BringsFiles(event))
         AcceptFileDrag(event);
     else
-        QPlainTextEdit::dragEnterEvent(event);
+        PasteSafePlainTextEdit::dragEnterEvent(event);
 }
 
 void TapeTextArea::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (BringsFiles(event))
         AcceptFileDrag(event);
     else
-        QPlainTextEdit::dragMoveEvent(event);
+        PasteSafePlainTextEdit::dragMoveEvent(event);
 }
 
 void TapeTextArea::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData()->hasUrls()) {
-        QPlainTextEdit::dropEvent(event);
+    if (!BringsFiles(event)) {
+        PasteSafePlainTextEdit::dropEvent(event);
         return;
     }
     const QStringList paths = AcceptedFiles(event->mimeData());

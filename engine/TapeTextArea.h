@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "platform/PasteSafePlainTextEdit.h"
+
 #include <QStringList>
 
 // The tape's text area. Besides ordinary editing it takes text files dropped on
 // it (only ".txt" files) and hands their paths on, in the order of the drop,
 // instead of inserting the dragged data at the drop position.
-class TapeTextArea : public QPlainTextEdit {
+class TapeTextArea : public PasteSafePlainTextEdit {
     Q_OBJECT
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    using PasteSafePlainTextEdit::PasteSafePlainTextEdit;
 
     // The dropped files that the tape takes: local files named "*.txt".
     static QStringList AcceptedFiles(const QMimeData* data);

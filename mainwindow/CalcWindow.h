@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include "engine/CalculatorEngine.h"
+#include "engine/ExpressionTextArea.h"
 #include "fractions/NumberOnlyEditField.h"
 #include "mainwindow/BevelButton.h"
 #include "engine/CalcWindowOutput.h"
@@ -258,7 +259,7 @@ public:
     QPushButton* RoundedBevelButton8 = nullptr;
 
     // Expression tab
-    QPlainTextEdit* ExpressionField = nullptr;
+    ExpressionTextArea* ExpressionField = nullptr;
     QLabel* ResultCaption = nullptr;
     QComboBox* FunctionPopUp = nullptr;
     QLabel* FunctionCaption = nullptr;
@@ -549,6 +550,7 @@ public:
     // library missing, go to the CalculatorEngine_ handlers below.
     ::CalculatorEngine CalculatorEngine;
     bool ExpressionField_MouseDown(int x, int y);
+    void ExpressionField_GotFocus();
     void ExpressionField_TextChange();
     void FunctionPopUp_Change();
     bool ExpressionResult_MouseDown(int x, int y);

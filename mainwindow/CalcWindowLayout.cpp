@@ -8,6 +8,7 @@
 #include "mainwindow/Controls.h"
 #include "mainwindow/KeyboardFocus.h"
 #include "mainwindow/RoundRectangle.h"
+#include "stats/StatsTextArea.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -610,7 +611,7 @@ void CalcWindow::BuildPageControls()
                             {271, 71, 60, 20}, system12);
     connect(CellNumberPopUp, &QComboBox::currentIndexChanged, this, [this] { CellNumberPopUp_Change(); });
     CellNumberLabel = label(stats, "CellNumberLabel", "Sample #:", {182, 70, 85, 20}, system12, Qt::AlignRight);
-    StatsEditField = place<QTextEdit>(stats, "StatsEditField", 202, 102, 271, 35);
+    StatsEditField = place<StatsTextArea>(stats, "StatsEditField", 202, 102, 271, 35);
     StatsEditField->setFont(system12);
     StatsEditField->setReadOnly(true);
     StatsEditField->setLineWrapMode(QTextEdit::NoWrap);
@@ -665,7 +666,7 @@ void CalcWindow::BuildPageControls()
         label(convert, "ConversionResultLabel", "Result:", {188, 170, 80, 20}, system12, Qt::AlignRight);
 
     // Expression: field, result caption, functions.
-    ExpressionField = place<QPlainTextEdit>(expression, "ExpressionField", 199, 88, 275, 100);
+    ExpressionField = place<ExpressionTextArea>(expression, "ExpressionField", 199, 88, 275, 100);
     ExpressionField->setFont(system12);
     ExpressionField->setPlainText(QStringLiteral(
         "Click here to enter an expression to solve using your keyboard. For example: 4*((2+3)-tan(2))"));
@@ -682,6 +683,10 @@ void CalcWindow::BuildPageControls()
     ControlEvents::of(ExpressionField->viewport()).on(QEvent::MouseButtonPress, [this](QEvent* e) {
         const QPoint at = ExpressionField->viewport()->mapTo(ExpressionField, mousePosition(e));
         return ExpressionField_MouseDown(at.x(), at.y());
+    });
+    ControlEvents::of(ExpressionField).on(QEvent::FocusIn, [this](QEvent*) {
+        ExpressionField_GotFocus();
+        return false;
     });
     connect(ExpressionField, &QPlainTextEdit::textChanged, this, [this] { ExpressionField_TextChange(); });
     ResultCaption = label(expression, "ResultCaption", "Result:", {179, 209, 60, 20}, system12, Qt::AlignRight);

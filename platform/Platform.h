@@ -43,10 +43,6 @@ public:
 
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
-    // Whether the desktop's primary selection (the text selected last, which
-    // a middle click pastes) holds anything to paste; false where the desktop
-    // has no such selection.
-    virtual bool primarySelectionHoldsData() = 0;
 
     // Modifier keys held right now, independent of any event; while a typed key
     // is being handled, those held when it was typed, so that a quick chord acts

@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -115,17 +114,6 @@ QString QtPlatform::clipboardText()
 void QtPlatform::setClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
-}
-
-bool QtPlatform::primarySelectionHoldsData()
-{
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection())
-        return false;
-    // With no owner of the selection the toolkit still hands out data, but
-    // data without a single format.
-    const QMimeData* data = clipboard->mimeData(QClipboard::Selection);
-    return data && !data->formats().isEmpty();
 }
 
 Qt::KeyboardModifiers QtPlatform::currentKeyModifiers()

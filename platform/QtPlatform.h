@@ -24,7 +24,6 @@ public:
     QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
-    bool primarySelectionHoldsData() override;
     qint64 ticks() override;
     void backgroundTasks() override;
     void sleepUntilTick(qint64 tick) override;

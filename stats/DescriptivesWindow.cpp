@@ -2,6 +2,7 @@
 
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
+#include "platform/PasteSafePlainTextEdit.h"
 #include "stats/DescriptivesReport.h"
 #include "stats/SampleMeasures.h"
 
@@ -30,8 +31,10 @@ DescriptivesWindow::DescriptivesWindow(QWidget* parent)
     using namespace Controls;
     const QFont font = fontFor(systemFamily, 12);
 
-    DescriptivesEditField = place<QPlainTextEdit>(this, "DescriptivesEditField", 14, 13, 272, 194);
+    DescriptivesEditField = place<PasteSafePlainTextEdit>(this, "DescriptivesEditField", 14, 13, 272, 194);
     DescriptivesEditField->setFont(font);
+    // A tab character has no place in the report: Tab moves on to the sheet's controls.
+    DescriptivesEditField->setTabChangesFocus(true);
     DescriptivesEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DescriptivesEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DescriptivesEditField->setLineWrapMode(QPlainTextEdit::WidgetWidth);

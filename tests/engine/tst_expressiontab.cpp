@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -197,6 +198,70 @@ private slots:
             window->Button3Action();
             QCOMPARE(window->Result, 3.0);
         }
+    }
+
+    // The expression library refuses 20,000 bytes of UTF-8 text or more: the
+    // field takes no more than it can evaluate, whether pasted, typed or
+    // inserted from the function menu, and beeps at what it refuses.
+    void fieldTakesFewerThanTwentyThousandBytes_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<bool>("taken");
+        // What the field then evaluates to: the library takes the longest text the field does.
+        QTest::addColumn<QString>("shown");
+        // A sum of n ones: 2n - 1 bytes.
+        const auto ones = [](int n) { return QString("1+").repeated(n - 1) + "1"; };
+        QTest::newRow("paste of 19,999 bytes") << "" << false << "paste" << ones(10000) << true << "10000";
+        QTest::newRow("paste of 20,000 bytes") << "" << false << "paste" << ones(10000) + "0" << false << "";
+        QTest::newRow("paste of 100,000 values") << "" << false << "paste" << ones(100000) << false << "";
+        QTest::newRow("paste of 10,000 two-byte letters")
+            << "" << false << "paste" << QString(10000, QChar(0xE9)) << false << "";
+        QTest::newRow("paste after text, to 20,000 bytes")
+            << "2*" << false << "paste" << ones(9999) + "0" << false << "";
+        QTest::newRow("paste over a selection of 19,999 bytes")
+            << ones(10000) << true << "paste" << "7" << true << "7";
+        QTest::newRow("key typed to 19,999 bytes") << ones(9999) + "+" << false << "type" << "1" << true << "10000";
+        QTest::newRow("key typed at 19,999 bytes") << ones(10000) << false << "type" << "0" << false << "10000";
+        QTest::newRow("function inserted to 20,000 bytes")
+            << ones(9998) << false << "function" << "Abs(val) - absolute specified value" << false << "9998";
+    }
+    void fieldTakesFewerThanTwentyThousandBytes()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, selected);
+        QFETCH(QString, road);
+        QFETCH(QString, inserted);
+        QFETCH(bool, taken);
+        QFETCH(QString, shown);
+        emptyField();
+        field->setPlainText(before);
+        QTextCursor cursor = field->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        if (selected)
+            cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+        field->setTextCursor(cursor);
+
+        if (road == "paste") {
+            QGuiApplication::clipboard()->setText(inserted);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QGuiApplication::clipboard()->clear();
+        } else if (road == "type") {
+            QTest::keyClicks(field, inserted);
+        } else {
+            chooseFunction(inserted);
+        }
+
+        QString expected = before;
+        if (taken && road == "function")
+            expected += "abs()";
+        else if (taken)
+            expected = selected ? inserted : before + inserted;
+        QCOMPARE(field->toPlainText(), expected);
+        QCOMPARE(fake->beeps, taken ? 0 : 1);
+        QCOMPARE(result->text(), shown);
     }
 };
 

@@ -248,6 +248,50 @@ private slots:
         QCOMPARE(focusName(), QString("ClearExpressionButton"));
     }
 
+    // Reached from the keyboard, the expression field gives up its hint as it
+    // does for a click: what is typed is the whole expression.
+    void theExpressionFieldReachedFromTheKeyboardDropsItsHint_data()
+    {
+        QTest::addColumn<bool>("byTabKey");
+        QTest::newRow("Ctrl+Tab from the Fractions tab") << true;
+        QTest::newRow("Tab from the tab bar") << false;
+    }
+    void theExpressionFieldReachedFromTheKeyboardDropsItsHint()
+    {
+        QFETCH(bool, byTabKey);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QTRY_VERIFY(window->CalcTabSelector->isVisible());
+        window->CalcTabSelector->setCurrentIndex(byTabKey ? 3 : 4);
+        if (byTabKey)
+            press(Qt::Key_Tab, Qt::ControlModifier);
+        else
+            tab(2);
+        QCOMPARE(focusName(), QString("ExpressionField"));
+        type("2*3");
+        QCOMPARE(window->ExpressionField->toPlainText(), QString("2*3"));
+        QCOMPARE(window->ExpressionResult->text(), QString("6"));
+    }
+
+    // The descriptives report can be edited, yet Tab moves on from it, as from
+    // the expression field, and Shift+Tab comes back.
+    void tabMovesOnFromTheDescriptivesReport()
+    {
+        DescriptivesWindow::instance().ShowWithin();
+        Sheet* sheet = Sheet::Showing(window.get());
+        QVERIFY(sheet);
+        QTRY_COMPARE(focusName(), QString("CellNumberPopUp"));
+        QWidget* report = sheet->findChild<QWidget*>("DescriptivesEditField");
+        QVERIFY(report);
+        report->setFocus(Qt::OtherFocusReason);
+        tab();
+        QVERIFY2(sheet->isAncestorOf(QApplication::focusWidget()) && !report->hasFocus(), qPrintable(focusName()));
+        backTab();
+        QCOMPARE(focusName(), QString("DescriptivesEditField"));
+        QCOMPARE(DescriptivesWindow::existing()->DescriptivesEditField->toPlainText(), QString());
+        sheet->close();
+    }
+
     // ---- The key map keeps working --------------------------------------------
 
     // Each key of the keyboard map, typed after "9" and followed by "4" and
@@ -380,19 +424,28 @@ private slots:
 
     // ---- Focus is visible -------------------------------------------------------
 
-    void theProbKeyShowsTheFocusFromTheFirstKeyPress()
+    // The Prob key draws its own face; the values field shows no insertion point.
+    void statsControlsShowTheFocusFromTheFirstKeyPress_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Prob key") << "ProbabilityButton";
+        QTest::newRow("values field") << "StatsEditField";
+    }
+    void statsControlsShowTheFocusFromTheFirstKeyPress()
+    {
+        QFETCH(QString, name);
         window->ShowAdvancedFeatures = true;
         window->ToggleAdvancedFeatures();
         QTRY_VERIFY(window->CalcTabSelector->isVisible());
         window->CalcTabSelector->setCurrentIndex(2);
-        QWidget* key = window->ProbabilityButton;
-        const QImage unfocused = key->grab().toImage();
+        auto* control = window->findChild<QWidget*>(name);
+        QVERIFY(control);
+        const QImage unfocused = control->grab().toImage();
         type("5");
         QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
-        key->setFocus(Qt::OtherFocusReason);
-        QVERIFY(key->hasFocus());
-        QVERIFY(key->grab().toImage() != unfocused);
+        control->setFocus(Qt::OtherFocusReason);
+        QVERIFY(control->hasFocus());
+        QVERIFY(control->grab().toImage() != unfocused);
     }
 
     // ---- First focus --------------------------------------------------------------

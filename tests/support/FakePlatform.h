@@ -26,7 +26,6 @@ public:
     QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
-    bool primarySelectionHoldsData() override { return primarySelectionFilled; }
     Qt::KeyboardModifiers currentKeyModifiers() override { return modifiers; }
     // Each reading advances the clock by one tick, so busy waits end quickly.
     qint64 ticks() override { return tickCount++; }
@@ -50,7 +49,6 @@ public:
     QString saveFileResult;  // path the save dialog answers; empty = cancelled
     QStringList saveDialogs;  // caption and default name of each save dialog, joined by "|"
     QString clipboard;
-    bool primarySelectionFilled = false;  // something to paste with a middle click
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     qint64 tickCount = 0;
     QString prefsFolder;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTextEdit>
+
+// The styled-text counterpart of PasteSafePlainTextEdit: it inserts only
+// pasted or dropped data that holds something, which keeps Debian's Qt 6.4
+// from crashing on the empty data of an X clipboard or selection that nothing
+// owns.
+class PasteSafeTextEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};

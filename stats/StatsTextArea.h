@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/PasteSafeTextEdit.h"
+
+// The Stats tab's values field. Read-only, it shows no insertion point, the
+// one sign of the focus that the style gives a text area; so it draws the
+// style's focus frame around its text while it has the focus.
+class StatsTextArea : public PasteSafeTextEdit {
+    Q_OBJECT
+public:
+    using PasteSafeTextEdit::PasteSafeTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};

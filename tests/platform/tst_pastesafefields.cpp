@@ -1,0 +1,190 @@
+// Every multi-line field of the program takes pasted and dropped data only
+// when it holds something: Debian's Qt 6.4 crashes on data without a single
+// format, which the X clipboard and primary selection hand out while nothing
+// owns them. The offscreen clipboard can be made to hold such data, so the
+// paste keys reach the fault here as they do on the desktop; the insertion
+// that every paste road ends in and a drop are handed the data directly.
+#include "engine/TapeWindow.h"
+#include "mainwindow/CalcWindow.h"
+#include "mainwindow/Sheet.h"
+#include "support/FakePlatform.h"
+#include "support/TestWindows.h"
+
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The protected insertion of each kind of field, reached as the paste roads reach it.
+struct PlainInsertion : QPlainTextEdit {
+    static constexpr auto insert = &PlainInsertion::insertFromMimeData;
+};
+struct StyledInsertion : QTextEdit {
+    static constexpr auto insert = &StyledInsertion::insertFromMimeData;
+};
+
+enum class Data { None, NoFormat, Text };
+enum class Road { Insertion, Drop, CtrlV, ShiftInsert };
+
+// Null for Data::None; the caller owns the rest.
+QMimeData* makeData(Data kind)
+{
+    if (kind == Data::None)
+        return nullptr;
+    auto* data = new QMimeData;
+    if (kind == Data::Text)
+        data->setText(QStringLiteral("12"));
+    return data;
+}
+
+QString textOf(QAbstractScrollArea* field)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+        return plain->toPlainText();
+    return qobject_cast<QTextEdit*>(field)->toPlainText();
+}
+
+// Drags the data over the field and drops it there, as the window system does.
+void drop(QAbstractScrollArea* field, const QMimeData* data)
+{
+    QWidget* target = field->viewport();
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &dropped);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Data)
+Q_DECLARE_METATYPE(Road)
+
+class TestPasteSafeFields : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir prefsDir;
+    FakePlatform fake;
+    CalcWindow* window = nullptr;
+
+    // The multi-line fields of the program by name, each on its window and
+    // emptied, when it can be typed into.
+    QAbstractScrollArea* field(const QString& name)
+    {
+        QAbstractScrollArea* found = nullptr;
+        if (name == "TapeEditField") {
+            TapeWindow::instance().show();
+            found = TapeWindow::instance().findChild<QPlainTextEdit*>(name);
+        } else if (name == "DescriptivesEditField") {
+            if (!Sheet::Showing(window))
+                SheetRegistry::Open("DescriptivesWindow");
+            found = Sheet::Showing(window) ? Sheet::Showing(window)->findChild<QPlainTextEdit*>(name) : nullptr;
+        } else {
+            // The Stats and the Expression tab.
+            window->CalcTabSelector->setCurrentIndex(name == "StatsEditField" ? 2 : 4);
+            found = window->findChild<QAbstractScrollArea*>(name);
+        }
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(found))
+            plain->clear();
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(prefsDir.isValid());
+        fake.prefsFolder = prefsDir.path();
+        window = &CalcWindow::instance();
+        QVERIFY(OpenWithoutStartupTasks(*window, 4));
+    }
+
+    void cleanupTestCase()
+    {
+        QGuiApplication::clipboard()->clear();
+        if (TapeWindow* tape = TapeWindow::existing())
+            tape->hide();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void onlyDataThatHoldsSomethingIsInserted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<Data>("data");
+        QTest::addColumn<QString>("shown");
+        const struct {
+            const char* road;
+            Road value;
+        } roads[] = {{"insertion", Road::Insertion},
+                     {"drop", Road::Drop},
+                     {"Ctrl+V", Road::CtrlV},
+                     {"Shift+Insert", Road::ShiftInsert}};
+        const struct {
+            const char* data;
+            Data value;
+        } kinds[] = {{"no data", Data::None}, {"data without a format", Data::NoFormat}, {"text", Data::Text}};
+        for (const char* name : {"ExpressionField", "TapeEditField", "DescriptivesEditField", "StatsEditField"}) {
+            // The values field is read-only: it takes nothing, but is guarded all the same.
+            const bool editable = qstrcmp(name, "StatsEditField") != 0;
+            for (const auto& road : roads) {
+                for (const auto& kind : kinds) {
+                    // A clipboard holds data or nothing: with nothing, the paste keys do nothing.
+                    const bool keys = road.value == Road::CtrlV || road.value == Road::ShiftInsert;
+                    if (keys && kind.value == Data::None)
+                        continue;
+                    QTest::addRow("%s, %s of %s", name, road.road, kind.data)
+                        << name << road.value << kind.value
+                        << (editable && kind.value == Data::Text ? "12" : "");
+                }
+            }
+        }
+    }
+    void onlyDataThatHoldsSomethingIsInserted()
+    {
+        QFETCH(QString, name);
+        QFETCH(Road, road);
+        QFETCH(Data, data);
+        QFETCH(QString, shown);
+        QAbstractScrollArea* edit = field(name);
+        QVERIFY2(edit, qPrintable(name));
+        std::unique_ptr<QMimeData> source(makeData(data));
+
+        switch (road) {
+        case Road::Insertion:
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(edit))
+                (plain->*PlainInsertion::insert)(source.get());
+            else
+                (qobject_cast<QTextEdit*>(edit)->*StyledInsertion::insert)(source.get());
+            break;
+        case Road::Drop:
+            drop(edit, source.get());
+            break;
+        case Road::CtrlV:
+        case Road::ShiftInsert:
+            QGuiApplication::clipboard()->setMimeData(source.release());
+            if (road == Road::CtrlV)
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            else
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        }
+
+        QCOMPARE(textOf(edit), shown);
+    }
+};
+
+QTEST_MAIN(TestPasteSafeFields)
+#include "tst_pastesafefields.moc"
