@@ -217,10 +217,10 @@ void PreferencesWindow::Event_Open()
 
 void PreferencesWindow::ShowPage(int page, int width, int height)
 {
-    const std::array<PrefToolbarButton*, 4> buttons = ToolbarButtons();
-    for (int i = 0; i < 4; ++i) {
-        buttons[size_t(i)]->selected = i == page;
-        buttons[size_t(i)]->normal();
+    int i = 0;
+    for (PrefToolbarButton* button : ToolbarButtons()) {
+        button->selected = i++ == page;
+        button->normal();
     }
     setFixedSize(width, height);
     PreferencesPagePanel->setCurrentIndex(page);
@@ -247,9 +247,10 @@ void PreferencesWindow::ToolbarButton_Action(int page, int width, int height)
 
 void PreferencesWindow::ShowNextPage(int step)
 {
-    const int count = 4;
+    const std::array<PrefToolbarButton*, 4> buttons = ToolbarButtons();
+    const int count = int(buttons.size());
     const int page = (PreferencesPagePanel->currentIndex() + step % count + count) % count;
-    ToolbarButtons()[size_t(page)]->Press();
+    buttons[size_t(page)]->Press();
 }
 
 void PreferencesWindow::closeEvent(QCloseEvent* event)
