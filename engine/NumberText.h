@@ -43,6 +43,12 @@ double CDbl(const QString& text);
 // the exponent.
 double WithExponent(const QString& mantissa, const QString& exponent);
 
+// A mantissa and an exponent shown apart, written as one number, as a screen
+// reader is to read them: "9.9999998" with "+15" is "9.9999998e+15", the
+// mask's whole number "1." with "+300" is "1e+300". Without an exponent, or
+// with a mantissa that is no number ("Error."), the mantissa alone.
+QString WrittenWithExponent(const QString& mantissa, const QString& exponent);
+
 // True when the whole text (surrounding blanks aside) is a number in the given
 // reading: locale-aware (CDbl) or point-only (Val).
 bool IsWholeNumberText(const QString& text, bool localeAware);

@@ -528,6 +528,7 @@ void CalcWindow::BuildDisplay()
         const QString text = i == 10 ? QStringLiteral("M") : QString::number(i);
         QLabel* indicator = label(content, QStringLiteral("MemoryLabel(%1)").arg(i), text, {left, 11, 5, 8},
                                   fontFor("Courier", 8), Qt::AlignLeft, QColor(204, 0, 0));
+        indicator->setAccessibleName(QStringLiteral("Memory bank %1 in use").arg(text));
         // The font's ascent is about the box's 8 pixels: drawn from the top,
         // the digit stands on the box's bottom and its empty descent falls
         // below. Aligned to the bottom, the descent pushed the top of a "4"

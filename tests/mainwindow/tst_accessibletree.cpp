@@ -179,6 +179,42 @@ private slots:
         QTEST(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), "name");
     }
 
+    // The exponent stands apart on the screen; a screen reader hears the
+    // number whole, as it changes, and the exponent says what it is.
+    void theDisplayReadsAsTheWholeNumberItShows_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("exponent");
+        QTest::newRow("99999999 x 99999999 =") << "99999999*99999999=" << "9.9999998e+15" << "Exponent +15";
+        QTest::newRow("1 / 800000000 =") << "1/800000000=" << "1.25e-9" << "Exponent -9";
+        QTest::newRow("exponent being typed") << "2e5" << "2e+5" << "Exponent +5";
+        QTest::newRow("digit typed after an exponent") << "99999999*99999999=7" << "7" << "";
+        QTest::newRow("no exponent") << "12.5" << "12.5" << "";
+    }
+    void theDisplayReadsAsTheWholeNumberItShows()
+    {
+        QFETCH(QString, keys);
+        for (QChar key : keys)
+            QTest::keyClick(window.get(), key.toLatin1());
+        QTEST(QAccessible::queryAccessibleInterface(window->Display)->text(QAccessible::Name), "name");
+        QTEST(QAccessible::queryAccessibleInterface(window->ExponentText)->text(QAccessible::Name), "exponent");
+    }
+
+    void memoryIndicatorsNameTheirBank_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1") << 1 << "Memory bank 1 in use";
+        QTest::newRow("5") << 5 << "Memory bank 5 in use";
+        QTest::newRow("10, shown as M") << 10 << "Memory bank M in use";
+    }
+    void memoryIndicatorsNameTheirBank()
+    {
+        QFETCH(int, bank);
+        QTEST(QAccessible::queryAccessibleInterface(window->MemoryLabel(bank))->text(QAccessible::Name), "name");
+    }
+
     void fieldsAreNamedByTheLabelBesideThem()
     {
         window->CalcTabSelector->setCurrentIndex(1);
