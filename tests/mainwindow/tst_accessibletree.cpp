@@ -215,6 +215,45 @@ private slots:
         QTEST(QAccessible::queryAccessibleInterface(window->MemoryLabel(bank))->text(QAccessible::Name), "name");
     }
 
+    // A screen reader's press on a result box takes its value into the
+    // calculator, as a click does.
+    void resultBoxesTakeTheirResultOnAPress_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("conversion, 100 in in cm") << 1 << "ConversionResult" << "254" << "254.";
+        QTest::newRow("expression 2*3") << 4 << "ExpressionResult" << "6" << "6.";
+    }
+    void resultBoxesTakeTheirResultOnAPress()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, box);
+        QFETCH(QString, shown);
+        QFETCH(QString, taken);
+        window->CalcTabSelector->setCurrentIndex(tab);
+        for (QChar key : QString("100"))
+            QTest::keyClick(window.get(), key.toLatin1());
+        window->ConversionCategoryPopup->setCurrentText("Distance/Length");
+        window->ConversionFromPopup->setCurrentText("Inches");
+        window->ConversionToPopup->setCurrentText("Centimeters");
+        QTest::mouseClick(window->ConversionUpdateNowButton, Qt::LeftButton);
+        window->ExpressionField->setPlainText("2*3");
+        QCOMPARE(window->Display->text(), QString("100"));
+
+        auto* control = window->findChild<QLabel*>(box);
+        QVERIFY(control);
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(control);
+        QCOMPARE(spokenName(result), "Result: " + shown);
+        QVERIFY(result->state().focusable);
+        QAccessibleActionInterface* actions = result->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(window->Display->text(), taken);
+    }
+
     void fieldsAreNamedByTheLabelBesideThem()
     {
         window->CalcTabSelector->setCurrentIndex(1);
