@@ -4,6 +4,7 @@
 #include "mainwindow/Controls.h"
 #include "mainwindow/PressableAccessible.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -11,12 +12,21 @@
 
 namespace {
 
-// A plain widget would be a nameless pane to screen readers, with nothing to do.
+// A plain widget would be a nameless pane to screen readers, with nothing to
+// do; the selected button is the checked one, as in a group of radio buttons.
 class PrefToolbarButtonAccessible : public PressableAccessible {
 public:
     explicit PrefToolbarButtonAccessible(PrefToolbarButton* button)
         : PressableAccessible(button, QAccessible::Button, [button] { button->Press(); })
     {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = PressableAccessible::state();
+        state.checkable = true;
+        state.checked = static_cast<const PrefToolbarButton*>(widget())->selected;
+        return state;
     }
 };
 
@@ -37,6 +47,14 @@ void PrefToolbarButton::Event_Open()
 void PrefToolbarButton::normal()
 {
     update();
+    // Screen readers hear that another page is shown when the buttons show it.
+    if (selected != selectedAsTold) {
+        selectedAsTold = selected;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int PrefToolbarButton::getSWidth() const

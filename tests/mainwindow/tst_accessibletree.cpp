@@ -313,7 +313,8 @@ private slots:
                  QString("Calculation: ") + prefs.SoundPopUp[1]->currentText());
     }
 
-    // The page buttons take no focus; a screen reader presses them.
+    // The page buttons take no focus; a screen reader presses them, and hears
+    // which page is shown: its button is the checked one.
     void preferencesPageButtonsArePushButtonsThatPress()
     {
         PreferencesWindow& prefs = PreferencesWindow::instance();
@@ -335,6 +336,11 @@ private slots:
             actions->doAction(QAccessibleActionInterface::pressAction());
             QTRY_COMPARE(prefs.PreferencesPagePanel->currentIndex(), page);
             QVERIFY(widget->selected);
+            for (const auto& [other, otherCaption] : buttons) {
+                const QAccessible::State state = QAccessible::queryAccessibleInterface(other)->state();
+                QVERIFY2(state.checkable, qPrintable(otherCaption));
+                QCOMPARE(bool(state.checked), other == widget);
+            }
         }
     }
 };
