@@ -861,6 +861,8 @@ void CalcWindow::BuildPageControls()
     StaticText1->setBuddy(PopupMenu1);
     FunctionCaption->setBuddy(FunctionPopUp);
     ResultCaption->setBuddy(ExpressionResult);
+    unseenLabel(PopupMenu3, QStringLiteral("Operation:"));
+    unseenLabel(ComputePopUp, QStringLiteral("Computation:"));
     for (const ControlName& row : controlNames)
         if (auto* control = findChild<QWidget*>(QString::fromLatin1(row.control)))
             control->setAccessibleName(QString::fromUtf8(row.name));

@@ -37,6 +37,18 @@ void setUpLabel(QLabel* label, const QString& text, const QFont& font, Qt::Align
     setTextColor(label, color);
 }
 
+QLabel* unseenLabel(QWidget* control, const QString& text)
+{
+    // Screen readers find a control's label among its siblings. It is no
+    // control of the window, so it has no name; with no size it adds nothing
+    // to the area of a page's controls.
+    auto* label = new QLabel(text, control->parentWidget());
+    label->setGeometry(control->x(), control->y(), 0, 0);
+    label->setBuddy(control);
+    label->hide();
+    return label;
+}
+
 QComboBox* popup(QWidget* parent, const QString& name, const QStringList& items, QRect rect,
                  const QFont& font)
 {

@@ -44,6 +44,10 @@ Label* label(QWidget* parent, const QString& name, const QString& text, QRect re
     return control;
 }
 
+// A label that screen readers alone read: it names a control that shows no
+// label beside it, before the value the control shows (a pop-up's item).
+QLabel* unseenLabel(QWidget* control, const QString& text);
+
 QComboBox* popup(QWidget* parent, const QString& name, const QStringList& items, QRect rect, const QFont& font);
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption, QRect rect,
                         const QFont& font);

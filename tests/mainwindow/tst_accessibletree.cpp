@@ -215,6 +215,26 @@ private slots:
         QTEST(QAccessible::queryAccessibleInterface(window->MemoryLabel(bank))->text(QAccessible::Name), "name");
     }
 
+    // Pop-ups with no label beside them say what they choose before the item
+    // they show.
+    void popUpsWithoutALabelSayWhatTheyChoose_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("popUp");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("fraction operation") << 3 << "PopupMenu3" << "Operation: +";
+        QTest::newRow("statistics computation") << 2 << "ComputePopUp" << "Computation: Descriptives";
+    }
+    void popUpsWithoutALabelSayWhatTheyChoose()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, popUp);
+        window->CalcTabSelector->setCurrentIndex(tab);
+        auto* control = window->findChild<QComboBox*>(popUp);
+        QVERIFY(control);
+        QTEST(spokenName(QAccessible::queryAccessibleInterface(control)), "spoken");
+    }
+
     // A screen reader's press on a result box takes its value into the
     // calculator, as a click does.
     void resultBoxesTakeTheirResultOnAPress_data()
