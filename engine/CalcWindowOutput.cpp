@@ -40,7 +40,7 @@ QString CalcWindowOutput::displayText()
 void CalcWindowOutput::setDisplayText(const QString& text)
 {
     w.Display->setText(text);
-    NameDisplay(w);
+    nameDisplay();
     // Shown at once, also inside a handler that keeps the event loop waiting.
     w.Display->repaint();
 }
@@ -53,17 +53,17 @@ QString CalcWindowOutput::exponentText()
 void CalcWindowOutput::setExponentText(const QString& text)
 {
     w.ExponentText->setText(text);
-    NameDisplay(w);
+    nameDisplay();
 }
 
-void CalcWindowOutput::NameDisplay(CalcWindow& window)
+void CalcWindowOutput::nameDisplay()
 {
     // The exponent is drawn apart, above the digits; read on its own, the
     // display would tell another number.
-    const QString exponent = window.ExponentText->text();
-    const QString mantissa = window.Display->text();
-    window.Display->setAccessibleName(NumberText::WrittenWithExponent(mantissa, exponent));
-    window.ExponentText->setAccessibleName(exponent.isEmpty() ? QString() : QStringLiteral("Exponent ") + exponent);
+    const QString exponent = w.ExponentText->text();
+    const QString mantissa = w.Display->text();
+    w.Display->setAccessibleName(NumberText::WrittenWithExponent(mantissa, exponent));
+    w.ExponentText->setAccessibleName(exponent.isEmpty() ? QString() : QStringLiteral("Exponent ") + exponent);
 }
 
 void CalcWindowOutput::showErrorState(bool isError, const QString& message)

@@ -24,13 +24,13 @@ public:
     std::optional<double> computeCombinations() override;
     std::optional<double> computePermutations() override;
 
-    // Gives screen readers the display's number whole, its exponent included
-    // ("9.9999998e+15"), after the display's texts have been set.
-    static void NameDisplay(CalcWindow& window);
-
     // Object names of the controls that the error state disables.
     static const char* const ErrorStateControls[59];
 
 private:
+    // Gives screen readers the display's number whole, its exponent included
+    // ("9.9999998e+15"), after either text has been set.
+    void nameDisplay();
+
     CalcWindow& w;
 };

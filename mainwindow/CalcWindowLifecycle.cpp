@@ -353,7 +353,6 @@ void CalcWindow::StartupMessageTimer_Action()
     if (GlobalStuff::SaveDisplay) {
         Display->setText(Prefs::ReadString(Prefs::SavedDisplayValue));
         ExponentText->setText(Prefs::ReadString(Prefs::SavedExpValue));
-        CalcWindowOutput::NameDisplay(*this);
         Result = NumberText::WithExponent(Display->text(), ExponentText->text());
         // The restored value is complete, as a pasted one: "±" changes its
         // sign and the next digit starts a new entry.
