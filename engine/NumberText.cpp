@@ -20,18 +20,10 @@ struct Decimal {
     int pointPos = 0;
 };
 
-// The shortest decimal digits that read back to the same binary value. The
-// formatting rounds these rather than the exact binary expansion, so 2.675
-// rounds like the 2.675 the user typed, not like 2.67499999999999982236431605997495353221893310546875.
-template <typename Real>
-Decimal shortestDecimal(Real magnitude)
+// The digits of a text in scientific notation ("1.25e+03").
+Decimal decimalOfScientific(const std::string& text)
 {
     Decimal d;
-    if (magnitude == 0)
-        return d;
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    const std::string text(buf, res.ptr);
     const auto ePos = text.find('e');
     for (size_t i = 0; i < ePos; ++i)
         if (text[i] != '.')
@@ -41,6 +33,45 @@ Decimal shortestDecimal(Real magnitude)
         d.digits.pop_back();
     d.pointPos = exponent + 1;
     return d;
+}
+
+// The shortest decimal digits that read back to the same binary value. The
+// formatting rounds these rather than the exact binary expansion, so 2.675
+// rounds like the 2.675 the user typed, not like 2.67499999999999982236431605997495353221893310546875.
+template <typename Real>
+Decimal shortestDecimal(Real magnitude)
+{
+    if (magnitude == 0)
+        return {};
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    return decimalOfScientific(std::string(buf, res.ptr));
+}
+
+// Every digit of the binary value: a double has at most 767 significant
+// decimal digits (the smallest subnormal has 751).
+Decimal exactDecimal(double magnitude)
+{
+    if (magnitude == 0)
+        return {};
+    char buf[800];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 770);
+    return decimalOfScientific(std::string(buf, res.ptr));
+}
+
+// The digits laid out without exponent, with the locale's separator.
+QString fixedText(const Decimal& d)
+{
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    const QString sep = DecimalSeparator();
+    const QString digits = QString::fromLatin1(d.digits.data(), qsizetype(d.digits.size()));
+    const int len = int(d.digits.size());
+    if (d.pointPos <= 0)
+        return QStringLiteral("0") + sep + QString(-d.pointPos, QLatin1Char('0')) + digits;
+    if (d.pointPos >= len)
+        return digits + QString(d.pointPos - len, QLatin1Char('0'));
+    return digits.left(d.pointPos) + sep + digits.mid(d.pointPos);
 }
 
 // Lays out shortest digits as the plain conversion writes them.
@@ -58,12 +89,8 @@ QString plainText(bool negative, const Decimal& d)
         if (len > 1)
             text += sep + digits.mid(1);
         text += (exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+")) + QString::number(std::abs(exponent));
-    } else if (d.pointPos <= 0) {
-        text = QStringLiteral("0") + sep + QString(-d.pointPos, QLatin1Char('0')) + digits;
-    } else if (d.pointPos >= len) {
-        text = digits + QString(d.pointPos - len, QLatin1Char('0'));
     } else {
-        text = digits.left(d.pointPos) + sep + digits.mid(d.pointPos);
+        text = fixedText(d);
     }
     return negative ? QStringLiteral("-") + text : text;
 }
@@ -250,6 +277,16 @@ QString StrSingle(float value)
     if (!std::isfinite(value))
         return nonFiniteText(value);
     return plainText(value < 0, shortestDecimal(std::fabs(value)));
+}
+
+QString ExactText(double value, int exponent)
+{
+    if (!std::isfinite(value))
+        return QString();
+    Decimal d = exactDecimal(std::fabs(value));
+    d.pointPos -= exponent;
+    const QString text = fixedText(d);
+    return value < 0 ? QStringLiteral("-") + text : text;
 }
 
 double Val(const QString& text)

@@ -43,6 +43,14 @@ double CDbl(const QString& text);
 // the exponent.
 double WithExponent(const QString& mantissa, const QString& exponent);
 
+// Every decimal digit of value / 10^exponent, exactly, written without
+// exponent and with the locale's separator: 0.1 is
+// "0.1000000000000000055511151231257827021181583404541015625", 1e20 with
+// exponent 20 is "1". Read back with WithExponent and the same exponent, it
+// gives value times any power of ten rounded once. A value that is not finite
+// has no digits: the text is empty.
+QString ExactText(double value, int exponent);
+
 // True when the whole text (surrounding blanks aside) is a number in the given
 // reading: locale-aware (CDbl) or point-only (Val).
 bool IsWholeNumberText(const QString& text, bool localeAware);

@@ -138,6 +138,43 @@ private slots:
         QVERIFY2(read == value, qPrintable(QString::number(read, 'g', 17)));
     }
 
+    // Every digit of a double, with the decimal point moved by an exponent,
+    // against Python's Decimal of the same double.
+    void everyDigitOfADouble_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0.1") << "C" << 0.1 << 0 << "0.1000000000000000055511151231257827021181583404541015625";
+        QTest::newRow("12000 is whole") << "C" << 12000.0 << 0 << "12000";
+        QTest::newRow("zero") << "C" << 0.0 << 5 << "0";
+        QTest::newRow("1e20 less its exponent") << "C" << 1e20 << 20 << "1";
+        QTest::newRow("π moved right") << "C" << 3.141592653589793 << -5
+                                       << "314159.2653589793115997963468544185161590576171875";
+        QTest::newRow("-2^-30 de_DE") << "de_DE" << -9.313225746154785e-10 << -10 << "-9,31322574615478515625";
+        QTest::newRow("smallest double, all 751 digits")
+            << "C" << std::numeric_limits<double>::denorm_min() << -324
+            << QString(
+               "4.94065645841246544176568792868221372365059802614324764425585682500675507270208751865299836361635992"
+               "3797965646954457177309266567103559397963987747960107818781263007131903114045278458171678489821036887"
+               "1863605699873072305000638740915356498438731247339727316961514003171538539807412623856559117102665855"
+               "6686768187039560310624931945271591492455329305456544401127480129709999541931989409080416563324524757"
+               "1478690147267801593552386115501348035264934720193790268107107491703332226844753335720832431936092382"
+               "8934583680601060115061698097530783422773183292479049825247307763759272478746560847782037344696995336"
+               "4701797267771758512566055119913150489110145103786273816725095583738973359899366480994116420570263709"
+               "0279242767544565229087538682506419718265533447265625");
+        QTest::newRow("infinity has no digits") << "C" << Inf << 0 << "";
+    }
+    void everyDigitOfADouble()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(int, exponent);
+        QLocale::setDefault(QLocale(locale));
+        QTEST(NumberText::ExactText(value, exponent), "text");
+    }
+
     void wholeNumberTexts_data()
     {
         QTest::addColumn<QString>("locale");
