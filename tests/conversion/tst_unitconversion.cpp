@@ -372,6 +372,10 @@ private slots:
         QTest::newRow("no number") << "n/a";
         QTest::newRow("beyond the double range") << "1e999";
         QTest::newRow("comma decimal") << ",5";
+        // Read as the first group alone, they would count 1 won to the dollar.
+        QTest::newRow("grouped by a comma") << "1,146.70";
+        QTest::newRow("grouped by an apostrophe") << "1'146.70";
+        QTest::newRow("grouped by a typographic apostrophe") << "1’146.70";
     }
     void aRateThatCannotBeComputedWithIsUnavailable()
     {
@@ -391,6 +395,8 @@ private slots:
         QTest::newRow("leading point") << ".5";
         QTest::newRow("with a line end") << "6.0861\r\nHu";
         QTest::newRow("single dash inside later text") << "3.6 - x";
+        QTest::newRow("next line after the number") << "1146.70\nKu";
+        QTest::newRow("comma and blank after the number") << "1146.7, 12";
     }
     void rateTextsThatCanBeComputedWith()
     {
