@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 using Samples = QList<QList<double>>;
@@ -713,6 +714,17 @@ private slots:
         QCOMPARE(sheet->DescriptivesEditField->toPlainText(), QString(report).replace('\r', '\n'));
         QVERIFY(!report.contains('\n'));
         QCOMPARE(window->CellNumberPopUp->currentIndex(), 0);
+    }
+
+    // The descriptives sheet takes its spread from the main window, as it
+    // takes the other measures: each the exact value rounded, so that the SD
+    // is not the root of an overflowing variance.
+    void theMainWindowGivesTheSpreadOfASample()
+    {
+        fill({{}, {1e300, 2e300}});
+        QCOMPARE(window->Variance(2), std::numeric_limits<double>::infinity());
+        QCOMPARE(window->StandardDeviation(2), 7.071067811865476e+299);
+        QCOMPARE(window->StandardError(2), 5e+299);
     }
 
     void descriptivesOpenOnTheMainWindowsSample()
