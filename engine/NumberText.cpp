@@ -295,6 +295,13 @@ double Val(const QString& text)
     return readNumber(text, QStringLiteral("."), consumed);
 }
 
+qsizetype ValLength(const QString& text)
+{
+    qsizetype consumed;
+    readNumber(text, QStringLiteral("."), consumed);
+    return consumed;
+}
+
 double CDbl(const QString& text)
 {
     qsizetype consumed;

@@ -31,6 +31,10 @@ QString StrSingle(float value);
 // range reads as an infinity, one below it as 0.
 double Val(const QString& text);
 
+// How many characters of the text Val reads as its number, the blanks and
+// sign before it included; 0 when it reads none.
+qsizetype ValLength(const QString& text);
+
 // Locale-aware text-to-number: as Val but with the locale's decimal separator
 // in place of "." (with de_DE "1,5" is 1.5 and "1.5" is 1).
 double CDbl(const QString& text);

@@ -4,7 +4,6 @@
 #include "mainwindow/Controls.h"
 #include "platform/PasteSafePlainTextEdit.h"
 #include "stats/DescriptivesReport.h"
-#include "stats/SampleMeasures.h"
 
 namespace {
 QPointer<DescriptivesWindow> single;
@@ -87,10 +86,9 @@ void DescriptivesWindow::UpdateDescriptives()
         measures.max = calc.StatsResultMax;
         measures.median = calc.StatsResultMed;
         measures.mean = calc.Mean(sample);
-        const SampleMeasures::Spread spread = SampleMeasures::SpreadOf(calc.Samples, sample);
-        measures.variance = spread.Variance;
-        measures.sd = spread.SD;
-        measures.sem = spread.SEM;
+        measures.variance = calc.Variance(sample);
+        measures.sd = calc.StandardDeviation(sample);
+        measures.sem = calc.StandardError(sample);
         measures.sum = calc.Sum(sample);
     }
     report = DescriptivesReport::Build(measures);
