@@ -54,12 +54,15 @@ public:
     void Get(const QString& url);
     // A HEAD request; the transfer ends after GotHeaders.
     void GetHeaders(const QString& url);
-    // Into file (deleted first), delivered by FileReceived.
+    // Into file (deleted first), delivered by FileReceived. A file that
+    // exists and is no regular file (a pipe, a device, a folder) is neither
+    // deleted nor opened: OperationError ("Unable to write to file!", 0).
     void Download(const QString& url, const QString& file);
-    // Like Download, but a text reply (or one without a type) stays in memory.
+    // Like Download, but a text reply (or one without a type) stays in memory;
+    // the file is deleted, or refused, only once a reply's body goes there.
     void Grab(const QString& url, const QString& file);
     // Continues a download into an existing file, asking for the bytes after
-    // those it holds.
+    // those it holds; refuses a file as Download does.
     void Resume(const QString& url, const QString& file);
     // Repeats the last request with these credentials.
     void Authorize(const QString& user, const QString& password);
@@ -183,6 +186,7 @@ private:
     void EndTransfer();
     void Fail(NetError::Code error);
     void FailProtocol(int code, const HTTPHeaders& headers);
+    void FailOperation(const QString& message, int code);
 
     std::unique_ptr<NetConnection> connection;  // made for the first request
     QTimer* connectTimer = nullptr;

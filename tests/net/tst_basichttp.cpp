@@ -6,6 +6,10 @@
 
 #include "net/BasicHTTP.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // A web server on 127.0.0.1 that answers each connection with the next
 // scripted reply and keeps every request it read.
 class ScriptedServer : public QObject {
@@ -174,6 +178,8 @@ private slots:
     void files_data();
     void files();
     void resumeContinuesABrokenDownload();
+    void targetThatIsNoRegularFileIsLeftAlone_data();
+    void targetThatIsNoRegularFileIsLeftAlone();
     void badUrlNeverConnects_data();
     void badUrlNeverConnects();
 };
@@ -829,6 +835,76 @@ void TestBasicHTTP::resumeContinuesABrokenDownload()
     QVERIFY(huge.WaitForEnd());
     QCOMPARE(huge.Main(), (QStringList{"SockConnected", "GotHeaders:206", "ProtocolError:206", "Cancelled"}));
     QCOMPARE(ReadFile(path), QByteArray("hello world"));
+}
+
+void TestBasicHTTP::targetThatIsNoRegularFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("target");  // "pipe", "folder", "link to a pipe", "link to nothing"
+    QTest::addColumn<QByteArray>("type");  // of the reply
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList refused{"OperationError:Unable to write to file!:0", "Cancelled"};
+    const QStringList refusedAtTheHeader = QStringList{"SockConnected", "GotHeaders:200"} + refused;
+    QTest::newRow("download onto a named pipe") << "Download" << "pipe" << QByteArray("a/b") << refused;
+    QTest::newRow("resume onto a named pipe") << "Resume" << "pipe" << QByteArray("a/b") << refused;
+    QTest::newRow("grab a picture onto a named pipe") << "Grab" << "pipe" << QByteArray("image/png") << refusedAtTheHeader;
+    QTest::newRow("grab a page beside a named pipe")
+        << "Grab" << "pipe" << QByteArray("text/plain") << QStringList{"SockConnected", "GotHeaders:200", "PageReceived:text/plain:x:grab"};
+    QTest::newRow("download onto a folder") << "Download" << "folder" << QByteArray("a/b") << refused;
+    QTest::newRow("resume onto a link to a named pipe") << "Resume" << "link to a pipe" << QByteArray("a/b") << refused;
+    QTest::newRow("grab a picture onto a link to nothing")
+        << "Grab" << "link to nothing" << QByteArray("image/png") << refusedAtTheHeader;
+}
+
+// Deleting a pipe or a device, or opening a pipe that nobody reads, must not
+// happen: the target is refused and left as it was.
+void TestBasicHTTP::targetThatIsNoRegularFileIsLeftAlone()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, type);
+    QFETCH(QStringList, events);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("target");
+    const QString pipe = target == u"pipe" ? path : dir.filePath("pipe");
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    // A reader that never waits: without it, the unmended client would block
+    // on the pipe instead of failing.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    auto closeReader = qScopeGuard([reader] { ::close(reader); });
+    if (target == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (target == u"link to a pipe")
+        QVERIFY(QFile::link("pipe", path));
+    else if (target == u"link to nothing")
+        QVERIFY(QFile::link("nothing", path));
+    const auto kind = [](const QString& file) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & S_IFMT) : 0;
+    };
+    const int kindBefore = kind(path);
+
+    ScriptedServer server;
+    server.Add(Page("x", type));
+    BasicHTTP http;
+    Log log(http);
+    if (method == u"Download")
+        http.Download(server.Url("/f"), path);
+    else if (method == u"Resume")
+        http.Resume(server.Url("/f"), path);
+    else
+        http.Grab(server.Url("/f"), path);
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.Main(), events);
+    QVERIFY(!http.IsBusy());
+    QCOMPARE(kind(path), kindBefore);
+    QCOMPARE(kind(pipe), int(S_IFIFO));
+    char byte;
+    QCOMPARE(::read(reader, &byte, 1), ssize_t(0));  // no writer ever opened the pipe
+    if (method != u"Grab")
+        QCOMPARE(server.requests.size(), 0);
 }
 
 void TestBasicHTTP::badUrlNeverConnects_data()
