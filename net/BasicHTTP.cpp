@@ -441,7 +441,9 @@ bool BasicHTTP::HandleHeader()
 
     QString location;
     QString authUser, authPass;
-    for (qsizetype i = 0; i < headers.Field.size(); ++i) {
+    // Of an informational reply only the status counts: its fields describe
+    // no body and ask for nothing.
+    for (qsizetype i = 0; code >= 200 && i < headers.Field.size(); ++i) {
         const QString& name = headers.Field[i];
         const QString& value = headers.Value[i];
         if (name.compare(u"Content-Type", Qt::CaseInsensitive) == 0) {

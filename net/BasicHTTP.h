@@ -149,9 +149,11 @@ signals:
     // The whole body (de-chunked) with the media type ("text/html").
     void PageReceived(const QString& type, const QByteArray& content, bool viaGrab);
     void ProgressChange(const QString& status);
-    // A refused status or a broken limit: the code and the reply's headers (0
-    // and an empty list for a header that cannot be read: past the size limit,
-    // a CR or LF that is not the status line's line end, a blank before a colon).
+    // A refused status, a broken limit or a body that cannot be read (framed
+    // or coded in a way the client cannot undo): the code and the reply's
+    // headers. 0 and an empty list for a header that cannot be read: past the
+    // size limit, a status line that is not "HTTP/x.y nnn", a CR or LF that is
+    // not the status line's line end, a field line without a token and a colon.
     void ProtocolError(int code, const HTTPHeaders& headers);
     // The connection failed or broke; SocketTimeoutError for a time-out.
     void TCPError(NetError::Code code);

@@ -255,6 +255,16 @@ void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
     QTest::newRow("six 1xx headers") << R{{QByteArray("HTTP/1.1 102 P\r\n\r\n").repeated(6)}, false}
                                      << QStringList{"GotHeaders:102:1xx", "GotHeaders:102:1xx", "GotHeaders:102:1xx",
                                                     "GotHeaders:102:1xx", "GotHeaders:102:1xx", "ProtocolError:102", "Cancelled"};
+    QTest::newRow("an interim reply's fields act on nothing")
+        << R{{"HTTP/1.1 103 Early\r\nContent-Type: image/png\r\nSet-Cookie: id=1; path=/\r\n\r\n",
+              "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, true, 20}
+        << QStringList{"GotHeaders:103:1xx", "GotHeaders:200", "PageReceived::ok"};
+    QTest::newRow("a 100's length frames nothing")
+        << R{{"HTTP/1.1 100 Continue\r\nContent-Length: 5\r\n\r\nhelloHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}
+        << QStringList{"GotHeaders:100:1xx", "ProtocolError:0", "Cancelled"};
+    QTest::newRow("unreadable header after a 100")
+        << R{{"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nTransfer-Encoding chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}}
+        << QStringList{"GotHeaders:100:1xx", "ProtocolError:0", "Cancelled"};
     QTest::newRow("404") << R{{"HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\nno!"}}
                          << QStringList{"ProtocolError:404", "Cancelled"};
     QTest::newRow("401 not answered") << R{{"HTTP/1.1 401 Who\r\nWWW-Authenticate: Basic\r\nContent-Length: 0\r\n\r\n"}}
@@ -263,6 +273,23 @@ void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
                                             << QStringList{"GotHeaders:302", "ProtocolError:302", "Cancelled"};
     QTest::newRow("two blanks before the code") << R{{"HTTP/1.1  200 OK\r\n\r\n"}}
                                                 << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("another protocol") << R{{"ICY 200 OK\r\nContent-Length: 2\r\n\r\nok"}}
+                                      << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("byte-order mark before the status line") << R{{"\xEF\xBB\xBFHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}
+                                                            << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("A0 before the code") << R{{"HTTP/1.1 \xA0" "200 OK\r\nContent-Length: 2\r\n\r\nok"}}
+                                        << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("field without a colon") << R{{"HTTP/1.1 200 OK\r\nTransfer-Encoding chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}}
+                                           << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("VT before a field's colon")
+        << R{{"HTTP/1.1 200 OK\r\nTransfer-Encoding\x0b: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}}
+        << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("VT after chunked") << R{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\x0b\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}}
+                                      << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
+    QTest::newRow("FF after the length") << R{{"HTTP/1.1 200 OK\r\nContent-Length: 5\x0c\r\n\r\nhello"}}
+                                         << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
+    QTest::newRow("a page still coded") << R{{"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n\x1f\x8b"}}
+                                        << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
     QTest::newRow("bare CR inside a CR LF header")
         << R{{"HTTP/1.1 200 OK\r\nX-Echo: a\r\rTlmr 9.9.9\r\nContent-Length: 3\r\n\r\nabc"}}
         << QStringList{"ProtocolError:0", "Cancelled"};
@@ -448,7 +475,8 @@ void TestBasicHTTP::redirections()
 {
     // Relative locations are followed on the same server.
     ScriptedServer server;
-    server.Add("HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Length: 0\r\n\r\n");
+    // A redirection's body is never delivered: its coding does not matter.
+    server.Add("HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Encoding: gzip\r\nContent-Length: 0\r\n\r\n");
     server.Add("HTTP/1.1 301 Moved\r\nLocation: page.html?q=2\r\n\r\n");
     server.Add(Page("there"));
     BasicHTTP http;
@@ -623,7 +651,7 @@ void TestBasicHTTP::nextRequestStartedInAPageSlot()
 void TestBasicHTTP::authorization()
 {
     ScriptedServer server;
-    server.Add("HTTP/1.1 401 Who\r\nWWW-Authenticate: Basic realm=x\r\nContent-Length: 5\r\n\r\nnope!");
+    server.Add("HTTP/1.1 401 Who\r\nWWW-Authenticate: Basic realm=x\r\nContent-Encoding: gzip\r\nContent-Length: 5\r\n\r\nnope!");
     server.Add(Page("welcome"));
     BasicHTTP http;
     QStringList asked;
@@ -659,6 +687,16 @@ void TestBasicHTTP::authorization()
     QVERIFY(stubbornLog.WaitForEnd());
     QCOMPARE(stubborn.requests.size(), 6);
     QCOMPARE(stubbornLog.Main().mid(stubbornLog.Main().size() - 2), (QStringList{"ProtocolError:401", "Cancelled"}));
+
+    // An interim reply asks for nothing.
+    ScriptedServer early;
+    early.Add(ScriptedServer::Reply{{"HTTP/1.1 103 Early\r\nWWW-Authenticate: Basic\r\n\r\n", Page("fine")}, true, 20});
+    asked.clear();
+    Log earlyLog(http);
+    http.Get(early.Url("/"));
+    QVERIFY(earlyLog.WaitForEnd());
+    QCOMPARE(asked, QStringList{});
+    QCOMPARE(earlyLog.Main().last(), QString("PageReceived:text/html:fine"));
 }
 
 void TestBasicHTTP::cookiesAndForms()
@@ -757,6 +795,15 @@ void TestBasicHTTP::files_data()
     QTest::newRow("grab, picture to the file")
         << "Grab" << R{{Page("PNG", "image/png")}} << QStringList{"GotHeaders:200", "FileReceived:image/png:grab"}
         << QByteArray("PNG");
+    QTest::newRow("download, still coded")
+        << "Download" << R{{"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nxyz"}}
+        << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"} << QByteArray("<missing>");
+    QTest::newRow("grab, a coded picture leaves the file")
+        << "Grab" << R{{"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Encoding: x-gzip\r\nContent-Length: 3\r\n\r\nPNG"}}
+        << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"} << QByteArray("old");
+    QTest::newRow("grab, an interim reply's type decides nothing")
+        << "Grab" << R{{"HTTP/1.1 103 Early\r\nContent-Type: image/png\r\n\r\n", "HTTP/1.1 200 OK\r\n\r\nraw"}, true, 20}
+        << QStringList{"GotHeaders:103:1xx", "GotHeaders:200", "PageReceived::raw:grab"} << QByteArray("old");
     QTest::newRow("unwritable file")
         << "Unwritable" << R{{Page("x", "a/b")}}
         << QStringList{"GotHeaders:200", "OperationError:Unable to write to file!:0", "Cancelled"} << QByteArray("<missing>");
