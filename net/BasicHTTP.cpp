@@ -498,11 +498,7 @@ bool BasicHTTP::HandleHeader()
     if (!location.isEmpty()) {
         bool otherScheme = false;
         const QString target = HTTPURL::Resolve(currentURL, location, otherScheme);
-        // Whatever stands before a "://" is taken for a scheme, even where a
-        // resolver would see a path: a location is followed only when it
-        // plainly says http.
-        if (otherScheme
-            || (location.contains(QStringLiteral("://")) && !location.startsWith(u"http://", Qt::CaseInsensitive))) {
+        if (otherScheme) {
             EndTransfer();
             emit BadRedirection(location);
             if (s != serial)

@@ -161,8 +161,8 @@ signals:
     // The connection is open and the request has been written.
     void SockConnected();
     void CookieReceived(const HTTPCookie& cookie, bool expired);
-    // A location with a scheme other than http, or holding "://" without
-    // beginning with "http://".
+    // A location whose text before its first "/", "?" or "#" holds a ":" and
+    // is not "http:".
     void BadRedirection(const QString& location);
 
 private:

@@ -549,7 +549,14 @@ void TestBasicHTTP::locationIsReadAsItStands_data()
         << QByteArray("\xEF\xBB\xBFhttp://127.0.0.1:{port}/elsewhere") << QByteArray()
         << QStringList{"BadRedirection:" + bom + "http://127.0.0.1:{port}/elsewhere", "Cancelled"};
     QTest::newRow("a path whose query holds ://")
-        << QByteArray("/x?u=http://a.b/") << QByteArray() << QStringList{"BadRedirection:/x?u=http://a.b/", "Cancelled"};
+        << QByteArray("/x?u=http://a.b/") << QByteArray("GET /x?u=http://a.b/ HTTP/1.1") << page;
+    QTest::newRow("a UTF-8 path whose query holds ://")
+        << QByteArray("/\xC3\xA9?u=http://a") << QByteArray("GET /%C3%A9?u=http://a HTTP/1.1") << page;
+    QTest::newRow("HTTP: in capitals") << QByteArray("HTTP://127.0.0.1:{port}/elsewhere")
+                                       << QByteArray("GET /elsewhere HTTP/1.1") << page;
+    QTest::newRow("a colon in the first segment")
+        << QByteArray("1a:b/c") << QByteArray() << QStringList{"BadRedirection:1a:b/c", "Cancelled"};
+    QTest::newRow("http: without //") << QByteArray("http:x/y") << QByteArray() << QStringList{"BadRedirection:http:x/y", "Cancelled"};
 }
 
 void TestBasicHTTP::locationIsReadAsItStands()
