@@ -6,9 +6,41 @@
 
 #include "net/BasicHTTP.h"
 
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Names ending in ".test" stand for what a resolver would answer, whatever the
+// machine's own: "two.test" has an address on which nothing listens, then
+// 127.0.0.1; "none.test" has none. Every other name reaches the system.
+extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result)
+{
+    using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
+    static const auto system = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    const std::size_t length = node ? std::strlen(node) : 0;
+    if (length < 5 || std::strcmp(node + length - 5, ".test") != 0)
+        return system(node, service, hints, result);
+    if (std::strcmp(node, "two.test") != 0)
+        return EAI_NONAME;
+    addrinfo numeric{};
+    numeric.ai_flags = AI_NUMERICHOST;
+    numeric.ai_socktype = SOCK_STREAM;
+    addrinfo* second = nullptr;
+    if (const int failed = system("127.0.0.2", service, &numeric, result))
+        return failed;
+    if (const int failed = system("127.0.0.1", service, &numeric, &second)) {
+        freeaddrinfo(*result);
+        return failed;
+    }
+    addrinfo* last = *result;
+    while (last->ai_next)
+        last = last->ai_next;
+    last->ai_next = second;
+    return 0;
+}
 
 // A web server on 127.0.0.1 that answers each connection with the next
 // scripted reply and keeps every request it read.
@@ -163,6 +195,7 @@ private slots:
     void repliesEndInOneDeliveryOrOneFailure();
     void proxyGetsTheAbsoluteUrlAndItsPassword_data();
     void proxyGetsTheAbsoluteUrlAndItsPassword();
+    void namesAreLookedUpAndTheirAddressesTriedInTurn();
     void closedPortAndSilentServerFail_data();
     void closedPortAndSilentServerFail();
     void stopLeavesOnlyDownloadCancelled();
@@ -380,6 +413,24 @@ void TestBasicHTTP::proxyGetsTheAbsoluteUrlAndItsPassword()
     QVERIFY(log.WaitForEnd());
     QVERIFY(!direct.requests.value(0).contains("Proxy-Authorization"));
     QVERIFY(direct.requests.value(0).startsWith("GET /d HTTP/1.1\r\n"));
+}
+
+void TestBasicHTTP::namesAreLookedUpAndTheirAddressesTriedInTurn()
+{
+    ScriptedServer server;
+    server.Add(Page("found"));
+    BasicHTTP http;
+    Log log(http);
+    http.Get(QStringLiteral("http://two.test:%1/p").arg(server.Port()));
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.Main(), (QStringList{"SockConnected", "GotHeaders:200", "PageReceived:text/html:found"}));
+    QVERIFY(server.requests.value(0).contains(QStringLiteral("Host: two.test:%1\r\n").arg(server.Port()).toLatin1()));
+
+    Log unknown(http);
+    http.Get(QStringLiteral("http://none.test:%1/p").arg(server.Port()));
+    QVERIFY(unknown.WaitForEnd());
+    QCOMPARE(unknown.Main(), (QStringList{"TCPError:HostNotFoundError", "Cancelled"}));
+    QCOMPARE(server.requests.size(), 1);
 }
 
 void TestBasicHTTP::closedPortAndSilentServerFail_data()
