@@ -39,6 +39,7 @@ Sheet::Sheet(QWidget* parent, const QString& name, int width, int height)
     setFixedSize(width, height);
     setSizeGripEnabled(false);
     KeyboardFocus::ShowFrameFromFirstKeyPress();
+    KeyboardFocus::ReturnPressesFocusedButton(this);
 }
 
 void Sheet::ShowWithin()
