@@ -77,6 +77,14 @@ void Sheet::showNow()
     GiveFirstFocus();
 }
 
+void Sheet::reject()
+{
+    if (wayOut)
+        wayOut->click();
+    else
+        QDialog::reject();
+}
+
 void Sheet::GiveFirstFocus()
 {
     QWidget* control = firstInput;

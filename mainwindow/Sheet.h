@@ -41,10 +41,16 @@ public:
         return *slot;
     }
 
+    // Escape and the close box: the sheet's way out, if it names one.
+    void reject() override;
+
 protected:
     // The control that has the focus when the sheet shows: its first input
     // field. Without one, the default button has it.
     void SetFirstInput(QWidget* control) { firstInput = control; }
+    // For a sheet that only leads on: Escape and the close box press `button`
+    // rather than only closing the sheet.
+    void SetWayOut(QPushButton* button) { wayOut = button; }
 
 private:
     void showNow();
@@ -53,6 +59,7 @@ private:
     static void showNext(QWidget* parent);
     void GiveFirstFocus();
     QPointer<QWidget> firstInput;
+    QPointer<QPushButton> wayOut;
 };
 
 // The caution sheet that the error and confirmation sheets are built on: the

@@ -29,6 +29,8 @@ StatsErrorWindow::StatsErrorWindow(QWidget* parent)
     OKButton->setFont(Controls::fontFor(Controls::systemFamily, 12));
     OKButton->disconnect(this);
     connect(OKButton, &QPushButton::clicked, this, &StatsErrorWindow::InputErrorCloseButton_Action);
+    // Leaving the sheet any other way would lose the way back to the test sheet.
+    SetWayOut(OKButton);
 }
 
 void StatsErrorWindow::InputErrorCloseButton_Action()
