@@ -16,6 +16,7 @@ CurrencyErrorWindow::CurrencyErrorWindow(QWidget* parent)
 {
     setAccessibleName(QStringLiteral("Exchange Rate Unavailable"));
     OKButton->setFont(Controls::fontFor(Controls::systemFamily, 12));
+    AllowResize();
 }
 
 void CurrencyErrorWindow::showEvent(QShowEvent* event)

@@ -21,6 +21,7 @@ RestoreDefaultSoundsWindow::RestoreDefaultSoundsWindow(PreferencesWindow* window
 {
     setWindowTitle(QStringLiteral("Untitled"));
     setAccessibleName(QStringLiteral("Restore Default Sounds?"));
+    AllowResize();
     RestoreConstantsButton = OKButton;
     RestoreConstantsButton->setText(QStringLiteral("Yes"));
     RestoreConstantsButton->setFont(Controls::fontFor(Controls::systemFamily, 12));

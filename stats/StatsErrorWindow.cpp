@@ -25,6 +25,7 @@ StatsErrorWindow::StatsErrorWindow(QWidget* parent)
                    QStringLiteral("InputErrorCloseButton"), {122, 115, 80, 20}, QStringLiteral("CautionIcon2"))
 {
     setWindowTitle(QStringLiteral("Tallymoor User Error"));
+    AllowResize();
     ErrorText = Message;
     OKButton->setFont(Controls::fontFor(Controls::systemFamily, 12));
     OKButton->disconnect(this);

@@ -4,6 +4,7 @@
 #include "prefs/PreferencesWindow.h"
 #include "prefs/RestoreConstantsConfirmationWindow.h"
 #include "prefs/RestoreDefaultSoundsWindow.h"
+#include "stats/DescriptivesWindow.h"
 #include "support/EveryWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TestWindows.h"
@@ -17,7 +18,7 @@
 #include <memory>
 
 // What every sheet and window of the program does alike: which button Return
-// presses.
+// presses, and which sheets the user may make larger.
 class TestSheetRules : public QObject {
     Q_OBJECT
 
@@ -195,6 +196,60 @@ private slots:
         QTest::keyClick(keyReceiver(), Qt::Key_Return);
         QTRY_VERIFY(!Sheet::Showing(&prefs));
         QCOMPARE(prefs.ConstantsListBox->count(), kept);
+    }
+
+    // Sheets that the user may make larger, never smaller than laid out, and
+    // sheets of a fixed size.
+    void sheetsResizeOnlyWhereTheyMay_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QSize>("laidOut");
+        QTest::addColumn<bool>("resizable");
+        QTest::newRow("ANOVA") << "ANOVA" << QSize(424, 180) << true;
+        QTest::newRow("descriptives") << "descriptives" << QSize(299, 255) << true;
+        QTest::newRow("statistics error") << "statistics error" << QSize(323, 154) << true;
+        QTest::newRow("currency error") << "currency error" << QSize(319, 146) << true;
+        QTest::newRow("restore sounds") << "restore sounds" << QSize(350, 131) << true;
+        QTest::newRow("restore constants") << "restore constants" << QSize(300, 131) << true;
+        QTest::newRow("t-test") << "t-test" << QSize(400, 190) << false;
+        QTest::newRow("probability") << "probability" << QSize(337, 300) << false;
+        QTest::newRow("input error") << "probability input error" << QSize(300, 136) << false;
+        QTest::newRow("epsilon error") << "epsilon error" << QSize(300, 136) << false;
+        QTest::newRow("progress") << "progress" << QSize(299, 100) << false;
+        QTest::newRow("version error") << "version error" << QSize(370, 113) << false;
+    }
+    void sheetsResizeOnlyWhereTheyMay()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QSize, laidOut);
+        QFETCH(bool, resizable);
+        QWidget* top = open(sheet);
+        QVERIFY(top);
+        QVERIFY(QTest::qWaitForWindowExposed(top));
+        QCOMPARE(top->size(), laidOut);
+        QCOMPARE(top->minimumSize(), laidOut);
+        const QSize larger = laidOut + QSize(120, 90);
+        top->resize(larger);
+        QCOMPARE(top->size(), resizable ? larger : laidOut);
+        top->resize(laidOut / 2);
+        QCOMPARE(top->size(), laidOut);
+    }
+
+    // The report area grows with its sheet; the row below it follows the
+    // bottom edge, so that the area never covers it.
+    void theDescriptivesReportGrowsWithItsSheet()
+    {
+        auto* sheet = qobject_cast<DescriptivesWindow*>(open("descriptives"));
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        sheet->resize(299 + 150, 255 + 100);
+        QCOMPARE(sheet->DescriptivesEditField->geometry(), QRect(14, 13, 272 + 150, 194 + 100));
+        QCOMPARE(sheet->DescriptivesCloseButton->geometry(), QRect(182, 220 + 100, 80, 20));
+        QCOMPARE(sheet->CellNumberPopUp->geometry(), QRect(98, 220 + 100, 60, 20));
+        QCOMPARE(sheet->CellNumberLabel->geometry(), QRect(9, 220 + 100, 85, 20));
+        sheet->resize(299, 255);
+        QCOMPARE(sheet->DescriptivesEditField->geometry(), QRect(14, 13, 272, 194));
+        QCOMPARE(sheet->DescriptivesCloseButton->geometry(), QRect(182, 220, 80, 20));
     }
 };
 
