@@ -53,7 +53,7 @@ DescriptivesWindow::DescriptivesWindow(QWidget* parent)
     Anchor(DescriptivesEditField, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     for (QWidget* below : std::initializer_list<QWidget*>{CellNumberLabel, CellNumberPopUp, DescriptivesCloseButton})
         Anchor(below, Qt::LeftEdge | Qt::BottomEdge);
-    setAccessibleName(QStringLiteral("Descriptive Statistics"));
+    setWindowTitle(QStringLiteral("Descriptive Statistics"));
     DescriptivesEditField->setAccessibleName(QStringLiteral("Descriptive statistics"));
     SetFirstInput(CellNumberPopUp);
 
