@@ -46,7 +46,13 @@ DescriptivesWindow::DescriptivesWindow(QWidget* parent)
     CellNumberLabel = label(this, "CellNumberLabel", "Sample #:", {9, 220, 85, 20}, font, Qt::AlignRight);
 
     CellNumberLabel->setBuddy(CellNumberPopUp);
-    setAccessibleName(QStringLiteral("Descriptive Statistics"));
+    // The report grows with the sheet, and the row below it keeps to the
+    // bottom edge, where the report would otherwise cover it.
+    AllowResize();
+    Anchor(DescriptivesEditField, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    for (QWidget* below : std::initializer_list<QWidget*>{CellNumberLabel, CellNumberPopUp, DescriptivesCloseButton})
+        Anchor(below, Qt::LeftEdge | Qt::BottomEdge);
+    setWindowTitle(QStringLiteral("Descriptive Statistics"));
     DescriptivesEditField->setAccessibleName(QStringLiteral("Descriptive statistics"));
     SetFirstInput(CellNumberPopUp);
 

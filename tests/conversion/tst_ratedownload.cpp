@@ -432,6 +432,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->UpdateCurrencyButton->text(), QString("Update"), 8000);
         QTRY_VERIFY(VersionUpdateErrorWindow::existing());
         QCOMPARE(VersionUpdateErrorWindow::existing()->ErrorMessage->text(), failureMessage);
+        QCOMPARE(VersionUpdateErrorWindow::existing()->windowTitle(), "Rate Update Failed");
         QTest::qWait(200);
         QCOMPARE(fake->beeps, 1);
         expectUntouched(before);
