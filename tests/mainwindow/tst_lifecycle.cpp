@@ -14,6 +14,7 @@
 #include "platform/QtPlatform.h"
 #include "support/FakePlatform.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <cmath>
 #include <algorithm>
@@ -1176,6 +1177,73 @@ private slots:
         // The entry typed before goes on.
         window->Button3Action();
         QCOMPARE(window->Result, 73.0);
+    }
+
+    void bothPasteKeysPasteIntoTheDisplay_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("afterAnError");  // the menus last brought up to date while an error showed
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Shift+Insert after an error was cleared")
+            << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << true;
+    }
+    void bothPasteKeysPasteIntoTheDisplay()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, afterAnError);
+        open();
+        runStartupTasks();
+        if (afterAnError) {
+            window->Button1Action();
+            window->ButtonDivideAction();
+            window->Button0Action();
+            window->ButtonEqualAction();
+            App().MenuBar->EnableMenuItems();
+            QVERIFY(!item("EditPaste")->isEnabled());
+            window->ButtonClearAction();
+        }
+        fake->clipboard = "92";
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->Result, 92.0);
+        QCOMPARE(window->Display->text(), QString("92."));
+        QCOMPARE(fake->beeps, 0);
+    }
+
+    // A text field with the focus takes either paste key for itself.
+    void pasteKeysInATextFieldPasteIntoTheField_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+V, expression") << "Tab5" << "ExpressionField" << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Insert, expression")
+            << "Tab5" << "ExpressionField" << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+        QTest::newRow("Shift+Insert, fraction") << "Tab4" << "whole1" << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    }
+    void pasteKeysInATextFieldPasteIntoTheField()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        writeFile(booleanRecord("StartupWithAdvancedFeatures", true) + textRecord("StartWithTab", tab.toLatin1()));
+        open();
+        runStartupTasks();
+        QWidget* control = window->findChild<QWidget*>(field);
+        QVERIFY(control);
+        fake->clipboard = "92";
+        QGuiApplication::clipboard()->setText("5");
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(control->property(qobject_cast<QLineEdit*>(control) ? "text" : "plainText").toString(), QString("5"));
+        QCOMPARE(window->Result, 0.0);
     }
 
     void pasteDoesNothingInTheErrorState()
