@@ -313,9 +313,6 @@ struct LocaleNumberForm {
     int higherGroup = 0;  // digits in each group before that one
 };
 
-const QStringList blankGroupSeparators{QStringLiteral("\u202f"), QStringLiteral("\u00a0"), QStringLiteral(" ")};
-const QStringList apostropheGroupSeparators{QStringLiteral("\u2019"), QStringLiteral("'")};
-
 // The text with the locale's own digits written as ASCII digits and its own
 // leading sign as "+" or "-".
 QString withAsciiDigits(const QString& text, const QLocale& locale)
@@ -332,11 +329,11 @@ QString withAsciiDigits(const QString& text, const QLocale& locale)
     const QList<uint> zero = locale.zeroDigit().toUcs4();
     if (zero.size() != 1 || zero.first() == U'0')
         return out + rest.toString();
-    for (const uint c : rest.toUcs4()) {
+    for (const char32_t c : rest.toUcs4()) {
         if (c >= zero.first() && c <= zero.first() + 9)
             out += QChar(u'0' + (c - zero.first()));
         else
-            out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+            out += QString::fromUcs4(&c, 1);
     }
     return out;
 }
@@ -348,9 +345,12 @@ LocaleNumberForm currentNumberForm()
     form.group = form.locale.groupSeparator();
     if (form.group.isEmpty() || form.group == form.locale.decimalPoint())
         return form;
-    for (const QStringList* variants : {&blankGroupSeparators, &apostropheGroupSeparators})
-        if (variants->contains(form.group))
-            form.groupVariants = *variants;
+    const QStringList blanks{QStringLiteral("\u202f"), QStringLiteral("\u00a0"), QStringLiteral(" ")};
+    const QStringList apostrophes{QStringLiteral("\u2019"), QStringLiteral("'")};
+    for (const QStringList& variants : {blanks, apostrophes})
+        if (variants.contains(form.group))
+            form.groupVariants = variants;
+    form.groupVariants.removeAll(form.locale.decimalPoint());
     // The group sizes show in a long number the locale writes (hi_IN writes
     // 1,23,45,67,89,012: the last group of three, the others of two).
     const QStringList groups = withAsciiDigits(form.locale.toString(1234567890123LL), form.locale).split(form.group);
@@ -375,11 +375,9 @@ QString withoutGroupSeparators(const QString& text, const LocaleNumberForm& form
         return text;
     const QString g = QRegularExpression::escape(form.group);
     const QString d = QRegularExpression::escape(form.locale.decimalPoint());
-    const QRegularExpression grouped(QStringLiteral("\\A[+-]?([0-9]{1,%1})(?:%2[0-9]{%1})*%2[0-9]{%3}(?:%4[0-9]*)?\\z")
-                                         .arg(form.higherGroup)
-                                         .arg(g)
-                                         .arg(form.leastGroup)
-                                         .arg(d));
+    const QRegularExpression grouped(
+        QStringLiteral("\\A[+-]?([0-9]{1,%1})(?:%2[0-9]{%1})*%2[0-9]{%3}(?:%4[0-9]*)?\\z")
+            .arg(QString::number(form.higherGroup), g, QString::number(form.leastGroup), d));
     const QRegularExpressionMatch match = grouped.match(number);
     if (!match.hasMatch() || match.captured(1) == QLatin1String("0"))
         return text;
