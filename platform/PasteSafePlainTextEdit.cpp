@@ -1,17 +1,13 @@
 #include "platform/PasteSafePlainTextEdit.h"
 
-#include <QKeyEvent>
+#include "platform/PasteKeys.h"
+
 #include <QMimeData>
 
 bool PasteSafePlainTextEdit::event(QEvent* event)
 {
     const bool handled = QPlainTextEdit::event(event);
-    // The toolkit's text fields claim Ctrl+V before the menu's shortcuts but
-    // not Shift+Insert, which the Edit menu's Paste would then take away from
-    // the field.
-    if (event->type() == QEvent::ShortcutOverride && !isReadOnly()
-        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
-        event->accept();
+    ClaimPasteKeys(event, isReadOnly());
     return handled;
 }
 
