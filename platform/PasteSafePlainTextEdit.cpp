@@ -1,6 +1,15 @@
 #include "platform/PasteSafePlainTextEdit.h"
 
+#include "platform/PasteKeys.h"
+
 #include <QMimeData>
+
+bool PasteSafePlainTextEdit::event(QEvent* event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    ClaimPasteKeys(event, isReadOnly());
+    return handled;
+}
 
 bool PasteSafePlainTextEdit::canInsertFromMimeData(const QMimeData* source) const
 {

@@ -15,6 +15,7 @@ public:
     using QPlainTextEdit::QPlainTextEdit;
 
 protected:
+    bool event(QEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 };
