@@ -2,6 +2,7 @@
 
 #include "app/GlobalStuff.h"
 #include "app/Resources.h"
+#include "engine/NumberText.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
 
@@ -39,6 +40,7 @@ QString CalcWindowOutput::displayText()
 void CalcWindowOutput::setDisplayText(const QString& text)
 {
     w.Display->setText(text);
+    nameDisplay();
     // Shown at once, also inside a handler that keeps the event loop waiting.
     w.Display->repaint();
 }
@@ -51,6 +53,17 @@ QString CalcWindowOutput::exponentText()
 void CalcWindowOutput::setExponentText(const QString& text)
 {
     w.ExponentText->setText(text);
+    nameDisplay();
+}
+
+void CalcWindowOutput::nameDisplay()
+{
+    // The exponent is drawn apart, above the digits; read on its own, the
+    // display would tell another number.
+    const QString exponent = w.ExponentText->text();
+    const QString mantissa = w.Display->text();
+    w.Display->setAccessibleName(NumberText::WrittenWithExponent(mantissa, exponent));
+    w.ExponentText->setAccessibleName(exponent.isEmpty() ? QString() : QStringLiteral("Exponent ") + exponent);
 }
 
 void CalcWindowOutput::showErrorState(bool isError, const QString& message)

@@ -28,5 +28,9 @@ public:
     static const char* const ErrorStateControls[59];
 
 private:
+    // Gives screen readers the display's number whole, its exponent included
+    // ("9.9999998e+15"), after either text has been set.
+    void nameDisplay();
+
     CalcWindow& w;
 };

@@ -321,6 +321,16 @@ double WithExponent(const QString& mantissa, const QString& exponent)
     return Val(text + QLatin1Char('e') + exponent);
 }
 
+QString WrittenWithExponent(const QString& mantissa, const QString& exponent)
+{
+    if (exponent.isEmpty() || !IsWholeNumberText(mantissa, true))
+        return mantissa;
+    QString written = mantissa;
+    if (written.endsWith(DecimalSeparator()))
+        written.chop(DecimalSeparator().size());
+    return written + QLatin1Char('e') + exponent;
+}
+
 bool IsWholeNumberText(const QString& text, bool localeAware)
 {
     qsizetype consumed;

@@ -47,6 +47,12 @@ double CDbl(const QString& text);
 // the exponent.
 double WithExponent(const QString& mantissa, const QString& exponent);
 
+// A mantissa and an exponent shown apart, written as one number, as a screen
+// reader is to read them: "9.9999998" with "+15" is "9.9999998e+15", the
+// mask's whole number "1." with "+300" is "1e+300". Without an exponent, or
+// with a mantissa that is no number ("Error."), the mantissa alone.
+QString WrittenWithExponent(const QString& mantissa, const QString& exponent);
+
 // Every decimal digit of value / 10^exponent, exactly, written without
 // exponent and with the locale's separator: 0.1 is
 // "0.1000000000000000055511151231257827021181583404541015625", 1e20 with

@@ -7,6 +7,7 @@
 #include "mainwindow/ControlEvents.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/KeyboardFocus.h"
+#include "mainwindow/ResultLabel.h"
 #include "mainwindow/RoundRectangle.h"
 #include "stats/StatsTextArea.h"
 
@@ -279,6 +280,18 @@ QPoint mousePosition(QEvent* event)
     return static_cast<QMouseEvent*>(event)->position().toPoint();
 }
 
+// A result box's handler takes its result on a click; Space and a screen
+// reader's press act as a click in its middle.
+void wireResultBox(ResultLabel* box, const std::function<bool(int x, int y)>& mouseDown)
+{
+    ControlEvents::of(box).on(QEvent::MouseButtonPress, [mouseDown](QEvent* e) {
+        const QPoint at = mousePosition(e);
+        return mouseDown(at.x(), at.y());
+    });
+    QObject::connect(box, &ResultLabel::Pressed, box,
+                     [box, mouseDown] { mouseDown(box->width() / 2, box->height() / 2); });
+}
+
 // Whether an event might run a handler of the window that reaches the tab
 // pages' controls: Qt's own work of showing, laying out and painting a window
 // does not, nor does its internal timing; any other event (a key, a click, a
@@ -460,7 +473,7 @@ std::vector<QWidget*> CalcWindow::TabOrder() const
     return {CalcTabSelector,
             UnitsRadio(0), UnitsRadio(1),
             ConversionCategoryPopup, ConversionFromPopup, ConversionToPopup, UpdateCurrencyButton,
-            ConversionUpdateNowButton,
+            ConversionUpdateNowButton, ConversionResult,
             CellNumberPopUp, StatsEditField, ComputePopUp, ShowComputationButton, ButtonStatsInput, ButtonStatsDel,
             ProbabilityButton,
             PopupMenu1,
@@ -468,7 +481,7 @@ std::vector<QWidget*> CalcWindow::TabOrder() const
             numbottom2, FractionCalculateButton, FractionClearButton,
             answerd, main, topper, bottomer, ConvertFractionToDecimalButton, ClearFractionToDecimalButton,
             main2, topnum, bnum, dec, RoundedBevelButton7, RoundedBevelButton8,
-            ExpressionField, FunctionPopUp, ClearExpressionButton};
+            ExpressionField, FunctionPopUp, ExpressionResult, ClearExpressionButton};
 }
 
 void CalcWindow::SetFocusPolicies()
@@ -528,6 +541,7 @@ void CalcWindow::BuildDisplay()
         const QString text = i == 10 ? QStringLiteral("M") : QString::number(i);
         QLabel* indicator = label(content, QStringLiteral("MemoryLabel(%1)").arg(i), text, {left, 11, 5, 8},
                                   fontFor("Courier", 8), Qt::AlignLeft, QColor(204, 0, 0));
+        indicator->setAccessibleName(QStringLiteral("Memory bank %1 in use").arg(text));
         // The font's ascent is about the box's 8 pixels: drawn from the top,
         // the digit stands on the box's bottom and its empty descent falls
         // below. Aligned to the bottom, the descent pushed the top of a "4"
@@ -700,11 +714,10 @@ void CalcWindow::BuildPageControls()
     // smallest size that still reads well.
     ConversionResultBG = resultRectangle(convert, "ConversionResultBG", {275, 168, 137, 22});
     Rectangle11 = resultRectangle(expression, "Rectangle11", {241, 209, 155, 22});
-    ExpressionResult = label(expression, "ExpressionResult", "", {246, 211, 145, 18}, system12, Qt::AlignLeft);
-    ControlEvents::of(ExpressionResult).on(QEvent::MouseButtonPress, [this](QEvent* e) {
-        const QPoint at = mousePosition(e);
-        return ExpressionResult_MouseDown(at.x(), at.y());
-    });
+    auto* expressionResult =
+        label<ResultLabel>(expression, "ExpressionResult", "", {246, 211, 145, 18}, system12, Qt::AlignLeft);
+    ExpressionResult = expressionResult;
+    wireResultBox(expressionResult, [this](int x, int y) { return ExpressionResult_MouseDown(x, y); });
 
     // Math: the function keys.
     for (const MathKeyRow& row : functionKeys)
@@ -827,11 +840,10 @@ void CalcWindow::BuildPageControls()
         connect(key, &QPushButton::clicked, this, keyClick(this, handler));
     }
 
-    ConversionResult = label(convert, "ConversionResult", "", {281, 170, 125, 20}, system12, Qt::AlignLeft);
-    ControlEvents::of(ConversionResult).on(QEvent::MouseButtonPress, [this](QEvent* e) {
-        const QPoint at = mousePosition(e);
-        return ConversionResult_MouseDown(at.x(), at.y());
-    });
+    auto* conversionResult =
+        label<ResultLabel>(convert, "ConversionResult", "", {281, 170, 125, 20}, system12, Qt::AlignLeft);
+    ConversionResult = conversionResult;
+    wireResultBox(conversionResult, [this](int x, int y) { return ConversionResult_MouseDown(x, y); });
 
     TrigGroupBoxLabel = label(math, "TrigGroupBoxLabel", "Trigonometry", {220, 170, 100, 20}, system12, Qt::AlignLeft);
 
@@ -849,6 +861,8 @@ void CalcWindow::BuildPageControls()
     StaticText1->setBuddy(PopupMenu1);
     FunctionCaption->setBuddy(FunctionPopUp);
     ResultCaption->setBuddy(ExpressionResult);
+    unseenLabel(PopupMenu3, QStringLiteral("Operation:"));
+    unseenLabel(ComputePopUp, QStringLiteral("Computation:"));
     for (const ControlName& row : controlNames)
         if (auto* control = findChild<QWidget*>(QString::fromLatin1(row.control)))
             control->setAccessibleName(QString::fromUtf8(row.name));

@@ -28,16 +28,25 @@ void setTextColor(QWidget* control, const QColor& color)
 }
 
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect rect, const QFont& font,
-              Qt::Alignment alignment, const QColor& color)
+void setUpLabel(QLabel* label, const QString& text, const QFont& font, Qt::Alignment alignment, const QColor& color)
 {
-    auto* control = place<QLabel>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
-    control->setFont(font);
-    control->setText(text);
-    control->setAlignment(alignment | Qt::AlignVCenter);
-    control->setWordWrap(false);
-    setTextColor(control, color);
-    return control;
+    label->setFont(font);
+    label->setText(text);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setWordWrap(false);
+    setTextColor(label, color);
+}
+
+QLabel* unseenLabel(QWidget* control, const QString& text)
+{
+    // Screen readers find a control's label among its siblings. It is no
+    // control of the window, so it has no name; with no size it adds nothing
+    // to the area of a page's controls.
+    auto* label = new QLabel(text, control->parentWidget());
+    label->setGeometry(control->x(), control->y(), 0, 0);
+    label->setBuddy(control);
+    label->hide();
+    return label;
 }
 
 QComboBox* popup(QWidget* parent, const QString& name, const QStringList& items, QRect rect,

@@ -32,8 +32,22 @@ Control* place(QWidget* parent, const QString& name, int left, int top, int widt
     return control;
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect rect, const QFont& font,
-              Qt::Alignment alignment, const QColor& color = Qt::black);
+void setUpLabel(QLabel* label, const QString& text, const QFont& font, Qt::Alignment alignment, const QColor& color);
+
+// A one-line label, of the class `Label`.
+template <class Label = QLabel>
+Label* label(QWidget* parent, const QString& name, const QString& text, QRect rect, const QFont& font,
+             Qt::Alignment alignment, const QColor& color = Qt::black)
+{
+    auto* control = place<Label>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
+    setUpLabel(control, text, font, alignment, color);
+    return control;
+}
+
+// A label that screen readers alone read: it names a control that shows no
+// label beside it, before the value the control shows (a pop-up's item).
+QLabel* unseenLabel(QWidget* control, const QString& text);
+
 QComboBox* popup(QWidget* parent, const QString& name, const QStringList& items, QRect rect, const QFont& font);
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption, QRect rect,
                         const QFont& font);

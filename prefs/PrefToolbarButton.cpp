@@ -2,8 +2,9 @@
 
 #include "app/Resources.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/PressableAccessible.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -12,47 +13,28 @@
 namespace {
 
 // A plain widget would be a nameless pane to screen readers, with nothing to
-// do. The press waits for the event loop, as a push button's does: it resizes
-// the window with an animation, which must not run inside the reader's call.
-class PrefToolbarButtonAccessible : public QAccessibleWidget {
+// do; the selected button is the checked one, as in a group of radio buttons.
+class PrefToolbarButtonAccessible : public PressableAccessible {
 public:
-    explicit PrefToolbarButtonAccessible(PrefToolbarButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
-    void doAction(const QString& actionName) override
+    explicit PrefToolbarButtonAccessible(PrefToolbarButton* button)
+        : PressableAccessible(button, QAccessible::Button, [button] { button->Press(); })
     {
-        if (actionName != pressAction()) {
-            QAccessibleWidget::doAction(actionName);
-            return;
-        }
-        // Queued to the button itself, so that it is dropped should the window go first.
-        auto* button = static_cast<PrefToolbarButton*>(widget());
-        QMetaObject::invokeMethod(
-            button,
-            [button] {
-                if (button->isEnabled())
-                    button->Press();
-            },
-            Qt::QueuedConnection);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = PressableAccessible::state();
+        state.checkable = true;
+        state.checked = static_cast<const PrefToolbarButton*>(widget())->selected;
+        return state;
     }
 };
-
-QAccessibleInterface* toolbarButtonInterface(const QString&, QObject* object)
-{
-    if (auto* button = qobject_cast<PrefToolbarButton*>(object))
-        return new PrefToolbarButtonAccessible(button);
-    return nullptr;
-}
 
 }
 
 PrefToolbarButton::PrefToolbarButton(QWidget* parent) : QWidget(parent)
 {
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(&toolbarButtonInterface);
-        installed = true;
-    }
+    SeenThrough<PrefToolbarButton, PrefToolbarButtonAccessible>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -65,6 +47,14 @@ void PrefToolbarButton::Event_Open()
 void PrefToolbarButton::normal()
 {
     update();
+    // Screen readers hear that another page is shown when the buttons show it.
+    if (selected != selectedAsTold) {
+        selectedAsTold = selected;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int PrefToolbarButton::getSWidth() const

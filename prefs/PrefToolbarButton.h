@@ -7,7 +7,8 @@
 // One button of the preferences window's toolbar: an icon drawn through its
 // mask with a caption under it, on a grey field while selected. Buttons of one
 // window select like radio buttons; the press itself selects. It takes no
-// focus, but screen readers see a push button that they can press.
+// focus, but screen readers see a push button that they can press, checked
+// while selected.
 class PrefToolbarButton : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +44,9 @@ protected:
 
 private:
     void drawSelected(QPainter& g) const;
+
+    // The selected state screen readers were last told of.
+    bool selectedAsTold = false;
 };
 
 // The picture of that resource number from the resources folder

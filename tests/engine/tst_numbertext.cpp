@@ -151,6 +151,28 @@ private slots:
         QVERIFY2(read == value, qPrintable(QString::number(read, 'g', 17)));
     }
 
+    void mantissaAndExponentWrittenAsOne_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("mantissa");
+        QTest::addColumn<QString>("exponent");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("9.9999998e+15") << "C" << "9.9999998" << "+15" << "9.9999998e+15";
+        QTest::newRow("mask's whole number 1.e+300") << "C" << "1." << "+300" << "1e+300";
+        QTest::newRow("1,25e-9 de_DE") << "de_DE" << "1,25" << "-9" << "1,25e-9";
+        QTest::newRow("whole number 1,e+300 de_DE") << "de_DE" << "1," << "+300" << "1e+300";
+        QTest::newRow("no exponent keeps the mask's point") << "C" << "254." << "" << "254.";
+        QTest::newRow("error message with an exponent left") << "C" << "Error." << "+300" << "Error.";
+    }
+    void mantissaAndExponentWrittenAsOne()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, mantissa);
+        QFETCH(QString, exponent);
+        QLocale::setDefault(QLocale(locale));
+        QTEST(NumberText::WrittenWithExponent(mantissa, exponent), "written");
+    }
+
     // Every digit of a double, with the decimal point moved by an exponent,
     // against Python's Decimal of the same double.
     void everyDigitOfADouble_data()

@@ -182,6 +182,101 @@ private slots:
         QTEST(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), "name");
     }
 
+    // The exponent stands apart on the screen; a screen reader hears the
+    // number whole, as it changes, and the exponent says what it is.
+    void theDisplayReadsAsTheWholeNumberItShows_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("exponent");
+        QTest::newRow("99999999 x 99999999 =") << "99999999*99999999=" << "9.9999998e+15" << "Exponent +15";
+        QTest::newRow("1 / 800000000 =") << "1/800000000=" << "1.25e-9" << "Exponent -9";
+        QTest::newRow("exponent being typed") << "2e5" << "2e+5" << "Exponent +5";
+        QTest::newRow("digit typed after an exponent") << "99999999*99999999=7" << "7" << "";
+        QTest::newRow("no exponent") << "12.5" << "12.5" << "";
+    }
+    void theDisplayReadsAsTheWholeNumberItShows()
+    {
+        QFETCH(QString, keys);
+        for (QChar key : keys)
+            QTest::keyClick(window.get(), key.toLatin1());
+        QTEST(QAccessible::queryAccessibleInterface(window->Display)->text(QAccessible::Name), "name");
+        QTEST(QAccessible::queryAccessibleInterface(window->ExponentText)->text(QAccessible::Name), "exponent");
+    }
+
+    void memoryIndicatorsNameTheirBank_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1") << 1 << "Memory bank 1 in use";
+        QTest::newRow("5") << 5 << "Memory bank 5 in use";
+        QTest::newRow("10, shown as M") << 10 << "Memory bank M in use";
+    }
+    void memoryIndicatorsNameTheirBank()
+    {
+        QFETCH(int, bank);
+        QTEST(QAccessible::queryAccessibleInterface(window->MemoryLabel(bank))->text(QAccessible::Name), "name");
+    }
+
+    // Pop-ups with no label beside them say what they choose before the item
+    // they show.
+    void popUpsWithoutALabelSayWhatTheyChoose_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("popUp");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("fraction operation") << 3 << "PopupMenu3" << "Operation: +";
+        QTest::newRow("statistics computation") << 2 << "ComputePopUp" << "Computation: Descriptives";
+    }
+    void popUpsWithoutALabelSayWhatTheyChoose()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, popUp);
+        window->CalcTabSelector->setCurrentIndex(tab);
+        auto* control = window->findChild<QComboBox*>(popUp);
+        QVERIFY(control);
+        QTEST(spokenName(QAccessible::queryAccessibleInterface(control)), "spoken");
+    }
+
+    // A screen reader's press on a result box takes its value into the
+    // calculator, as a click does.
+    void resultBoxesTakeTheirResultOnAPress_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("conversion, 100 in in cm") << 1 << "ConversionResult" << "254" << "254.";
+        QTest::newRow("expression 2*3") << 4 << "ExpressionResult" << "6" << "6.";
+    }
+    void resultBoxesTakeTheirResultOnAPress()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, box);
+        QFETCH(QString, shown);
+        QFETCH(QString, taken);
+        window->CalcTabSelector->setCurrentIndex(tab);
+        for (QChar key : QString("100"))
+            QTest::keyClick(window.get(), key.toLatin1());
+        window->ConversionCategoryPopup->setCurrentText("Distance/Length");
+        window->ConversionFromPopup->setCurrentText("Inches");
+        window->ConversionToPopup->setCurrentText("Centimeters");
+        QTest::mouseClick(window->ConversionUpdateNowButton, Qt::LeftButton);
+        window->ExpressionField->setPlainText("2*3");
+        QCOMPARE(window->Display->text(), QString("100"));
+
+        auto* control = window->findChild<QLabel*>(box);
+        QVERIFY(control);
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(control);
+        QCOMPARE(spokenName(result), "Result: " + shown);
+        QVERIFY(result->state().focusable);
+        QAccessibleActionInterface* actions = result->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(window->Display->text(), taken);
+    }
+
     void fieldsAreNamedByTheLabelBesideThem()
     {
         window->CalcTabSelector->setCurrentIndex(1);
@@ -241,7 +336,8 @@ private slots:
                  QString("Calculation: ") + prefs.SoundPopUp[1]->currentText());
     }
 
-    // The page buttons take no focus; a screen reader presses them.
+    // The page buttons take no focus; a screen reader presses them, and hears
+    // which page is shown: its button is the checked one.
     void preferencesPageButtonsArePushButtonsThatPress()
     {
         PreferencesWindow& prefs = PreferencesWindow::instance();
@@ -263,6 +359,11 @@ private slots:
             actions->doAction(QAccessibleActionInterface::pressAction());
             QTRY_COMPARE(prefs.PreferencesPagePanel->currentIndex(), page);
             QVERIFY(widget->selected);
+            for (const auto& [other, otherCaption] : buttons) {
+                const QAccessible::State state = QAccessible::queryAccessibleInterface(other)->state();
+                QVERIFY2(state.checkable, qPrintable(otherCaption));
+                QCOMPARE(bool(state.checked), other == widget);
+            }
         }
     }
 };

@@ -231,21 +231,84 @@ private slots:
     }
 
     // Shift+Tab from the tab bar wraps round to the shown tab's last control.
+    void tabCyclesThroughTheShownTabOnly_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Convert") << 1 << "Area"
+                                 << QStringList{"ConversionCategoryPopup", "ConversionFromPopup", "ConversionToPopup",
+                                                "ConversionUpdateNowButton", "ConversionResult"};
+        QTest::newRow("Convert, currencies") << 1 << "Currency"
+                                             << QStringList{"ConversionCategoryPopup", "ConversionFromPopup",
+                                                            "ConversionToPopup", "UpdateCurrencyButton",
+                                                            "ConversionUpdateNowButton", "ConversionResult"};
+        QTest::newRow("Expression") << 4 << ""
+                                    << QStringList{"ExpressionField", "FunctionPopUp", "ExpressionResult",
+                                                   "ClearExpressionButton"};
+    }
     void tabCyclesThroughTheShownTabOnly()
     {
+        QFETCH(int, page);
+        QFETCH(QString, category);
+        QFETCH(QStringList, order);
         window->ShowAdvancedFeatures = true;
         window->ToggleAdvancedFeatures();
         QTRY_VERIFY(window->CalcTabSelector->isVisible());
-        window->CalcTabSelector->setCurrentIndex(4);
-        QStringList order;
-        for (int i = 0; i < 5; ++i) {
+        window->CalcTabSelector->setCurrentIndex(page);
+        if (!category.isEmpty())
+            window->ConversionCategoryPopup->setCurrentText(category);
+        const QStringList expected = QStringList{"CalcTabSelectorTabs"} + order + QStringList{"CalcTabSelectorTabs"};
+        QStringList reached;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
             tab();
-            order << focusName();
+            reached << focusName();
         }
-        QCOMPARE(order, QStringList({"CalcTabSelectorTabs", "ExpressionField", "FunctionPopUp",
-                                     "ClearExpressionButton", "CalcTabSelectorTabs"}));
+        QCOMPARE(reached, expected);
         backTab();
-        QCOMPARE(focusName(), QString("ClearExpressionButton"));
+        QCOMPARE(focusName(), order.last());
+    }
+
+    // Space on a result box takes the result into the calculator, as a click
+    // does; Return still calculates.
+    void spaceOnAResultBoxTakesTheResult_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("total");
+        // 100 in is 254 cm; 100 + 254 = 354.
+        QTest::newRow("conversion") << 1 << "ConversionUpdateNowButton" << "ConversionResult" << "254." << "354.";
+        QTest::newRow("expression") << 4 << "FunctionPopUp" << "ExpressionResult" << "6." << "106.";
+    }
+    void spaceOnAResultBoxTakesTheResult()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, before);
+        QFETCH(QString, box);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QTRY_VERIFY(window->CalcTabSelector->isVisible());
+        window->CalcTabSelector->setCurrentIndex(page);
+        type("100+");
+        window->ConversionCategoryPopup->setCurrentText("Distance/Length");
+        window->ConversionFromPopup->setCurrentText("Inches");
+        window->ConversionToPopup->setCurrentText("Centimeters");
+        window->ConversionUpdateNowButton->click();
+        window->ExpressionField->setPlainText("2*3");
+
+        auto* control = window->findChild<QWidget*>(before);
+        QVERIFY(control);
+        control->setFocus(Qt::TabFocusReason);
+        tab();
+        QCOMPARE(focusName(), box);
+        QCOMPARE(window->Display->text(), QString("100."));
+        press(Qt::Key_Space);
+        QTEST(window->Display->text(), "taken");
+        QCOMPARE(focusName(), box);
+        press(Qt::Key_Return);
+        QTEST(window->Display->text(), "total");
     }
 
     // Reached from the keyboard, the expression field gives up its hint as it
@@ -424,20 +487,25 @@ private slots:
 
     // ---- Focus is visible -------------------------------------------------------
 
-    // The Prob key draws its own face; the values field shows no insertion point.
-    void statsControlsShowTheFocusFromTheFirstKeyPress_data()
+    // The Prob key draws its own face; the values field shows no insertion
+    // point; the result boxes are labels.
+    void controlsShowTheFocusFromTheFirstKeyPress_data()
     {
+        QTest::addColumn<int>("page");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Prob key") << "ProbabilityButton";
-        QTest::newRow("values field") << "StatsEditField";
+        QTest::newRow("Prob key") << 2 << "ProbabilityButton";
+        QTest::newRow("values field") << 2 << "StatsEditField";
+        QTest::newRow("conversion result") << 1 << "ConversionResult";
+        QTest::newRow("expression result") << 4 << "ExpressionResult";
     }
-    void statsControlsShowTheFocusFromTheFirstKeyPress()
+    void controlsShowTheFocusFromTheFirstKeyPress()
     {
+        QFETCH(int, page);
         QFETCH(QString, name);
         window->ShowAdvancedFeatures = true;
         window->ToggleAdvancedFeatures();
         QTRY_VERIFY(window->CalcTabSelector->isVisible());
-        window->CalcTabSelector->setCurrentIndex(2);
+        window->CalcTabSelector->setCurrentIndex(page);
         auto* control = window->findChild<QWidget*>(name);
         QVERIFY(control);
         const QImage unfocused = control->grab().toImage();
