@@ -696,7 +696,8 @@ void CalcWindow::BuildPageControls()
     // smallest size that still reads well.
     ConversionResultBG = resultRectangle(convert, "ConversionResultBG", {275, 168, 137, 22});
     Rectangle11 = resultRectangle(expression, "Rectangle11", {241, 209, 155, 22});
-    ExpressionResult = label(expression, "ExpressionResult", "", {246, 211, 145, 18}, system12, Qt::AlignLeft);
+    ExpressionResult =
+        label(expression, "ExpressionResult", "", {246, 211, 145, 18}, system12, Qt::AlignLeft, Qt::black);
     ControlEvents::of(ExpressionResult).on(QEvent::MouseButtonPress, [this](QEvent* e) {
         const QPoint at = mousePosition(e);
         return ExpressionResult_MouseDown(at.x(), at.y());
@@ -822,7 +823,7 @@ void CalcWindow::BuildPageControls()
         connect(key, &QPushButton::clicked, this, keyClick(this, handler));
     }
 
-    ConversionResult = label(convert, "ConversionResult", "", {281, 170, 125, 20}, system12, Qt::AlignLeft);
+    ConversionResult = label(convert, "ConversionResult", "", {281, 170, 125, 20}, system12, Qt::AlignLeft, Qt::black);
     ControlEvents::of(ConversionResult).on(QEvent::MouseButtonPress, [this](QEvent* e) {
         const QPoint at = mousePosition(e);
         return ConversionResult_MouseDown(at.x(), at.y());
@@ -861,7 +862,8 @@ void CalcWindow::BuildKeypad()
     // Two pixels taller than designed: the desktop's Helvetica reaches below a
     // 10-pixel line, and the "p" of the address lost its tail.
     FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText(), {15, 272, 140, 12}, fontFor("Helvetica", 11),
-                        Qt::AlignLeft, QColor(102, 102, 102));
+                        Qt::AlignLeft);
+    setTextColorOnWindow(FennwickURL, QColor(102, 102, 102), TextKind::Link);
     // The address is the maker's to name: a longer one is drawn smaller, so
     // that it shows whole in its box. It is measured when first drawn, after
     // the window has reached the screen: measuring it before would have the
