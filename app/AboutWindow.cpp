@@ -2,6 +2,7 @@
 
 #include "app/WebAddresses.h"
 #include "mainwindow/CalcWindow.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/WindowRole.h"
 #include "platform/Platform.h"
 
@@ -14,9 +15,13 @@
 
 namespace {
 
+using Controls::setTextColorOnWindow;
+using Controls::TextKind;
+
 const QString versionText = QStringLiteral("Version 4.5.2");
 const QColor linkColour(0, 0, 200);
-const QColor pressedColour(0, 0, 0);
+// No colour of its own: the window's text colour, black on a light window.
+const QColor pressedColour;
 
 // Text sizes count one pixel per point, as the layout's pixel positions were
 // made for; the screen's own points would overflow the labels.
@@ -29,13 +34,6 @@ QFont sizedFont(QFont font, int size)
 QFont systemFont(int size)
 {
     return sizedFont(QApplication::font(), size);
-}
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 // A picture copy for a canvas: a new 32-bit picture of the same size with the
@@ -88,7 +86,7 @@ AboutWindow::AboutWindow()
 
     WarningText = MakeLabel("WarningText", 0, 355, 325, 30);
     WarningText->setFont(sizedFont(QFont("Helvetica"), 9));
-    setTextColour(WarningText, QColor(114, 114, 140));
+    setTextColorOnWindow(WarningText, QColor(114, 114, 140));
     WarningText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     WarningText->setWordWrap(true);
     // Three lines in 30 pixels: a fixed 10-pixel line height, tighter than
@@ -117,7 +115,7 @@ AboutWindow::AboutWindow()
 
     WebSiteURLLabel = MakeLabel("WebSiteURLLabel", 0, 153, 325, 20);
     WebSiteURLLabel->setFont(systemFont(12));
-    setTextColour(WebSiteURLLabel, linkColour);
+    setTextColorOnWindow(WebSiteURLLabel, linkColour, TextKind::Link);
     WebSiteURLLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     WebSiteURLLabel->setText(WebAddresses::HomePageText());
 
@@ -136,7 +134,7 @@ AboutWindow::AboutWindow()
     QFont underlined = systemFont(12);
     underlined.setUnderline(true);
     DonationClickerText->setFont(underlined);
-    setTextColour(DonationClickerText, linkColour);
+    setTextColorOnWindow(DonationClickerText, linkColour, TextKind::Link);
     DonationClickerText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     DonationClickerText->setText("Click here to make a donation");
 
@@ -285,14 +283,14 @@ void AboutWindow::VersionLabel_Open()
 
 void AboutWindow::WebSiteURLLabel_MouseUp(int x, int y)
 {
-    setTextColour(WebSiteURLLabel, linkColour);
+    setTextColorOnWindow(WebSiteURLLabel, linkColour, TextKind::Link);
     if (ReleasedInside(WebSiteURLLabel, x, y))
         platform().openUrl(WebAddresses::HomePage());
 }
 
 bool AboutWindow::WebSiteURLLabel_MouseDown(int, int)
 {
-    setTextColour(WebSiteURLLabel, pressedColour);
+    setTextColorOnWindow(WebSiteURLLabel, pressedColour);
     return true;
 }
 
@@ -309,14 +307,14 @@ bool AboutWindow::DonationRequestText_MouseDown(int, int)
 
 void AboutWindow::PaypalCanvas_MouseUp(int x, int y)
 {
-    setTextColour(DonationClickerText, linkColour);
+    setTextColorOnWindow(DonationClickerText, linkColour, TextKind::Link);
     if (ReleasedInside(PaypalCanvas, x, y))
         platform().openUrl(WebAddresses::DonationPage());
 }
 
 bool AboutWindow::PaypalCanvas_MouseDown(int, int)
 {
-    setTextColour(DonationClickerText, pressedColour);
+    setTextColorOnWindow(DonationClickerText, pressedColour);
     return true;
 }
 
@@ -328,13 +326,13 @@ void AboutWindow::PaypalCanvas_Open()
 
 bool AboutWindow::DonationClickerText_MouseDown(int, int)
 {
-    setTextColour(DonationClickerText, pressedColour);
+    setTextColorOnWindow(DonationClickerText, pressedColour);
     return true;
 }
 
 void AboutWindow::DonationClickerText_MouseUp(int x, int y)
 {
-    setTextColour(DonationClickerText, linkColour);
+    setTextColorOnWindow(DonationClickerText, linkColour, TextKind::Link);
     if (ReleasedInside(DonationClickerText, x, y))
         platform().openUrl(WebAddresses::DonationPage());
 }

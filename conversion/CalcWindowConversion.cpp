@@ -168,7 +168,7 @@ void CalcWindow::BasicHTTPsocket_PageReceived(const QString& type, const QString
     CurrencyTimeAndDate = CurrencyTable::StampText(now);
     CurrencyDate = CurrencyTable::ShortDateText(now.date());
     CurrencyConversionInfo->setText(LastUpdated + CurrencyTimeAndDate);
-    Controls::setTextColor(CurrencyConversionInfo, QColor(0, 0, 0));
+    Controls::setTextColorOnWindow(CurrencyConversionInfo, QColor());
 
     for (int i = 0; i < CurrencyTable::Count; ++i)
         Currency[i] = (*rates)[i];

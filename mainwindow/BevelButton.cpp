@@ -31,6 +31,15 @@ void BevelButton::setCaptionColor(const QColor& color)
     update();
 }
 
+QColor BevelButton::captionInk() const
+{
+    if (caption.isValid())
+        return caption;
+    // A disabled key dims its caption itself; the palette's disabled text
+    // would dim it twice.
+    return palette().color(isEnabled() ? palette().currentColorGroup() : QPalette::Active, QPalette::ButtonText);
+}
+
 void BevelButton::setPicture(const QImage& image, PicturePlacement where, int dx, int dy)
 {
     pictureImage = image;
@@ -68,15 +77,23 @@ QRect BevelButton::captionRect() const
     return area;
 }
 
-const QImage& BevelButton::pictureFor(qreal scale) const
+const QImage& BevelButton::pictureFor(qreal scale, const QColor& ink) const
 {
     // Scaled once per screen scale from the image, which holds more pixels
     // than the face shows at the usual scales: enlarging the face's own
     // pixels would draw blocks.
     const QSize deviceSize = (QSizeF(pictureRect().size()) * scale).toSize();
-    if (devicePicture.size() != deviceSize || devicePicture.devicePixelRatio() != scale) {
-        devicePicture = pictureImage.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (devicePicture.size() != deviceSize || devicePicture.devicePixelRatio() != scale || devicePictureInk != ink) {
+        devicePicture = pictureImage.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Every pixel keeps its coverage and takes the ink: black ink stays
+        // as it was drawn.
+        QPainter tint(&devicePicture);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(devicePicture.rect(), ink);
+        tint.end();
         devicePicture.setDevicePixelRatio(scale);
+        devicePictureInk = ink;
     }
     return devicePicture;
 }
@@ -113,14 +130,15 @@ void BevelButton::paintEvent(QPaintEvent*)
 
     if (!enabled)
         p.setOpacity(0.4);
+    const QColor ink = captionInk();
     if (!pictureImage.isNull()) {
         // The device's pixels per pixel of the face: the screen's scale, or
         // that of an image the key is rendered into.
         const qreal scale = p.deviceTransform().m11();
-        p.drawImage(pictureRect(), pictureFor(scale));
+        p.drawImage(pictureRect(), pictureFor(scale, ink));
     }
     if (!text().isEmpty() && !(placement == PictureAsCaption && !pictureImage.isNull())) {
-        p.setPen(caption);
+        p.setPen(ink);
         p.setFont(font());
         p.drawText(captionRect(), Qt::AlignCenter | Qt::TextSingleLine, text());
     }

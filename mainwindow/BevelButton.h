@@ -8,6 +8,9 @@
 // A key drawn as a bevelled face with an optional colour, caption colour and
 // picture. The window's memory keys are plain bevel buttons; the calculator
 // keys derive from it (CalcBevelButton).
+//
+// The pictures are black ink on a transparent ground, part of the caption:
+// they are drawn in the caption's colour.
 class BevelButton : public QPushButton {
     Q_OBJECT
 public:
@@ -31,8 +34,12 @@ public:
     void setFaceColor(const QColor& color);
     bool hasFaceColor() const { return face.isValid(); }
     QColor faceColor() const { return face; }
+    // Caption colour; without one (an invalid colour) the caption takes the
+    // palette's button text, as the standard face takes its button colour.
     void setCaptionColor(const QColor& color);
     QColor captionColor() const { return caption; }
+    // The colour the caption and the picture are drawn in.
+    QColor captionInk() const;
 
     // A null image draws no picture. The picture takes the image's size
     // divided by its device pixel ratio: an image drawn at several times that
@@ -52,14 +59,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QImage& pictureFor(qreal scale) const;
+    const QImage& pictureFor(qreal scale, const QColor& ink) const;
 
     int bevelStyle = SmallBevel;
     QColor face;
-    QColor caption{Qt::black};
+    QColor caption;
     QImage pictureImage;
-    // The picture scaled to the device pixels of the last paint.
+    // The picture scaled to the device pixels of the last paint, in its ink.
     mutable QImage devicePicture;
+    mutable QColor devicePictureInk;
     PicturePlacement placement = PictureCentred;
     int pictureDx = 0;
     int pictureDy = 0;

@@ -76,8 +76,8 @@ struct KeyRow {
     const char* caption;
     int left, top, width, height;
     int textSize;
-    QColor face;  // invalid: the standard face
-    QColor captionColor;
+    QColor face;          // invalid: the standard face
+    QColor captionColor;  // invalid: the palette's, for a key on the standard face
     void (CalcWindow::*handler)();
 };
 
@@ -85,30 +85,27 @@ struct KeyRow {
 const KeyRow keypad[] = {
     {&CalcWindow::ButtonClearEntry, "ButtonClearEntry", "CE", 51, 53, 33, 26, 12, QColor(255, 255, 102), Qt::black,
      &CalcWindow::ButtonClearEntry_Action},
-    {&CalcWindow::ShowAdvancedFeaturesButton, "ShowAdvancedFeaturesButton", "ADVANCED", 88, 53, 71, 26, 11, {},
-     Qt::black, &CalcWindow::ShowAdvancedFeaturesButton_Action},
-    {&CalcWindow::ButtonPercent, "ButtonPercent", "%", 12, 85, 33, 26, 13, {}, Qt::black,
-     &CalcWindow::ButtonPercent_Action},
-    {&CalcWindow::ButtonChangeSign, "ButtonChangeSign", "\u00B1", 50, 85, 33, 26, 14, {}, Qt::black,
+    {&CalcWindow::ShowAdvancedFeaturesButton, "ShowAdvancedFeaturesButton", "ADVANCED", 88, 53, 71, 26, 11, {}, {},
+     &CalcWindow::ShowAdvancedFeaturesButton_Action},
+    {&CalcWindow::ButtonPercent, "ButtonPercent", "%", 12, 85, 33, 26, 13, {}, {}, &CalcWindow::ButtonPercent_Action},
+    {&CalcWindow::ButtonChangeSign, "ButtonChangeSign", "\u00B1", 50, 85, 33, 26, 14, {}, {},
      &CalcWindow::ButtonChangeSign_Action},
-    {&CalcWindow::ButtonDivide, "ButtonDivide", "\u00F7", 88, 85, 33, 26, 14, {}, Qt::black,
-     &CalcWindow::ButtonDivide_Action},
-    {&CalcWindow::ButtonTimes, "ButtonTimes", "x", 126, 85, 33, 26, 14, {}, Qt::black, &CalcWindow::ButtonTimes_Action},
-    {&CalcWindow::Button7, "Button7", "7", 12, 117, 33, 26, 13, {}, Qt::black, &CalcWindow::Button7_Action},
-    {&CalcWindow::Button8, "Button8", "8", 50, 117, 33, 26, 13, {}, Qt::black, &CalcWindow::Button8_Action},
-    {&CalcWindow::Button9, "Button9", "9", 88, 117, 33, 26, 13, {}, Qt::black, &CalcWindow::Button9_Action},
-    {&CalcWindow::Button4, "Button4", "4", 12, 149, 33, 26, 13, {}, Qt::black, &CalcWindow::Button4_Action},
-    {&CalcWindow::Button1, "Button1", "1", 13, 181, 33, 26, 13, {}, Qt::black, &CalcWindow::Button1_Action},
-    {&CalcWindow::Button5, "Button5", "5", 50, 149, 33, 26, 13, {}, Qt::black, &CalcWindow::Button5_Action},
-    {&CalcWindow::Button2, "Button2", "2", 51, 181, 33, 26, 13, {}, Qt::black, &CalcWindow::Button2_Action},
-    {&CalcWindow::Button6, "Button6", "6", 88, 149, 33, 26, 13, {}, Qt::black, &CalcWindow::Button6_Action},
-    {&CalcWindow::Button3, "Button3", "3", 89, 181, 33, 26, 13, {}, Qt::black, &CalcWindow::Button3_Action},
-    {&CalcWindow::ButtonMinus, "ButtonMinus", "-", 126, 117, 33, 26, 14, {}, Qt::black, &CalcWindow::ButtonMinus_Action},
-    {&CalcWindow::ButtonPlus, "ButtonPlus", "+", 126, 149, 33, 26, 14, {}, Qt::black, &CalcWindow::ButtonPlus_Action},
-    {&CalcWindow::Button0, "Button0", "0", 13, 213, 71, 26, 13, {}, Qt::black, &CalcWindow::Button0_Action},
-    {&CalcWindow::ButtonEqual, "ButtonEqual", "=", 126, 181, 33, 59, 14, {}, Qt::black, &CalcWindow::ButtonEqual_Action},
-    {&CalcWindow::ButtonDecimal, "ButtonDecimal", ".", 89, 213, 33, 26, 14, {}, Qt::black,
-     &CalcWindow::ButtonDecimal_Action},
+    {&CalcWindow::ButtonDivide, "ButtonDivide", "\u00F7", 88, 85, 33, 26, 14, {}, {}, &CalcWindow::ButtonDivide_Action},
+    {&CalcWindow::ButtonTimes, "ButtonTimes", "x", 126, 85, 33, 26, 14, {}, {}, &CalcWindow::ButtonTimes_Action},
+    {&CalcWindow::Button7, "Button7", "7", 12, 117, 33, 26, 13, {}, {}, &CalcWindow::Button7_Action},
+    {&CalcWindow::Button8, "Button8", "8", 50, 117, 33, 26, 13, {}, {}, &CalcWindow::Button8_Action},
+    {&CalcWindow::Button9, "Button9", "9", 88, 117, 33, 26, 13, {}, {}, &CalcWindow::Button9_Action},
+    {&CalcWindow::Button4, "Button4", "4", 12, 149, 33, 26, 13, {}, {}, &CalcWindow::Button4_Action},
+    {&CalcWindow::Button1, "Button1", "1", 13, 181, 33, 26, 13, {}, {}, &CalcWindow::Button1_Action},
+    {&CalcWindow::Button5, "Button5", "5", 50, 149, 33, 26, 13, {}, {}, &CalcWindow::Button5_Action},
+    {&CalcWindow::Button2, "Button2", "2", 51, 181, 33, 26, 13, {}, {}, &CalcWindow::Button2_Action},
+    {&CalcWindow::Button6, "Button6", "6", 88, 149, 33, 26, 13, {}, {}, &CalcWindow::Button6_Action},
+    {&CalcWindow::Button3, "Button3", "3", 89, 181, 33, 26, 13, {}, {}, &CalcWindow::Button3_Action},
+    {&CalcWindow::ButtonMinus, "ButtonMinus", "-", 126, 117, 33, 26, 14, {}, {}, &CalcWindow::ButtonMinus_Action},
+    {&CalcWindow::ButtonPlus, "ButtonPlus", "+", 126, 149, 33, 26, 14, {}, {}, &CalcWindow::ButtonPlus_Action},
+    {&CalcWindow::Button0, "Button0", "0", 13, 213, 71, 26, 13, {}, {}, &CalcWindow::Button0_Action},
+    {&CalcWindow::ButtonEqual, "ButtonEqual", "=", 126, 181, 33, 59, 14, {}, {}, &CalcWindow::ButtonEqual_Action},
+    {&CalcWindow::ButtonDecimal, "ButtonDecimal", ".", 89, 213, 33, 26, 14, {}, {}, &CalcWindow::ButtonDecimal_Action},
 };
 
 const KeyRow clearKey = {&CalcWindow::ButtonClear, "ButtonClear", "C", 13, 53, 33, 26, 12, QColor(255, 0, 0),
@@ -611,7 +608,6 @@ void CalcWindow::BuildPageControls()
         key->setFont(fontFor(QString::fromLatin1(row.family), row.textSize, row.italic));
         key->setText(QString::fromUtf8(row.caption));
         key->setBevel(BevelButton::SmallBevel);
-        key->setCaptionColor(Qt::black);
         this->*row.member = key;
         const auto handler = row.handler;
         connect(key, &QPushButton::clicked, this, keyClick(this, handler));
@@ -715,7 +711,8 @@ void CalcWindow::BuildPageControls()
     ConversionResultBG = resultRectangle(convert, "ConversionResultBG", {275, 168, 137, 22});
     Rectangle11 = resultRectangle(expression, "Rectangle11", {241, 209, 155, 22});
     auto* expressionResult =
-        label<ResultLabel>(expression, "ExpressionResult", "", {246, 211, 145, 18}, system12, Qt::AlignLeft);
+        label<ResultLabel>(expression, "ExpressionResult", "", {246, 211, 145, 18}, system12, Qt::AlignLeft,
+                           Qt::black);
     ExpressionResult = expressionResult;
     wireResultBox(expressionResult, [this](int x, int y) { return ExpressionResult_MouseDown(x, y); });
 
@@ -834,14 +831,14 @@ void CalcWindow::BuildPageControls()
         auto* key = place<CalcBevelButton>(stats, QString::fromLatin1(row.name), row.left, 212, 61, 24);
         key->setFont(system12);
         key->setText(QString::fromLatin1(row.caption));
-        key->setCaptionColor(Qt::black);
         this->*row.member = key;
         const auto handler = row.handler;
         connect(key, &QPushButton::clicked, this, keyClick(this, handler));
     }
 
     auto* conversionResult =
-        label<ResultLabel>(convert, "ConversionResult", "", {281, 170, 125, 20}, system12, Qt::AlignLeft);
+        label<ResultLabel>(convert, "ConversionResult", "", {281, 170, 125, 20}, system12, Qt::AlignLeft,
+                           Qt::black);
     ConversionResult = conversionResult;
     wireResultBox(conversionResult, [this](int x, int y) { return ConversionResult_MouseDown(x, y); });
 
@@ -880,7 +877,8 @@ void CalcWindow::BuildKeypad()
     // Two pixels taller than designed: the desktop's Helvetica reaches below a
     // 10-pixel line, and the "p" of the address lost its tail.
     FennwickURL = label(content, "FennwickURL", WebAddresses::HomePageText(), {15, 272, 140, 12}, fontFor("Helvetica", 11),
-                        Qt::AlignLeft, QColor(102, 102, 102));
+                        Qt::AlignLeft);
+    setTextColorOnWindow(FennwickURL, QColor(102, 102, 102), TextKind::Link);
     // The address is the maker's to name: a longer one is drawn smaller, so
     // that it shows whole in its box. It is measured when first drawn, after
     // the window has reached the screen: measuring it before would have the

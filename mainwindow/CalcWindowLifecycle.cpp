@@ -12,6 +12,7 @@
 #include "engine/NumberText.h"
 #include "engine/TapeWindow.h"
 #include "mainwindow/BuiltInConstants.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/KeyboardFocus.h"
 #include "mainwindow/MainWindowPrefs.h"
 #include "mainwindow/WindowPlacement.h"
@@ -99,14 +100,6 @@ void openingTurn(const QWidget* window)
     const QWindow* handle = window->windowHandle();
     if (handle && handle->isExposed())
         platform().backgroundTasks();
-}
-
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
 }
 
 }
@@ -308,7 +301,7 @@ void CalcWindow::ShowCurrencyUpdateDate()
 {
     CurrencyConversionInfo->setText(QStringLiteral("Last updated: ") + CurrencyTimeAndDate);
     if (CurrencyDateIsOld)
-        setTextColor(CurrencyConversionInfo, QColor(255, 0, 0));
+        Controls::setTextColorOnWindow(CurrencyConversionInfo, QColor(255, 0, 0));
 }
 
 void CalcWindow::RestoreConversionPopups()
@@ -625,13 +618,13 @@ bool CalcWindow::FennwickURL_MouseDown(int x, int y)
 {
     if (!(platform().keyModifiers() & Qt::ControlModifier))
         return false;
-    setTextColor(FennwickURL, QColor(0, 0, 255));
+    Controls::setTextColorOnWindow(FennwickURL, QColor(0, 0, 255), Controls::TextKind::Link);
     return true;
 }
 
 void CalcWindow::FennwickURL_MouseUp(int x, int y)
 {
-    setTextColor(FennwickURL, QColor(0, 102, 102));
+    Controls::setTextColorOnWindow(FennwickURL, QColor(0, 102, 102), Controls::TextKind::Link);
     if (x > 0 && x < FennwickURL->width() && y > 0 && y < FennwickURL->height())
         platform().openUrl(WebAddresses::HomePage());
 }

@@ -1,9 +1,13 @@
 #include "mainwindow/Controls.h"
 
+#include "mainwindow/ControlEvents.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 namespace Controls {
 
@@ -27,6 +31,71 @@ void setTextColor(QWidget* control, const QColor& color)
     control->setPalette(palette);
 }
 
+namespace {
+
+// Relative luminance, as the accessibility guidelines define it.
+double luminance(const QColor& color)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) + 0.0722 * linear(color.blue());
+}
+
+bool standsOut(const QColor& text, const QColor& ground)
+{
+    return ContrastRatio(text, ground) >= 4.5;
+}
+
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TextColorOnWindow(const QColor& own, TextKind kind, const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const QColor windowText = palette.color(QPalette::Active, QPalette::WindowText);
+    if (!own.isValid())
+        return windowText;
+    if (luminance(window) > luminance(windowText) || standsOut(own, window))
+        return own;
+    switch (kind) {
+    case TextKind::Link: {
+        const QColor link = palette.color(QPalette::Active, QPalette::Link);
+        return standsOut(link, window) ? link : windowText;
+    }
+    case TextKind::Dimmed:
+        return palette.color(QPalette::Disabled, QPalette::WindowText);
+    case TextKind::Plain:
+        break;
+    }
+    return windowText;
+}
+
+void setTextColorOnWindow(QWidget* control, const QColor& own, TextKind kind)
+{
+    const auto choose = [control, own, kind] {
+        const QWidget* ground = control->parentWidget();
+        const QPalette palette = ground ? ground->palette() : QApplication::palette(control);
+        setTextColor(control, TextColorOnWindow(own, kind, palette));
+    };
+    // A control hears of a new palette after its parent has taken it. Choosing
+    // again sets the control's palette once more, which ends there when the
+    // colour is the same. Installed first: setting the colour below is such a
+    // change, and the colour chosen before must not come back with it.
+    ControlEvents::of(control).on(QEvent::PaletteChange, [choose](QEvent*) {
+        choose();
+        return false;
+    });
+    choose();
+}
+
 
 void setUpLabel(QLabel* label, const QString& text, const QFont& font, Qt::Alignment alignment, const QColor& color)
 {
@@ -34,7 +103,8 @@ void setUpLabel(QLabel* label, const QString& text, const QFont& font, Qt::Align
     label->setText(text);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setWordWrap(false);
-    setTextColor(label, color);
+    if (color.isValid())
+        setTextColor(label, color);
 }
 
 QLabel* unseenLabel(QWidget* control, const QString& text)

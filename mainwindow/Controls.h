@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -21,7 +22,31 @@ namespace Controls {
 inline const QString systemFamily = QStringLiteral("System");
 
 QFont fontFor(const QString& family, int pixelSize, bool italic = false, bool bold = false);
+// A text colour that stays whatever the palette: for a text on a face of a
+// fixed colour (the display, a white result box, a field).
 void setTextColor(QWidget* control, const QColor& color);
+
+// What a text in a colour of its own on the window stands for, which says
+// what takes its place where that colour does not stand out.
+enum class TextKind {
+    Plain,   // the palette's window text
+    Link,    // the palette's link colour, or its window text where that does not stand out either
+    Dimmed,  // the palette's disabled window text: the caption of something switched off
+};
+
+// The contrast ratio of two colours: 1 for the same, 21 for black on white.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The colour in which a text of the colour `own` shows on a window of the
+// palette. The texts' colours were chosen for a light window, and on one they
+// stay. On a dark window a colour that does not stand out from it (a
+// contrast under 4.5:1) gives way to the palette's own for the kind of text.
+// Without a colour (an invalid one) the text takes the palette's window text.
+QColor TextColorOnWindow(const QColor& own, TextKind kind, const QPalette& palette);
+
+// Gives a control that stands on the window the colour TextColorOnWindow
+// chooses, and chooses again whenever the palette changes.
+void setTextColorOnWindow(QWidget* control, const QColor& own, TextKind kind = TextKind::Plain);
 
 template <class Control>
 Control* place(QWidget* parent, const QString& name, int left, int top, int width, int height)
@@ -34,10 +59,11 @@ Control* place(QWidget* parent, const QString& name, int left, int top, int widt
 
 void setUpLabel(QLabel* label, const QString& text, const QFont& font, Qt::Alignment alignment, const QColor& color);
 
-// A one-line label, of the class `Label`.
+// A one-line label, of the class `Label`. Without a colour it shows in the
+// palette's window text.
 template <class Label = QLabel>
 Label* label(QWidget* parent, const QString& name, const QString& text, QRect rect, const QFont& font,
-             Qt::Alignment alignment, const QColor& color = Qt::black)
+             Qt::Alignment alignment, const QColor& color = QColor())
 {
     auto* control = place<Label>(parent, name, rect.x(), rect.y(), rect.width(), rect.height());
     setUpLabel(control, text, font, alignment, color);

@@ -66,7 +66,8 @@ ANOVAWindow::ANOVAWindow(QWidget* parent) : Sheet(parent, QStringLiteral("ANOVAW
     // Centred under the sample boxes and wider than they are: full samples give a
     // four-digit dfd and far-apart means a long F, which must not lose digits at the edges.
     ANOVAResultText = label(this, "ANOVAResultText", "ANOVA result will appear here", {163, 146, 257, 20},
-                            fontFor(systemFamily, ResultTextSize, false, true), Qt::AlignHCenter, QColor(0, 63, 127));
+                            fontFor(systemFamily, ResultTextSize, false, true), Qt::AlignHCenter);
+    setTextColorOnWindow(ANOVAResultText, QColor(0, 63, 127));
     ANOVAResultText->setVisible(false);
     GroupBox2 = groupBox(this, "GroupBox2", "Samples to compare:", {183, 18, 216, 123});
 

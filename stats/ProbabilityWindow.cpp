@@ -55,9 +55,10 @@ ProbabilityWindow::ProbabilityWindow(QWidget* parent) : Sheet(parent, QStringLit
     for (QLabel* caption : {UnadjustedLabel, AdjustedLabel})
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Rectangle9 = resultRectangle(this, "Rectangle9", {36, 230, 110, 20});
-    ProbabilityOutput = label(this, "ProbabilityOutput", QString(), {41, 232, 100, 18}, font, left);
+    ProbabilityOutput = label(this, "ProbabilityOutput", QString(), {41, 232, 100, 18}, font, left, Qt::black);
     Rectangle10 = resultRectangle(this, "Rectangle10", {166, 230, 110, 20});
-    AdjustedProbabilityOutput = label(this, "AdjustedProbabilityOutput", QString(), {171, 232, 100, 18}, font, left);
+    AdjustedProbabilityOutput =
+        label(this, "AdjustedProbabilityOutput", QString(), {171, 232, 100, 18}, font, left, Qt::black);
 
     InputBox = groupBox(this, "InputBox", "Input Values", {17, 35, 218, 103});
     FInputField = textField<QLineEdit>(this, "FInputField", {129, 60, 90, 20}, false);
@@ -76,7 +77,8 @@ ProbabilityWindow::ProbabilityWindow(QWidget* parent) : Sheet(parent, QStringLit
     EpsilonCheckBox = place<QCheckBox>(this, "EpsilonCheckBox", 30, 164, 120, 15);
     EpsilonCheckBox->setText("Use Correction");
     EpsilonCheckBox->setFont(font);
-    EpsilonLabel = label(this, "EpsilonLabel", "Value:", {142, 164, 50, 15}, font, right, epsilonLabelGreyAtStart);
+    EpsilonLabel = label(this, "EpsilonLabel", "Value:", {142, 164, 50, 15}, font, right);
+    setTextColorOnWindow(EpsilonLabel, epsilonLabelGreyAtStart, TextKind::Dimmed);
     EpsilonInputField = textField<QLineEdit>(this, "EpsilonInputField", {197, 162, 90, 20}, false);
     EpsilonInputField->setEnabled(false);
 
@@ -208,11 +210,11 @@ void ProbabilityWindow::EpsilonCheckBox_Action()
 {
     ClearButton->setEnabled(true);
     if (EpsilonCheckBox->isChecked()) {
-        Controls::setTextColor(EpsilonLabel, Qt::black);
+        Controls::setTextColorOnWindow(EpsilonLabel, QColor());
         EpsilonInputField->setEnabled(true);
         CalculateEnable();
     } else {
-        Controls::setTextColor(EpsilonLabel, epsilonLabelGrey);
+        Controls::setTextColorOnWindow(EpsilonLabel, epsilonLabelGrey, Controls::TextKind::Dimmed);
         EpsilonInputField->setEnabled(false);
         AdjustedProbabilityOutput->clear();
     }

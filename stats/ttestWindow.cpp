@@ -55,8 +55,8 @@ ttestWindow::ttestWindow(QWidget* parent) : Sheet(parent, QStringLiteral("ttestW
     }
     GroupBox2 = groupBox(this, QStringLiteral("GroupBox2"), QStringLiteral("Samples to compare"), {170, 18, 216, 123});
     ttestResultText = label(this, QStringLiteral("ttestResultText"), QStringLiteral("t-test result will appear here"),
-                            {171, 146, 217, 20}, fontFor(systemFamily, ResultTextSize, false, true), Qt::AlignCenter,
-                            QColor(0x00, 0x3F, 0x7F));
+                            {171, 146, 217, 20}, fontFor(systemFamily, ResultTextSize, false, true), Qt::AlignCenter);
+    setTextColorOnWindow(ttestResultText, QColor(0x00, 0x3F, 0x7F));
     ttestResultText->hide();
 
     for (QWidget* control : {static_cast<QWidget*>(OneTailedCheckBox), static_cast<QWidget*>(UnpairedButton),
