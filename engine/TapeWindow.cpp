@@ -6,6 +6,7 @@
 #include "app/TallymoorApp.h"
 #include "engine/TapeLine.h"
 #include "mainwindow/CalcWindow.h"
+#include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowRole.h"
 #include "platform/Platform.h"
 
@@ -17,6 +18,7 @@
 #include <QStringConverter>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 namespace {
 
@@ -154,7 +156,13 @@ int TapeWindow::Height() const
 
 void TapeWindow::Place(int left, int top, int height)
 {
-    setGeometry(left, top, width(), height);
+    // The place may come from a larger screen or another arrangement of
+    // screens: the whole window is shown on the nearest screen as it is now.
+    const int allowed = std::clamp(height, minimumHeight(), maximumHeight());
+    // The window system's window, made here if the tape was never shown, tells
+    // the frame that must fit on the screen too.
+    create();
+    setGeometry(WindowPlacement::FittedOnScreen(this, QRect(left, top, width(), allowed), QPoint(left, top)));
 }
 
 void TapeWindow::LayoutControls()
