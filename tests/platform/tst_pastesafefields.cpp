@@ -184,6 +184,39 @@ private slots:
 
         QCOMPARE(textOf(edit), shown);
     }
+
+    // A drop goes in at its place and leaves the insertion point after it,
+    // also where it makes a line longer than the text area had laid out.
+    void aDropLengtheningALineIsInsertedWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lineLength");
+        QTest::addColumn<int>("dropLength");
+        for (const char* name : {"ExpressionField", "TapeEditField", "DescriptivesEditField"}) {
+            QTest::addRow("%s, short", name) << name << 20 << 30;
+            QTest::addRow("%s, as long as the line", name) << name << 500 << 500;
+            QTest::addRow("%s, twice the line", name) << name << 1000 << 2000;
+        }
+    }
+    void aDropLengtheningALineIsInsertedWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, lineLength);
+        QFETCH(int, dropLength);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        const QString line(lineLength, 'a');
+        edit->setPlainText(line);
+        QCoreApplication::processEvents();
+        QMimeData source;
+        source.setText(QString(dropLength, 'x'));
+
+        // At the start of the line, where the drop is made.
+        drop(edit, &source);
+        QCOMPARE(edit->toPlainText(), QString(dropLength, 'x') + line);
+        QCOMPARE(edit->textCursor().position(), dropLength);
+        QVERIFY(!edit->viewport()->grab().isNull());
+    }
 };
 
 QTEST_MAIN(TestPasteSafeFields)
