@@ -197,8 +197,15 @@ void TapeWindow::TapeEditField_DropObject(const QStringList& paths)
     for (const QString& path : paths) {
         // A file that cannot be read is passed over; the others still arrive.
         QString text;
-        if (ReadDroppedTextFile(path, text))
-            AppendText(text + TapeLine::LineEnd);
+        if (ReadDroppedTextFile(path, text)) {
+            QTextCursor end = TapeEditField->textCursor();
+            end.movePosition(QTextCursor::End);
+            // As a pasted text, a file with a line too long to lay out quickly is refused.
+            if (PasteSafePlainTextEdit::LinesFit(end, text))
+                AppendText(text + TapeLine::LineEnd);
+            else
+                platform().beep();
+        }
         platform().backgroundTasks();
     }
 }
