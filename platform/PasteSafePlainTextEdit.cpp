@@ -1,5 +1,6 @@
 #include "platform/PasteSafePlainTextEdit.h"
 
+#include "platform/FocusFrame.h"
 #include "platform/Platform.h"
 
 #include <QDropEvent>
@@ -103,4 +104,22 @@ void PasteSafePlainTextEdit::dropEvent(QDropEvent* event)
     }
     const QScopedValueRollback<bool> inDrop(dropping, true);
     QPlainTextEdit::dropEvent(event);
+}
+
+void PasteSafePlainTextEdit::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    FocusFrame::Paint(this);
+}
+
+void PasteSafePlainTextEdit::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void PasteSafePlainTextEdit::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
 }

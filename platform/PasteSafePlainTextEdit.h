@@ -16,6 +16,9 @@ class QTextCursor;
 // line longer than MaxLineLength is refused with a beep: the text area lays
 // out a long line slowly enough to hold the window for seconds, and every key
 // after it as long, while the same text in many lines is quick.
+//
+// The field draws the style's focus frame while it has the focus, which the
+// style itself shows only as a blinking insertion point.
 class PasteSafePlainTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -42,6 +45,9 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // While the text area inserts a drop that was taken.

@@ -10,6 +10,7 @@
 #include "support/FakePlatform.h"
 #include "support/TestWindows.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -316,6 +317,44 @@ private slots:
             QCOMPARE(edit->toPlainText(), line);
             QCOMPARE(fake.beeps, beeps + 1);
         }
+    }
+
+    // The text areas show the keyboard focus as every other control does.
+    void multiLineFieldsShowTheFocus_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"ExpressionField", "TapeEditField", "DescriptivesEditField", "StatsEditField"})
+            QTest::newRow(name) << name;
+    }
+    void multiLineFieldsShowTheFocus()
+    {
+        QFETCH(QString, name);
+        // A sheet left open holds the keyboard away from the main window.
+        if (name != "DescriptivesEditField")
+            if (Sheet* sheet = Sheet::Showing(this->window))
+                sheet->close();
+        QAbstractScrollArea* edit = field(name);
+        QVERIFY2(edit, qPrintable(name));
+        QWidget* window = edit->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // The style shows a focus frame once the keyboard has moved the focus.
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        QVERIFY(!edit->hasFocus());
+        // The top row of the text's area, above any insertion point.
+        auto topRow = [edit] {
+            const QImage image = edit->viewport()->grab().toImage();
+            return image.copy(0, 0, image.width(), 1);
+        };
+        const QImage unfocused = topRow();
+
+        edit->setFocus(Qt::TabFocusReason);
+        QVERIFY(edit->hasFocus());
+        QVERIFY(topRow() != unfocused);
+        edit->clearFocus();
+        QCOMPARE(topRow(), unfocused);
     }
 };
 
