@@ -8,6 +8,7 @@
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Sheet.h"
+#include "tests/support/FirstWindowShown.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWindow>
 #include <cstdio>
 #include <functional>
 
@@ -135,33 +135,16 @@ void Run()
     QCoreApplication::exit(0);
 }
 
-// Starts the measurements once the main window is on the screen.
-class FirstWindowWatch : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!started && event->type() == QEvent::Expose) {
-            if (auto* shown = qobject_cast<QWindow*>(watched); shown && shown->isExposed()) {
-                started = true;
-                // After the start-up timer, which may show a message of its own.
-                QTimer::singleShot(1500, [] { Run(); });
-            }
-        }
-        return false;
-    }
-    bool started = false;
-};
-
-void WatchForTheFirstWindow()
+void RunWhenTheWindowShows()
 {
-    qApp->installEventFilter(new FirstWindowWatch(qApp));
+    // After the start-up timer, which may show a message of its own.
+    WhenFirstWindowShown([] { QTimer::singleShot(1500, [] { Run(); }); });
 }
 
 }
 
 int main(int argc, char* argv[])
 {
-    qAddPreRoutine(WatchForTheFirstWindow);
+    qAddPreRoutine(RunWhenTheWindowShows);
     return TallymoorApp::run(argc, argv);
 }

@@ -24,15 +24,8 @@ cmake -S "$SOURCE_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DTALLYMOOR_SANITIZE=OFF -DTALLYMOOR_TESTS=OFF >/dev/null
 ninja -C "$BUILD_DIR" -j3 tallymoor-longlines >/dev/null
 
-WORK=$(mktemp -d)
 . "$(dirname "$0")/xserver.sh"
-cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-start_x_server
+start_work_and_x_server
 HOME_DIR=$WORK/home
 mkdir -p "$HOME_DIR"
 HOME=$HOME_DIR XDG_CONFIG_HOME=$HOME_DIR/.config XDG_RUNTIME_DIR=$HOME_DIR QT_QPA_PLATFORM=xcb \
