@@ -29,6 +29,8 @@ struct Menu::ItemRow {
     const char* shortcut;  // QKeySequence portable text; "" for none
     bool autoEnable;
     ItemKind kind;
+    // The desktop's other keys for the same command, which act as the shortcut does.
+    QKeySequence::StandardKey desktopKeys = QKeySequence::UnknownKey;
 };
 
 namespace {
@@ -53,7 +55,7 @@ constexpr Row editRows[] = {
     {"EditSeparator2", "-", "", false, ItemKind::Separator},
     {"EditCut", "Cut", "Ctrl+X", false, ItemKind::Plain},
     {"EditCopy", "Copy", "Ctrl+C", false, ItemKind::Plain},
-    {"EditPaste", "Paste", "Ctrl+V", false, ItemKind::Plain},
+    {"EditPaste", "Paste", "Ctrl+V", false, ItemKind::Plain, QKeySequence::Paste},
     {"EditClear", "Clear", "", false, ItemKind::Plain},
     {"EditSeparator3", "-", "", false, ItemKind::Separator},
     {"EditSelectAll", "Select All", "Ctrl+A", false, ItemKind::Plain},
@@ -199,7 +201,11 @@ void Menu::BuildMenu(const char* menuName, const char* text, const ItemRow* rows
         item->setObjectName(name);
         item->setMenuRole(roleOf(row));
         if (*row.shortcut) {
-            item->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+            QList<QKeySequence> keys{QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText)};
+            for (const QKeySequence& key : QKeySequence::keyBindings(row.desktopKeys))
+                if (!keys.contains(key))
+                    keys << key;
+            item->setShortcuts(keys);
             // The menu bar stands for the whole application, as a menu bar at
             // the top of the screen would: its shortcuts act in every window.
             item->setShortcutContext(Qt::ApplicationShortcut);
@@ -382,8 +388,9 @@ bool Menu::MatchesShortcut(int key, Qt::KeyboardModifiers modifiers) const
 {
     const QKeyCombination pressed(modifiers & ~Qt::KeypadModifier, Qt::Key(key));
     for (const QAction* item : plainItems)
-        if (!item->shortcut().isEmpty() && item->shortcut()[0] == pressed)
-            return true;
+        for (const QKeySequence& shortcut : item->shortcuts())
+            if (!shortcut.isEmpty() && shortcut[0] == pressed)
+                return true;
     return false;
 }
 

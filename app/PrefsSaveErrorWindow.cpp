@@ -91,7 +91,7 @@ PrefsSaveErrorWindow::PrefsSaveErrorWindow(QWidget* window)
                    QStringLiteral("SaveErrorMessage"), QRect(MessageLeft, MessageTop, MessageWidth, 40),
                    QStringLiteral("SaveErrorOKButton"), QRect(QPoint(0, 0), OKSize))
 {
-    setAccessibleName(QStringLiteral("Settings Not Saved"));
+    setWindowTitle(QStringLiteral("Settings Not Saved"));
     // The path and the reason have any length: the sheet grows to show them whole.
     Message->setText(BreakableText(Message->text(), Message->fontMetrics(), MessageWidth));
     const int messageHeight = std::max(IconRect.height(), Message->heightForWidth(MessageWidth));

@@ -86,8 +86,12 @@ std::vector<std::function<void()>> steps()
     add(showAndClose([main] { DonationRequestWindow::Show(main); }, main));
     add(showAndClose([main] { VersionUpToDateWindow::Show(main); }, main));
     add(showAndClose([main] { VersionUpdateDownloadWindow::Show(main); }, main));
-    add(showAndClose([main] { VersionUpdateErrorWindow::Show(main, VersionUpdateErrorWindow::MakerServerUnreachable); },
-                     main));
+    add(showAndClose(
+        [main] {
+            VersionUpdateErrorWindow::Show(main, VersionUpdateErrorWindow::Task::UpdateCheck,
+                                           VersionUpdateErrorWindow::MakerServerUnreachable);
+        },
+        main));
 
     all.push_back([] { App()._EditPreferences_Action(); });
     all.push_back([] { emit PreferencesWindow::instance().SoundButtonCanvas->Action(); });

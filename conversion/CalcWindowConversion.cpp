@@ -198,7 +198,8 @@ void CalcWindow::RateDownloadFailed()
         return;
     CurrencyConversionInfo->setText(LastUpdated + CurrencyTimeAndDate);
     UpdateCurrencyButton->setText(UpdateCaption);
-    VersionUpdateErrorWindow::Show(this, VersionUpdateErrorWindow::ErrorPrefix + RatesNotUpdated);
+    VersionUpdateErrorWindow::Show(this, VersionUpdateErrorWindow::Task::RateUpdate,
+                                   VersionUpdateErrorWindow::ErrorPrefix + RatesNotUpdated);
 }
 
 void CalcWindow::StartRateDownload()

@@ -14,8 +14,9 @@ CurrencyErrorWindow::CurrencyErrorWindow(QWidget* parent)
                    QStringLiteral("ErrorText"), {80, 24, 222, 85}, QStringLiteral("InputErrorCloseButton"),
                    {122, 106, 80, 20}, QStringLiteral("CautionIcon2"))
 {
-    setAccessibleName(QStringLiteral("Exchange Rate Unavailable"));
+    setWindowTitle(QStringLiteral("Exchange Rate Unavailable"));
     OKButton->setFont(Controls::fontFor(Controls::systemFamily, 12));
+    AllowResize();
 }
 
 void CurrencyErrorWindow::showEvent(QShowEvent* event)

@@ -100,7 +100,13 @@ bool RateIsAvailable(const QString& rateText)
     if (rateText.contains(QLatin1String("--")))
         return false;
     const double rate = NumberText::Val(rateText);
-    return std::isfinite(rate) && rate > 0;
+    if (!std::isfinite(rate) || !(rate > 0))
+        return false;
+    // A number written in groups reads as its first group alone: "1,146.70" as 1.
+    const QStringView after = QStringView(rateText).mid(NumberText::ValLength(rateText));
+    const bool grouped = after.size() >= 2 && QStringView(u",'\u2019").contains(after[0]) &&
+                         after[1] >= u'0' && after[1] <= u'9';
+    return !grouped;
 }
 
 }

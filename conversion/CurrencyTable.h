@@ -41,9 +41,10 @@ QString StampText(const QDateTime& moment);
 QString RestoredRate(int index, const QString& storedText, const QString& updateDate);
 
 // A rate text can be computed with when it contains no "--" and the number
-// at its start (read with "." as the decimal point) is finite and above 0.
-// Anything else ("---", "", "0", "-1.5", text without a number) means the
-// rate is unavailable.
+// at its start (read with "." as the decimal point) is finite and above 0
+// and is not followed by a group separator (",", "'" or "’") and a digit.
+// Anything else ("---", "", "0", "-1.5", "1,146.70", text without a number)
+// means the rate is unavailable.
 bool RateIsAvailable(const QString& rateText);
 
 }

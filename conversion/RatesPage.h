@@ -21,8 +21,9 @@ using Rates = std::array<QString, CurrencyTable::Count>;
 std::optional<QString> RateAfter(const QString& page, const QString& name);
 
 // All 47 rate texts of the page in CurrencyTable's order, or nothing when the
-// page lacks a name or gives a rate text that neither holds "--" nor starts
-// with a finite number above 0. A page is taken whole or not at all.
+// page lacks a name or gives a rate text that neither holds "--" nor can be
+// computed with (CurrencyTable::RateIsAvailable). A page is taken whole or
+// not at all.
 std::optional<Rates> Read(const QString& page);
 
 }

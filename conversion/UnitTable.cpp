@@ -132,16 +132,19 @@ constexpr Unit time[] = {
     {"Centuries", 3.1536e9},
 };
 
+// One division of whole numbers rounds once, to the double nearest the ratio;
+// a 16-digit text of the ratio need not be that double, and 0.3048 / 3600,
+// which rounds twice, is not.
 constexpr Unit velocity[] = {
     {"Meters/Second", 1},
-    {"Meters/Minute", 0.01666666666666667},
+    {"Meters/Minute", 1.0 / 60},
     {"Meters/Hour", 0.0002777777777777778},
     {"KiloMeters/Second", 1000},
-    {"KiloMeters/Minute", 16.66666666666667},
+    {"KiloMeters/Minute", 50.0 / 3},
     {"KiloMeters/Hour", 0.2777777777777778},
     {"Feet/Second", 0.3048},
     {"Feet/Minute", 0.00508},
-    {"Feet/Hour", 8.466666666666667e-5},
+    {"Feet/Hour", 127.0 / 1500000},  // 0.3048 / 3600 exactly
     {"Miles/Second", 1609.344},
     {"Miles/Minute", 26.8224},
     {"Miles/Hour", 0.44704},

@@ -3,6 +3,7 @@
 #include "engine/NumberText.h"
 #include "engine/TapeLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,9 +97,32 @@ void CalcMachine::ErrorHasOccurred(bool isError, const QString& message)
     out.showErrorState(isError, message);
 }
 
-double CalcMachine::ValueOfDisplay()
+QString CalcMachine::TypedText() const
 {
-    return NumberText::WithExponent(out.displayText(), out.exponentText());
+    return EntryIsNegative ? QLatin1Char('-') + StringResult : StringResult;
+}
+
+void CalcMachine::ShowExponentEntry()
+{
+    const QChar sign = ExponentIsNegative ? QLatin1Char('-') : QLatin1Char('+');
+    QString label = sign + Exponent;
+    if (ShownExponent != 0) {
+        // The mantissa shown is the value's own, with its own exponent: the
+        // label shows the sum, so that the display reads the number held.
+        const int typed = Exponent.toInt();
+        const int sum = ShownExponent + (ExponentIsNegative ? -typed : typed);
+        label = (sum < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QString::number(std::abs(sum));
+    }
+    out.setExponentText(label);
+    // A value that is not finite has no digits to scale: the error it shows stays.
+    if (!ExponentMantissa.isEmpty())
+        Result = NumberText::WithExponent(ExponentMantissa, label) + 0.0;  // no negative zero
+}
+
+void CalcMachine::TakeValueShown()
+{
+    ShownExponent = int(NumberText::Val(out.exponentText()));
+    ExponentMantissa = NumberText::ExactText(Result, ShownExponent);
 }
 
 void CalcMachine::Tape(const QString& marker)
@@ -113,8 +137,8 @@ void CalcMachine::KeyType(int digit)
     const QString digitText = QString::number(digit);
     if (UserIsTypingExponent) {
         Exponent = (Exponent + digitText).left(3);
-        out.setExponentText(QLatin1Char('+') + Exponent);
-        Result = ValueOfDisplay();
+        ExponentIsNegative = false;
+        ShowExponentEntry();
     } else {
         if (ClearDisplay || ClearDisplay2) {
             StringResult = digitText;
@@ -122,7 +146,7 @@ void CalcMachine::KeyType(int digit)
         } else if (StringResult.size() < 12) {
             StringResult += digitText;
         }
-        out.setDisplayText(EntryIsNegative ? QLatin1Char('-') + StringResult : StringResult);
+        out.setDisplayText(TypedText());
         // The typed mantissa is the whole value: an exponent left from the
         // value shown before would make the display read another number.
         out.setExponentText(QString());
@@ -279,10 +303,11 @@ void CalcMachine::ButtonChangeSignAction()
         }
         UpdateDisplay();
     } else {
-        const QString exponent = out.exponentText();
-        const QChar sign = exponent.startsWith(QLatin1Char('+')) ? QLatin1Char('-') : QLatin1Char('+');
-        out.setExponentText(sign + Exponent);
-        Result = ValueOfDisplay();
+        // While the label shows the typed exponent alone, its sign is the
+        // label's (Sci may have emptied it).
+        ExponentIsNegative = ShownExponent == 0 ? out.exponentText().startsWith(QLatin1Char('+'))
+                                                : !ExponentIsNegative;
+        ShowExponentEntry();
     }
     out.playSound(KeySound::Number);
     out.speakButton(QStringLiteral("Change sign"));
@@ -505,13 +530,25 @@ void CalcMachine::ButtonExpAction()
         // whose mantissa is 1 until the user types otherwise.
         StringResult = QStringLiteral("1");
         EntryIsNegative = false;
-        Result = 1;
-        out.setDisplayText(StringResult);
         ClearDisplay = false;
         ClearDisplay2 = false;
     }
+    const bool typing = !ClearDisplay2
+        && std::any_of(StringResult.begin(), StringResult.end(), [](QChar c) { return c.isDigit(); });
+    if (typing) {
+        // ±, "." and CE rewrite the display through the masks; the entry
+        // keeps every digit typed.
+        ExponentMantissa = TypedText();
+        ShownExponent = 0;
+        out.setDisplayText(ExponentMantissa);
+    } else if (!UserIsTypingExponent) {
+        // A value that was not typed (or an entry without a digit yet, which
+        // leaves the value shown standing) is taken whole.
+        TakeValueShown();
+    }
     Exponent = QString();
-    out.setExponentText(QStringLiteral("+"));
+    ExponentIsNegative = false;
+    ShowExponentEntry();
     UserIsTypingExponent = true;
     out.playSound(KeySound::Calculation);
     out.speakButton(QStringLiteral("Exponent"));
@@ -520,15 +557,22 @@ void CalcMachine::ButtonExpAction()
 void CalcMachine::ButtonSciNotationAction()
 {
     const DisplayMasks masks = out.displayMasks();
+    bool changed = false;
     if (!out.exponentText().isEmpty()) {
         if (std::fabs(Result) < 10000000000000.0) {
             out.setDisplayText(NumberText::Format(Result, masks.noExponentFormat).left(14));
             out.setExponentText(QString());
-            ClearDisplay2 = true;
+            changed = true;
         }
     } else {
         ShowSplit(NumberText::Format(Result, masks.exponentFormat));
+        changed = true;
+    }
+    if (changed) {
         ClearDisplay2 = true;
+        // Exponent digits typed next scale the value in the form now shown.
+        if (UserIsTypingExponent)
+            TakeValueShown();
     }
     out.playSound(KeySound::Calculation);
     out.speakButton(QStringLiteral("Scientific Notation"));

@@ -78,6 +78,13 @@ public:
     bool ClearDisplay2 = false;
     bool UserIsTypingExponent = false;
     QString Exponent;      // at most 3 digits; the sign is the first character of the exponent label
+    // What the typed exponent scales, taken by the exponent key: the typed
+    // entry's own text, or every digit of a value that was not typed, less the
+    // exponent its display showed (ShownExponent). The display's masked text
+    // would lose digits.
+    QString ExponentMantissa;
+    int ShownExponent = 0;
+    bool ExponentIsNegative = false;
     QString DecimalCharacter = QStringLiteral(".");
     double Pi = 3.141592653589793;
     // The sign given to the typed entry with "±"; typing goes on with it.
@@ -167,8 +174,13 @@ private:
     void Tape(const QString& marker);
     // Shows a text with an exponent split at its first "e".
     void ShowSplit(const QString& text);
-    // Value of the mantissa shown times 10 to the exponent shown.
-    double ValueOfDisplay();
+    // The typed entry with its sign, as the display shows it while typing.
+    QString TypedText() const;
+    // Shows the typed exponent (added to the value's own) and makes Result the
+    // number that the mantissa taken and that exponent write.
+    void ShowExponentEntry();
+    // Takes the value shown as the mantissa of the exponent being typed.
+    void TakeValueShown();
 
     CalcMachineOutput& out;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace NumberText {
 
@@ -20,18 +21,10 @@ struct Decimal {
     int pointPos = 0;
 };
 
-// The shortest decimal digits that read back to the same binary value. The
-// formatting rounds these rather than the exact binary expansion, so 2.675
-// rounds like the 2.675 the user typed, not like 2.67499999999999982236431605997495353221893310546875.
-template <typename Real>
-Decimal shortestDecimal(Real magnitude)
+// The digits of a text in scientific notation ("1.25e+03").
+Decimal decimalOfScientific(const std::string& text)
 {
     Decimal d;
-    if (magnitude == 0)
-        return d;
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    const std::string text(buf, res.ptr);
     const auto ePos = text.find('e');
     for (size_t i = 0; i < ePos; ++i)
         if (text[i] != '.')
@@ -41,6 +34,45 @@ Decimal shortestDecimal(Real magnitude)
         d.digits.pop_back();
     d.pointPos = exponent + 1;
     return d;
+}
+
+// The shortest decimal digits that read back to the same binary value. The
+// formatting rounds these rather than the exact binary expansion, so 2.675
+// rounds like the 2.675 the user typed, not like 2.67499999999999982236431605997495353221893310546875.
+template <typename Real>
+Decimal shortestDecimal(Real magnitude)
+{
+    if (magnitude == 0)
+        return {};
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    return decimalOfScientific(std::string(buf, res.ptr));
+}
+
+// Every digit of the binary value: a double has at most 767 significant
+// decimal digits (the smallest subnormal has 751).
+Decimal exactDecimal(double magnitude)
+{
+    if (magnitude == 0)
+        return {};
+    char buf[800];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 770);
+    return decimalOfScientific(std::string(buf, res.ptr));
+}
+
+// The digits laid out without exponent, with the locale's separator.
+QString fixedText(const Decimal& d)
+{
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    const QString sep = DecimalSeparator();
+    const QString digits = QString::fromLatin1(d.digits.data(), qsizetype(d.digits.size()));
+    const int len = int(d.digits.size());
+    if (d.pointPos <= 0)
+        return QStringLiteral("0") + sep + QString(-d.pointPos, QLatin1Char('0')) + digits;
+    if (d.pointPos >= len)
+        return digits + QString(d.pointPos - len, QLatin1Char('0'));
+    return digits.left(d.pointPos) + sep + digits.mid(d.pointPos);
 }
 
 // Lays out shortest digits as the plain conversion writes them.
@@ -58,12 +90,8 @@ QString plainText(bool negative, const Decimal& d)
         if (len > 1)
             text += sep + digits.mid(1);
         text += (exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+")) + QString::number(std::abs(exponent));
-    } else if (d.pointPos <= 0) {
-        text = QStringLiteral("0") + sep + QString(-d.pointPos, QLatin1Char('0')) + digits;
-    } else if (d.pointPos >= len) {
-        text = digits + QString(d.pointPos - len, QLatin1Char('0'));
     } else {
-        text = digits.left(d.pointPos) + sep + digits.mid(d.pointPos);
+        text = fixedText(d);
     }
     return negative ? QStringLiteral("-") + text : text;
 }
@@ -252,10 +280,27 @@ QString StrSingle(float value)
     return plainText(value < 0, shortestDecimal(std::fabs(value)));
 }
 
+QString ExactText(double value, int exponent)
+{
+    if (!std::isfinite(value))
+        return QString();
+    Decimal d = exactDecimal(std::fabs(value));
+    d.pointPos -= exponent;
+    const QString text = fixedText(d);
+    return value < 0 ? QStringLiteral("-") + text : text;
+}
+
 double Val(const QString& text)
 {
     qsizetype consumed;
     return readNumber(text, QStringLiteral("."), consumed);
+}
+
+qsizetype ValLength(const QString& text)
+{
+    qsizetype consumed;
+    readNumber(text, QStringLiteral("."), consumed);
+    return consumed;
 }
 
 double CDbl(const QString& text)
@@ -298,22 +343,131 @@ std::optional<double> WholeFieldValue(const QString& text)
     return std::nullopt;
 }
 
-double PastedNumber(const QString& text)
+namespace {
+
+// How the current locale writes a number, as far as reading one needs it.
+struct LocaleNumberForm {
+    QLocale locale;
+    QString group;
+    // Other common ways of writing the group separator: a typed blank or
+    // no-break space for a narrow no-break space, a typewriter apostrophe
+    // for a typographic one.
+    QStringList groupVariants;
+    int leastGroup = 0;   // digits in the group before the decimal mark; 0 for no grouping
+    int higherGroup = 0;  // digits in each group before that one
+};
+
+// The text with the locale's own digits written as ASCII digits and its own
+// leading sign as "+" or "-".
+QString withAsciiDigits(const QString& text, const QLocale& locale)
 {
-    QString number = text.trimmed();
-    const QString group = QLocale().groupSeparator();
-    if (!group.isEmpty() && group != DecimalSeparator() && number.contains(group)
-        && !number.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-        const QString g = QRegularExpression::escape(group);
-        const QString d = QRegularExpression::escape(DecimalSeparator());
-        const QRegularExpression grouped(QStringLiteral("\\A[+-]?(\\d{1,3})(?:%1\\d{3})+(?:%2\\d*)?\\z").arg(g, d));
-        const QRegularExpressionMatch match = grouped.match(number);
-        if (match.hasMatch() && match.captured(1) != QLatin1String("0"))
-            number.remove(group);
+    QString out;
+    QStringView rest(text);
+    for (const auto& [own, ascii] : {std::pair(locale.negativeSign(), u'-'), std::pair(locale.positiveSign(), u'+')}) {
+        if (own != QString(ascii) && rest.startsWith(own)) {
+            out += ascii;
+            rest = rest.mid(own.size());
+            break;
+        }
     }
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.size() != 1 || zero.first() == U'0')
+        return out + rest.toString();
+    for (const char32_t c : rest.toUcs4()) {
+        if (c >= zero.first() && c <= zero.first() + 9)
+            out += QChar(u'0' + (c - zero.first()));
+        else
+            out += QString::fromUcs4(&c, 1);
+    }
+    return out;
+}
+
+LocaleNumberForm currentNumberForm()
+{
+    LocaleNumberForm form;
+    form.locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    form.group = form.locale.groupSeparator();
+    if (form.group.isEmpty() || form.group == form.locale.decimalPoint())
+        return form;
+    const QStringList blanks{QStringLiteral("\u202f"), QStringLiteral("\u00a0"), QStringLiteral(" ")};
+    const QStringList apostrophes{QStringLiteral("\u2019"), QStringLiteral("'")};
+    for (const QStringList& variants : {blanks, apostrophes})
+        if (variants.contains(form.group))
+            form.groupVariants = variants;
+    form.groupVariants.removeAll(form.locale.decimalPoint());
+    // The group sizes show in a long number the locale writes (hi_IN writes
+    // 1,23,45,67,89,012: the last group of three, the others of two).
+    const QStringList groups = withAsciiDigits(form.locale.toString(1234567890123LL), form.locale).split(form.group);
+    if (groups.size() < 2)
+        return form;
+    form.leastGroup = int(groups.last().size());
+    form.higherGroup = groups.size() > 2 ? int(groups[groups.size() - 2].size()) : form.leastGroup;
+    return form;
+}
+
+// The text without its group separators when they stand only between whole
+// groups of the locale's sizes, after a first group that is not a lone "0",
+// in a text without exponent; otherwise the text as it is.
+QString withoutGroupSeparators(const QString& text, const LocaleNumberForm& form)
+{
+    if (form.leastGroup == 0 || text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return text;
+    QString number = text;
+    for (const QString& variant : form.groupVariants)
+        number.replace(variant, form.group);
+    if (!number.contains(form.group))
+        return text;
+    const QString g = QRegularExpression::escape(form.group);
+    const QString d = QRegularExpression::escape(form.locale.decimalPoint());
+    const QRegularExpression grouped(
+        QStringLiteral("\\A[+-]?([0-9]{1,%1})(?:%2[0-9]{%1})*%2[0-9]{%3}(?:%4[0-9]*)?\\z")
+            .arg(QString::number(form.higherGroup), g, QString::number(form.leastGroup), d));
+    const QRegularExpressionMatch match = grouped.match(number);
+    if (!match.hasMatch() || match.captured(1) == QLatin1String("0"))
+        return text;
+    return number.remove(form.group);
+}
+
+}  // namespace
+
+std::optional<double> PastedNumber(const QString& text)
+{
+    const LocaleNumberForm form = currentNumberForm();
+    const QString number = withoutGroupSeparators(withAsciiDigits(text.trimmed(), form.locale), form);
     if (IsWholeNumberText(number, true))
         return CDbl(number);
-    return Val(number);
+    if (IsWholeNumberText(number, false))
+        return Val(number);
+    return std::nullopt;
+}
+
+std::optional<double> ConstantNumber(const QString& text)
+{
+    if (IsWholeNumberText(text, false))
+        return Val(text);
+    return PastedNumber(text);
+}
+
+std::optional<double> SavedDisplayNumber(const QString& mantissa, const QString& exponent)
+{
+    // The display writes no group separators, so its one mark is the decimal
+    // mark of whichever locale wrote it: ".", "," or the Arabic "٫".
+    std::optional<QString> number;
+    for (const QString& mark : {QStringLiteral("."), QStringLiteral(","), QStringLiteral("\u066b")}) {
+        qsizetype consumed;
+        readNumber(mantissa, mark, consumed);
+        if (consumed > 0 && consumed == mantissa.size()) {
+            number = QString(mantissa).replace(mark, QStringLiteral("."));
+            break;
+        }
+    }
+    QStringView digits(exponent);
+    if (digits.startsWith(u'+') || digits.startsWith(u'-'))
+        digits = digits.mid(1);
+    if (!number || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    // One decimal text, rounded once, as the display's value was computed.
+    return digits.isEmpty() ? Val(*number) : Val(*number + QLatin1Char('e') + exponent);
 }
 
 QString Format(double value, const QString& mask)

@@ -31,6 +31,10 @@ QString StrSingle(float value);
 // range reads as an infinity, one below it as 0.
 double Val(const QString& text);
 
+// How many characters of the text Val reads as its number, the blanks and
+// sign before it included; 0 when it reads none.
+qsizetype ValLength(const QString& text);
+
 // Locale-aware text-to-number: as Val but with the locale's decimal separator
 // in place of "." (with de_DE "1,5" is 1.5 and "1.5" is 1).
 double CDbl(const QString& text);
@@ -42,6 +46,14 @@ double CDbl(const QString& text);
 // the double range it is an infinity or 0, and a zero mantissa is 0 whatever
 // the exponent.
 double WithExponent(const QString& mantissa, const QString& exponent);
+
+// Every decimal digit of value / 10^exponent, exactly, written without
+// exponent and with the locale's separator: 0.1 is
+// "0.1000000000000000055511151231257827021181583404541015625", 1e20 with
+// exponent 20 is "1". Read back with WithExponent and the same exponent, it
+// gives value times any power of ten rounded once. A value that is not finite
+// has no digits: the text is empty.
+QString ExactText(double value, int exponent);
 
 // True when the whole text (surrounding blanks aside) is a number in the given
 // reading: locale-aware (CDbl) or point-only (Val).
@@ -55,14 +67,27 @@ bool IsWholeNumberText(const QString& text, bool localeAware);
 // has no value.
 std::optional<double> WholeFieldValue(const QString& text);
 
-// A number pasted from elsewhere (a spreadsheet cell, a web page). Blanks and
-// line ends around it are ignored. It is read in the user's locale, whose group
-// separators count only between groups of exactly three digits after a first
-// group of one to three digits other than a lone "0", and only in a text
-// without exponent; a text that this does not read whole is read point-only
-// (Val). So with de_DE "1.234,5" is 1234.5, "1.234" 1234, "0.125" 0.125 and
-// "6.673e-11" 6.673e-11.
-double PastedNumber(const QString& text);
+// A number pasted from elsewhere (a spreadsheet cell, a web page), read whole
+// in the user's locale and its own way of writing numbers: its digits, its
+// sign and decimal mark, and its group separator (a narrow no-break space
+// also as a no-break space or a blank, a typographic apostrophe also as "'").
+// Blanks and line ends around it are ignored. The group separators count only
+// between whole groups of the locale's sizes (hi_IN 12,34,567), after a first
+// group that is not a lone "0", and only in a text without exponent. A text
+// that this does not read whole is read point-only (Val); one that neither
+// reads whole ("3,5" or "12abc" with en_US, "INF") has no value. So with de_DE
+// "1.234,5" is 1234.5, "1.234" 1234, "0.125" 0.125 and "6.673e-11" 6.673e-11.
+std::optional<double> PastedNumber(const QString& text);
+
+// A constant's value text: point-only when that reads it whole, so that a
+// stored "1.234" is the same number in every locale; otherwise as pasted.
+std::optional<double> ConstantNumber(const QString& text);
+
+// The display's text and its exponent label's text as an earlier run saved
+// them, in whichever locale: the display writes no group separators, so its
+// one mark (".", "," or "٫") is the decimal mark. The exponent is a sign and
+// digits, a sign alone or nothing. Any other text has no value.
+std::optional<double> SavedDisplayNumber(const QString& mantissa, const QString& exponent);
 
 // Mask formatting ("-#.########", "-#.####e+", "-0.000", "0.00000000", "#").
 //  - "#" is an optional digit, "0" a required one. Before the decimal point at

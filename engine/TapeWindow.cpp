@@ -6,6 +6,7 @@
 #include "app/TallymoorApp.h"
 #include "engine/TapeLine.h"
 #include "mainwindow/CalcWindow.h"
+#include "mainwindow/KeyboardFocus.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowRole.h"
 #include "platform/Platform.h"
@@ -123,6 +124,7 @@ TapeWindow::TapeWindow()
     setTabOrder(TapeEditField, TapeOnButton);
     setTabOrder(TapeOnButton, TapeOffButton);
     setTabOrder(TapeOffButton, ClearTapeButton);
+    KeyboardFocus::ReturnPressesFocusedButton(this);
     LayoutControls();
 
     connect(TapeEditField, &QPlainTextEdit::textChanged, this, &TapeWindow::TapeEditField_TextChange);

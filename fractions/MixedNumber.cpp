@@ -1,8 +1,6 @@
 #include "fractions/MixedNumber.h"
 
-#include "fractions/CheckedArithmetic.h"
 #include "fractions/FieldNumber.h"
-#include "fractions/FractionReduction.h"
 
 #include <initializer_list>
 #include <limits>
@@ -66,13 +64,6 @@ bool readOperand(const QString& whole, const QString& numerator, const QString& 
     return true;
 }
 
-// The result before it is written: a signed numerator over a positive
-// denominator, not yet split into a whole part.
-struct RawResult {
-    qint64 top = 0;  // signed
-    qint64 bottom = 1;
-};
-
 using Wide = __int128;
 
 Wide gcdOf(Wide a, Wide b)
@@ -80,6 +71,31 @@ Wide gcdOf(Wide a, Wide b)
     while (b != 0)
         a = std::exchange(b, a % b);
     return a < 0 ? -a : a;
+}
+
+// A result as it is written: a whole part and a proper fraction in lowest
+// terms, the two carrying the same sign.
+struct Result {
+    Wide whole = 0;
+    Wide numerator = 0;
+    Wide denominator = 1;
+};
+
+// Moves a fraction's whole quotient into the whole part and gives the
+// fraction the whole part's sign. Lowest terms are kept: shifting a numerator
+// by multiples of the denominator leaves their common divisors as they were.
+Result split(Wide whole, Wide numerator, Wide denominator)
+{
+    whole += numerator / denominator;
+    numerator %= denominator;
+    if (whole > 0 && numerator < 0) {
+        --whole;
+        numerator += denominator;
+    } else if (whole < 0 && numerator > 0) {
+        ++whole;
+        numerator -= denominator;
+    }
+    return {whole, numerator, denominator};
 }
 
 // A signed mixed number as a whole number and a proper fraction in lowest
@@ -103,70 +119,82 @@ Parts partsOf(const Operand& operand, bool negative)
     return parts;
 }
 
-// The sum in lowest terms, or nothing when it does not fit in 64 bits. The
-// fractions meet over the least common multiple of their denominators and the
-// whole parts are added apart from them, so a sum that fits is never lost to
-// an intermediate product that does not.
-std::optional<RawResult> sum(const Parts& a, const Parts& b)
+// The fractions meet over the least common multiple of their denominators
+// and the whole parts are added apart from them, so that no improper
+// numerator is formed: it may pass 64 bits when every field of the sum fits.
+Result sum(const Parts& a, const Parts& b)
 {
     const qint64 common = std::gcd(a.denominator, b.denominator);
     // Each term's magnitude is below the common denominator, itself below 2^126.
     Wide top = Wide(a.numerator) * (b.denominator / common) + Wide(b.numerator) * (a.denominator / common);
     Wide bottom = Wide(a.denominator / common) * b.denominator;
     const Wide divisor = gcdOf(top, bottom);
-    top /= divisor;
-    bottom /= divisor;
-    Wide whole = 0;
-    if (bottom > std::numeric_limits<qint64>::max() || __builtin_add_overflow(a.whole, b.whole, &whole)
-        || __builtin_mul_overflow(whole, bottom, &whole) || __builtin_add_overflow(whole, top, &top)
-        || top < std::numeric_limits<qint64>::min() || top > std::numeric_limits<qint64>::max())
-        return std::nullopt;
-    return RawResult{qint64(top), qint64(bottom)};
+    // The whole parts are below 2^64 in magnitude, the fractions' sum below 2.
+    return split(a.whole + b.whole, top / divisor, bottom / divisor);
 }
 
-// The exact result, or nothing when it does not fit in 64 bits.
-std::optional<RawResult> compute(Operation operation, const Operand& first, const Operand& second)
+// One operand as an improper fraction in lowest terms, its sign aside. The
+// numerator reaches 2^126.
+struct Ratio {
+    Wide top = 0;
+    Wide bottom = 1;
+};
+
+Ratio ratioOf(const Operand& operand)
+{
+    const Wide top = Wide(operand.W) * operand.B + operand.T;
+    const Wide divisor = gcdOf(top, operand.B);
+    return {top / divisor, operand.B / divisor};
+}
+
+// The product in lowest terms, or nothing when a term passes 128 bits. Each
+// numerator is first divided by what it shares with the other denominator, so
+// the products are already in lowest terms: a term that passes 128 bits then
+// means a whole part or a denominator beyond 64 bits.
+std::optional<Result> product(const Ratio& a, const Ratio& b, bool negative)
+{
+    const Wide across1 = gcdOf(a.top, b.bottom);
+    const Wide across2 = gcdOf(b.top, a.bottom);
+    Wide top = 0;
+    Wide bottom = 0;
+    if (__builtin_mul_overflow(a.top / across1, b.top / across2, &top)
+        || __builtin_mul_overflow(a.bottom / across2, b.bottom / across1, &bottom))
+        return std::nullopt;
+    return split(0, negative ? -top : top, bottom);
+}
+
+// The exact result, or nothing when it is certain not to fit in 64 bits.
+std::optional<Result> compute(Operation operation, const Operand& first, const Operand& second)
 {
     if (operation == Operation::Plus || operation == Operation::Minus)
         return sum(partsOf(first, first.negative),
                    partsOf(second, second.negative != (operation == Operation::Minus)));
-    CheckedArithmetic checked;
-    const qint64 N1 = checked.Add(checked.Multiply(first.W, first.B), first.T);
-    const qint64 N2 = checked.Add(checked.Multiply(second.W, second.B), second.T);
-    RawResult raw;
-    if (operation == Operation::Times) {
-        raw.bottom = checked.Multiply(first.B, second.B);
-        raw.top = checked.Multiply(N1, N2);
-    } else {
-        raw.bottom = checked.Multiply(first.B, N2);
-        raw.top = checked.Multiply(N1, second.B);
-    }
-    if (first.negative != second.negative)
-        raw.top = -raw.top;
-    if (checked.Overflowed())
-        return std::nullopt;
-    return raw;
+    const bool negative = first.negative != second.negative;
+    Ratio factor = ratioOf(second);
+    if (operation == Operation::Divide)
+        std::swap(factor.top, factor.bottom);
+    return product(ratioOf(first), factor, negative);
 }
 
-// Writes the result as a mixed number: the sign on the whole part when there
-// is one, otherwise on the numerator; a whole result shows only its whole
-// part, a zero result nothing.
-void writeResult(const RawResult& raw, MixedNumber::Fields& fields, CheckedArithmetic& checked)
+// Every field of the result within 64 bits. The whole part's magnitude is
+// kept to what a field can be typed with, so -2^63 does not fit either.
+bool fits(const Result& result)
 {
-    const qint64 magnitude = raw.top < 0 ? checked.Negate(raw.top) : raw.top;
-    if (checked.Overflowed())
-        return;
-    const bool negative = raw.top < 0;
-    qint64 remainder = raw.top;
-    if (raw.bottom <= magnitude) {
-        const qint64 whole = magnitude / raw.bottom;
-        fields.ResultWhole = QString::number(negative ? -whole : whole);
-        remainder = magnitude % raw.bottom;
-    }
-    const auto reduced = FractionReduction::Reduce({remainder, raw.bottom});
-    if (reduced.numerator != 0) {
-        fields.ResultNumTop = QString::number(reduced.numerator);
-        fields.ResultNumBottom = QString::number(reduced.denominator);
+    constexpr Wide largest = std::numeric_limits<qint64>::max();
+    return result.whole >= -largest && result.whole <= largest
+        && (result.numerator == 0 || result.denominator <= largest);
+}
+
+// The sign on the whole part when there is one, otherwise on the numerator;
+// a whole result shows only its whole part, a zero result nothing.
+void writeResult(const Result& result, MixedNumber::Fields& fields)
+{
+    if (result.whole != 0)
+        fields.ResultWhole = QString::number(qint64(result.whole));
+    if (result.numerator != 0) {
+        const Wide numerator = result.whole != 0 && result.numerator < 0 ? -result.numerator : result.numerator;
+        fields.ResultNumTop = QString::number(qint64(numerator));
+        fields.ResultNumBottom = QString::number(qint64(result.denominator));
     }
 }
 
@@ -223,15 +251,11 @@ MixedNumber::Outcome MixedNumber::Calculate(const Fields& input, const QString& 
         } else if (*operation == Operation::Divide && second.W == 0 && second.T == 0) {
             error = DivisionByZeroMessage;
         } else {
-            const auto raw = compute(*operation, first, second);
-            CheckedArithmetic checked;
-            Fields result = fields;
-            if (raw)
-                writeResult(*raw, result, checked);
-            if (!raw || checked.Overflowed())
-                error = OverflowMessage;
+            const auto result = compute(*operation, first, second);
+            if (result && fits(*result))
+                writeResult(*result, fields);
             else
-                fields = result;
+                error = OverflowMessage;
         }
     }
 

@@ -593,6 +593,8 @@ public:
     double Mean(int c) const;
     double Sum(int c) const;
     double Variance(int c) const;
+    double StandardDeviation(int c) const;
+    double StandardError(int c) const;
     // Sets StatsResultMin, StatsResultMax and StatsResultMed for sample c.
     void CalculateMinMaxMed(int c);
     // C(n,k) and P(n,k) of n = Stored2 and k = Result. No value when the

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace Prefs = MainWindowPrefs;
@@ -64,16 +65,6 @@ int tabFromSetting(const QString& setting)
         if (setting.compare(QStringLiteral("Tab") + QString::number(tab + 1), Qt::CaseInsensitive) == 0)
             return tab;
     return -1;
-}
-
-// Constant values: the locale's reading first; a text that it does not read
-// whole ("6.02214199e+23" or "2.5" where the decimal separator is a comma) is
-// read with the point as decimal separator.
-double numberFromText(const QString& text)
-{
-    if (NumberText::IsWholeNumberText(text, true))
-        return NumberText::CDbl(text);
-    return NumberText::Val(text);
 }
 
 // The display masks the program writes: "-#." and zero to ten "#", the
@@ -353,7 +344,7 @@ void CalcWindow::StartupMessageTimer_Action()
     if (GlobalStuff::SaveDisplay) {
         Display->setText(Prefs::ReadString(Prefs::SavedDisplayValue));
         ExponentText->setText(Prefs::ReadString(Prefs::SavedExpValue));
-        Result = NumberText::WithExponent(Display->text(), ExponentText->text());
+        Result = NumberText::SavedDisplayNumber(Display->text(), ExponentText->text()).value_or(0);
         // The restored value is complete, as a pasted one: "±" changes its
         // sign and the next digit starts a new entry.
         ClearDisplay2 = true;
@@ -571,7 +562,12 @@ bool CalcWindow::_EditPaste_Action()
     const QString text = platform().clipboardText();
     if (text.isEmpty())
         return false;
-    Result = NumberText::PastedNumber(text);
+    const std::optional<double> value = NumberText::PastedNumber(text);
+    if (!value) {
+        platform().beep();
+        return false;
+    }
+    Result = *value;
     UpdateDisplay();
     // The value is complete: the next digit starts a new entry, while a
     // pending operation still applies to it.
@@ -595,7 +591,12 @@ bool CalcWindow::_MenuConstant_Action(int index)
 {
     if (index < 0 || index >= int(GlobalStuff::ConstantValue.size()))
         return false;
-    Result = numberFromText(GlobalStuff::ConstantValue[index]);
+    const std::optional<double> value = NumberText::ConstantNumber(GlobalStuff::ConstantValue[index]);
+    if (!value) {
+        platform().beep();
+        return false;
+    }
+    Result = *value;
     UpdateDisplay();
     // The value is complete: the next digit starts a new entry, while a
     // pending operation still applies to it.

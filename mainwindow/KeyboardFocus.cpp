@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
 
@@ -38,6 +40,30 @@ protected:
     }
 };
 
+// Only the default button takes Return by itself: every other button is
+// made without autoDefault, which in a dialog would make the first of them
+// the default button where none is meant to be.
+class FocusedButtonPress : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(static_cast<QWidget*>(watched)->focusWidget());
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
 }
 
 QWidget* FirstControl(const QWidget* container)
@@ -70,6 +96,12 @@ void ShowFrameFromFirstKeyPress()
         return;
     watch = new FirstKeyPressWatch(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watch);
+}
+
+void ReturnPressesFocusedButton(QWidget* window)
+{
+    // A key the focused button leaves unhandled goes on to its window.
+    window->installEventFilter(new FocusedButtonPress(window));
 }
 
 void PageKeys(QWidget* window, const std::function<void(int step)>& show)

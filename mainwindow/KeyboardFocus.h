@@ -23,6 +23,11 @@ void GiveTo(QWidget* control);
 // whole program.
 void ShowFrameFromFirstKeyPress();
 
+// In `window`, Return and Enter press the push button that has the focus, as
+// Space does. With the focus elsewhere they go on to the window: a dialog
+// presses its default button, if it has one.
+void ReturnPressesFocusedButton(QWidget* window);
+
 // The keys that show the next tab or page of `window` (Ctrl+Tab, Ctrl+PageDown:
 // `show(+1)`) and the previous one (Ctrl+Shift+Tab, Ctrl+PageUp: `show(-1)`),
 // wherever the focus is in the window, even in a text field.

@@ -31,7 +31,7 @@ QHash<QString, std::function<void()>>& registry()
 }
 
 Sheet::Sheet(QWidget* parent, const QString& name, int width, int height)
-    : QDialog(parent, Qt::Sheet | Qt::Dialog)
+    : QDialog(parent, Qt::Sheet | Qt::Dialog), laidOut(width, height)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -39,6 +39,7 @@ Sheet::Sheet(QWidget* parent, const QString& name, int width, int height)
     setFixedSize(width, height);
     setSizeGripEnabled(false);
     KeyboardFocus::ShowFrameFromFirstKeyPress();
+    KeyboardFocus::ReturnPressesFocusedButton(this);
 }
 
 void Sheet::ShowWithin()
@@ -74,6 +75,49 @@ void Sheet::showNow()
     hangFrom(owner);
     open();
     GiveFirstFocus();
+}
+
+void Sheet::reject()
+{
+    if (wayOut)
+        wayOut->click();
+    else
+        QDialog::reject();
+}
+
+void Sheet::AllowResize()
+{
+    setMinimumSize(laidOut);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void Sheet::Anchor(QWidget* control, Qt::Edges edges)
+{
+    anchored.append({control, edges, control->geometry()});
+}
+
+void Sheet::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const QSize grown = size() - laidOut;
+    for (const Anchored& anchor : anchored) {
+        if (!anchor.control)
+            continue;
+        QRect place = anchor.laidOut;
+        if (anchor.edges & Qt::RightEdge) {
+            if (anchor.edges & Qt::LeftEdge)
+                place.setWidth(place.width() + grown.width());
+            else
+                place.translate(grown.width(), 0);
+        }
+        if (anchor.edges & Qt::BottomEdge) {
+            if (anchor.edges & Qt::TopEdge)
+                place.setHeight(place.height() + grown.height());
+            else
+                place.translate(0, grown.height());
+        }
+        anchor.control->setGeometry(place);
+    }
 }
 
 void Sheet::GiveFirstFocus()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -41,10 +42,25 @@ public:
         return *slot;
     }
 
+    // Escape and the close box: the sheet's way out, if it names one.
+    void reject() override;
+
 protected:
     // The control that has the focus when the sheet shows: its first input
     // field. Without one, the default button has it.
     void SetFirstInput(QWidget* control) { firstInput = control; }
+    // For a sheet that only leads on: Escape and the close box press `button`
+    // rather than only closing the sheet.
+    void SetWayOut(QPushButton* button) { wayOut = button; }
+    // Lets the user make the sheet larger than it is laid out, never smaller:
+    // smaller would cut off its controls.
+    void AllowResize();
+    // Keeps `control` at its laid-out distance from each of the sheet's
+    // `edges` as the sheet resizes; held by two opposite edges it stretches.
+    // Controls not anchored keep their place from the top left.
+    void Anchor(QWidget* control, Qt::Edges edges);
+
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showNow();
@@ -53,6 +69,14 @@ private:
     static void showNext(QWidget* parent);
     void GiveFirstFocus();
     QPointer<QWidget> firstInput;
+    QPointer<QPushButton> wayOut;
+    QSize laidOut;
+    struct Anchored {
+        QPointer<QWidget> control;
+        Qt::Edges edges;
+        QRect laidOut;
+    };
+    QList<Anchored> anchored;
 };
 
 // The caution sheet that the error and confirmation sheets are built on: the

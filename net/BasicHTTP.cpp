@@ -6,8 +6,24 @@
 #include "net/HTTPURL.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <limits>
+
+namespace {
+
+const QString UnableToWrite = QStringLiteral("Unable to write to file!");
+
+// A target that may be deleted, created or appended to: a regular file (or a
+// link to one), or nothing. Opening a pipe waits until someone reads it, and
+// deleting a device or a pipe destroys what is not the download's to touch.
+bool isFileOrAbsent(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() || (!info.exists() && !info.isSymLink());
+}
+
+}
 
 BasicHTTP::BasicHTTP(QObject* parent)
     : QObject(parent), parser(std::make_unique<HTTPReplyParser>(MaxHeaderBytes))
@@ -59,9 +75,13 @@ void BasicHTTP::Download(const QString& url, const QString& target)
     if (!StartRequest(url))
         return;
     file = target;
+    mode = BodyMode::File;
+    if (!isFileOrAbsent(file)) {
+        FailOperation(UnableToWrite, 0);
+        return;
+    }
     if (QFile::exists(file))
         QFile::remove(file);
-    mode = BodyMode::File;
     Connect();
 }
 
@@ -80,6 +100,11 @@ void BasicHTTP::Resume(const QString& url, const QString& target)
     if (!StartRequest(url))
         return;
     file = target;
+    mode = BodyMode::File;
+    if (!isFileOrAbsent(file)) {
+        FailOperation(UnableToWrite, 0);
+        return;
+    }
     const qint64 held = QFile(file).size();
     if (QFile::exists(file) && held > 0) {
         resumeSize = held;
@@ -87,7 +112,6 @@ void BasicHTTP::Resume(const QString& url, const QString& target)
         Extras.Add(QStringLiteral("Range"), QStringLiteral("bytes=%1-").arg(held));
         rangeAddedByResume = true;
     }
-    mode = BodyMode::File;
     Connect();
 }
 
@@ -127,11 +151,7 @@ bool BasicHTTP::ParseURL(const QString& url)
     pass.clear();
     HTTPURL parsed;
     if (!HTTPURL::Parse(url, parsed) || (!proxyAddress.isEmpty() && !HTTPURL::IsValidHost(proxyAddress))) {
-        EndTransfer();
-        const quint64 s = serial;
-        emit OperationError(QStringLiteral("Bad URL!"), 1);
-        if (s == serial)
-            emit Cancelled();
+        FailOperation(QStringLiteral("Bad URL!"), 1);
         return false;
     }
     user = parsed.User;
@@ -232,10 +252,7 @@ void BasicHTTP::Connect()
     if (s != serial)
         return;
     if (!built) {
-        EndTransfer();
-        emit OperationError(QStringLiteral("Bad URL!"), 1);
-        if (s == serial)
-            emit Cancelled();
+        FailOperation(QStringLiteral("Bad URL!"), 1);
         return;
     }
     phase = Phase::Connecting;
@@ -424,7 +441,9 @@ bool BasicHTTP::HandleHeader()
 
     QString location;
     QString authUser, authPass;
-    for (qsizetype i = 0; i < headers.Field.size(); ++i) {
+    // Of an informational reply only the status counts: its fields describe
+    // no body and ask for nothing.
+    for (qsizetype i = 0; code >= 200 && i < headers.Field.size(); ++i) {
         const QString& name = headers.Field[i];
         const QString& value = headers.Value[i];
         if (name.compare(u"Content-Type", Qt::CaseInsensitive) == 0) {
@@ -479,11 +498,7 @@ bool BasicHTTP::HandleHeader()
     if (!location.isEmpty()) {
         bool otherScheme = false;
         const QString target = HTTPURL::Resolve(currentURL, location, otherScheme);
-        // Whatever stands before a "://" is taken for a scheme, even where a
-        // resolver would see a path: a location is followed only when it
-        // plainly says http.
-        if (otherScheme
-            || (location.contains(QStringLiteral("://")) && !location.startsWith(u"http://", Qt::CaseInsensitive))) {
+        if (otherScheme) {
             EndTransfer();
             emit BadRedirection(location);
             if (s != serial)
@@ -510,11 +525,7 @@ bool BasicHTTP::HandleHeader()
         return false;
     }
     if (resumeSize > 0 && code != 206 && headers.Get(QStringLiteral("Content-Range")).isEmpty()) {
-        EndTransfer();
-        emit OperationError(QStringLiteral("Server Doesn't Support Resuming"), 1);
-        if (s != serial)
-            return false;
-        emit Cancelled();
+        FailOperation(QStringLiteral("Server Doesn't Support Resuming"), 1);
         return false;
     }
     if (mode == BodyMode::ByType) {
@@ -524,8 +535,6 @@ bool BasicHTTP::HandleHeader()
             file.clear();
         } else {
             mode = BodyMode::File;
-            if (QFile::exists(file))
-                QFile::remove(file);
         }
         viaGrab = true;
     }
@@ -537,6 +546,15 @@ bool BasicHTTP::HandleHeader()
     if (parser->BodyLength() > std::numeric_limits<qint64>::max() - resumeSize) {
         FailProtocol(code, headers);
         return false;
+    }
+    // A grabbed target is touched only for a body that will be written to it.
+    if (viaGrab && mode == BodyMode::File) {
+        if (!isFileOrAbsent(file)) {
+            FailOperation(UnableToWrite, 0);
+            return false;
+        }
+        if (QFile::exists(file))
+            QFile::remove(file);
     }
     size = parser->BodyLength() < 0 ? 0 : parser->BodyLength() + resumeSize;
     return true;
@@ -573,14 +591,12 @@ bool BasicHTTP::HandleBodyPiece(const QByteArray& piece)
 bool BasicHTTP::AppendBuffer()
 {
     QFile target(file);
-    const bool written = !file.isEmpty() && target.open(QIODevice::WriteOnly | QIODevice::Append)
-        && target.write(buffer) == buffer.size() && target.flush();
+    // Looked at again at each append: the target may have been replaced meanwhile.
+    const bool written = !file.isEmpty() && isFileOrAbsent(file)
+        && target.open(QIODevice::WriteOnly | QIODevice::Append) && target.write(buffer) == buffer.size()
+        && target.flush();
     if (!written) {
-        EndTransfer();
-        const quint64 s = serial;
-        emit OperationError(QStringLiteral("Unable to write to file!"), 0);
-        if (s == serial)
-            emit Cancelled();
+        FailOperation(UnableToWrite, 0);
         return false;
     }
     buffer.clear();
@@ -644,6 +660,15 @@ void BasicHTTP::Fail(NetError::Code error)
     }
     EndTransfer();
     emit TCPError(error);
+    if (s == serial)
+        emit Cancelled();
+}
+
+void BasicHTTP::FailOperation(const QString& message, int code)
+{
+    const quint64 s = serial;
+    EndTransfer();
+    emit OperationError(message, code);
     if (s == serial)
         emit Cancelled();
 }

@@ -54,12 +54,15 @@ public:
     void Get(const QString& url);
     // A HEAD request; the transfer ends after GotHeaders.
     void GetHeaders(const QString& url);
-    // Into file (deleted first), delivered by FileReceived.
+    // Into file (deleted first), delivered by FileReceived. A file that
+    // exists and is no regular file (a pipe, a device, a folder) is neither
+    // deleted nor opened: OperationError ("Unable to write to file!", 0).
     void Download(const QString& url, const QString& file);
-    // Like Download, but a text reply (or one without a type) stays in memory.
+    // Like Download, but a text reply (or one without a type) stays in memory;
+    // the file is deleted, or refused, only once a reply's body goes there.
     void Grab(const QString& url, const QString& file);
     // Continues a download into an existing file, asking for the bytes after
-    // those it holds.
+    // those it holds; refuses a file as Download does.
     void Resume(const QString& url, const QString& file);
     // Repeats the last request with these credentials.
     void Authorize(const QString& user, const QString& password);
@@ -146,9 +149,11 @@ signals:
     // The whole body (de-chunked) with the media type ("text/html").
     void PageReceived(const QString& type, const QByteArray& content, bool viaGrab);
     void ProgressChange(const QString& status);
-    // A refused status or a broken limit: the code and the reply's headers (0
-    // and an empty list for a header that cannot be read: past the size limit,
-    // a CR or LF that is not the status line's line end, a blank before a colon).
+    // A refused status, a broken limit or a body that cannot be read (framed
+    // or coded in a way the client cannot undo): the code and the reply's
+    // headers. 0 and an empty list for a header that cannot be read: past the
+    // size limit, a status line that is not "HTTP/x.y nnn", a CR or LF that is
+    // not the status line's line end, a field line without a token and a colon.
     void ProtocolError(int code, const HTTPHeaders& headers);
     // The connection failed or broke; SocketTimeoutError for a time-out.
     void TCPError(NetError::Code code);
@@ -156,8 +161,8 @@ signals:
     // The connection is open and the request has been written.
     void SockConnected();
     void CookieReceived(const HTTPCookie& cookie, bool expired);
-    // A location with a scheme other than http, or holding "://" without
-    // beginning with "http://".
+    // A location whose text before its first "/", "?" or "#" holds a ":" and
+    // is not "http:".
     void BadRedirection(const QString& location);
 
 private:
@@ -183,6 +188,7 @@ private:
     void EndTransfer();
     void Fail(NetError::Code error);
     void FailProtocol(int code, const HTTPHeaders& headers);
+    void FailOperation(const QString& message, int code);
 
     std::unique_ptr<NetConnection> connection;  // made for the first request
     QTimer* connectTimer = nullptr;

@@ -13,7 +13,7 @@ DonationRequestWindow::DonationRequestWindow(QWidget* window)
     : Sheet(window, QStringLiteral("DonationRequestWindow"), 315, 245)
 {
     using namespace Controls;
-    setAccessibleName(QStringLiteral("Donation Reminder"));
+    setWindowTitle(QStringLiteral("Donation Reminder"));
     const QFont font = fontFor(systemFamily, 12);
 
     DonationRequestText = label(

@@ -98,14 +98,20 @@ HTTPReplyParser::Event HTTPReplyParser::ReadHeader()
             emptyLine = true;
             break;
         }
-        // A blank before a field's colon makes a name that no one reads as
-        // the field it looks like ("Transfer-Encoding : chunked").
-        if (lineStart != pos && d[lineStart] != ' ' && d[lineStart] != '\t') {
-            const char* colon = static_cast<const char*>(std::memchr(d + lineStart, ':', size_t(i - lineStart)));
-            if (colon && colon > d + lineStart && (colon[-1] == ' ' || colon[-1] == '\t')) {
-                FailHeader(Fault::BadHeader);
+        // A line that is neither a status line nor a field (a token, a colon,
+        // the value) is refused rather than guessed at: "Transfer-Encoding :
+        // chunked" would be a field no one reads as the one it looks like, and
+        // the chunks would become the page. A line that starts with a blank or
+        // a tab continues the field before it.
+        if (lineStart == pos) {
+            if (!IsStatusLine(QByteArrayView(d + pos, i - pos))) {
+                FailHeader(Fault::BadStatus);
                 return Event::Error;
             }
+        } else if (d[lineStart] != ' ' && d[lineStart] != '\t'
+                   && !IsFieldLine(QByteArrayView(d + lineStart, i - lineStart))) {
+            FailHeader(Fault::BadHeader);
+            return Event::Error;
         }
         lineStart = i + end;
         i += end - 1;
@@ -126,19 +132,36 @@ HTTPReplyParser::Event HTTPReplyParser::ReadHeader()
     scanFrom = lineStart = pos;
 
     const qsizetype firstEnd = text.indexOf(endLine);
-    const QString statusLine = firstEnd < 0 ? text : text.left(firstEnd);
-    const QStringList fields = statusLine.split(u' ');
-    code = 0;
-    if (fields.size() >= 2) {
-        const QString number = fields[1].trimmed();
-        if (number.size() == 3 && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }))
-            code = number.toInt();
-    }
+    code = int(ReadDigits(QStringView(text).sliced(StatusCodeAt, 3)));
     headers.Clear();
     if (firstEnd >= 0)
         headers.Parse(text.mid(firstEnd + endLine.size()), endLine);
     state = State::Decide;
     return Event::Header;
+}
+
+bool HTTPReplyParser::IsStatusLine(QByteArrayView line)
+{
+    const auto digit = [&line](qsizetype at) { return line[at] >= '0' && line[at] <= '9'; };
+    constexpr qsizetype codeEnd = StatusCodeAt + 3;
+    return line.size() >= codeEnd && line.startsWith("HTTP/") && digit(5) && line[6] == '.' && digit(7) && line[8] == ' '
+        && digit(9) && digit(10) && digit(11) && (line.size() == codeEnd || line[codeEnd] == ' ');
+}
+
+bool HTTPReplyParser::IsFieldLine(QByteArrayView line)
+{
+    // RFC 9110 §5.6.2: a name is a token.
+    static constexpr char tokenMarks[] = "!#$%&'*+-.^_`|~";
+    const qsizetype colon = line.indexOf(':');
+    if (colon <= 0)
+        return false;
+    for (const char c : line.first(colon)) {
+        const bool token = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || (c != '\0' && std::strchr(tokenMarks, c));
+        if (!token)
+            return false;
+    }
+    return true;
 }
 
 void HTTPReplyParser::NextHeader()
@@ -153,10 +176,8 @@ void HTTPReplyParser::NextHeader()
 QString HTTPReplyParser::FieldValue(const QString& value)
 {
     const qsizetype semicolon = value.indexOf(u';');
-    QString v = (semicolon < 0 ? value : value.left(semicolon)).trimmed();
-    if (v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"'))
-        v = v.mid(1, v.size() - 2);
-    return v.trimmed();
+    return HTTPModule::TrimBlanks(
+        HTTPModule::Unquote(HTTPModule::TrimBlanks(semicolon < 0 ? value : value.left(semicolon))));
 }
 
 QString HTTPReplyParser::LocationValue(const QString& value)
@@ -230,6 +251,16 @@ qint64 HTTPReplyParser::ReadChunkSize(QByteArrayView line)
     return qint64(value);
 }
 
+QStringList HTTPReplyParser::Codings(const QString& value)
+{
+    QStringList codings;
+    for (const QString& element : value.split(u','))
+        if (const QString coding = FieldValue(element);
+            !coding.isEmpty() && coding.compare(u"identity", Qt::CaseInsensitive) != 0)
+            codings.append(coding);
+    return codings;
+}
+
 bool HTTPReplyParser::BeginBody(qint64 resumeSize, qint64 bodyLimit, bool toHead)
 {
     if (state != State::Decide)
@@ -247,16 +278,16 @@ bool HTTPReplyParser::BeginBody(qint64 resumeSize, qint64 bodyLimit, bool toHead
 
     // The codings of every "Transfer-Encoding" field, in order, as one list.
     QStringList codings;
+    bool contentCoded = false;
     bool hasLength = false;
     bool badLength = false;
     qint64 contentLength = 0;
     for (qsizetype i = 0; i < headers.Field.size(); ++i) {
         const QString& name = headers.Field[i];
         if (name.compare(u"Transfer-Encoding", Qt::CaseInsensitive) == 0) {
-            for (const QString& element : headers.Value[i].split(u','))
-                if (const QString coding = FieldValue(element);
-                    !coding.isEmpty() && coding.compare(u"identity", Qt::CaseInsensitive) != 0)
-                    codings.append(coding);
+            codings += Codings(headers.Value[i]);
+        } else if (name.compare(u"Content-Encoding", Qt::CaseInsensitive) == 0) {
+            contentCoded = contentCoded || !Codings(headers.Value[i]).isEmpty();
         } else if (name.compare(u"Content-Length", Qt::CaseInsensitive) == 0) {
             const qint64 value = ReadDigits(FieldValue(headers.Value[i]));
             badLength = badLength || value < 0 || (hasLength && value != contentLength);
@@ -264,9 +295,11 @@ bool HTTPReplyParser::BeginBody(qint64 resumeSize, qint64 bodyLimit, bool toHead
             contentLength = value;
         }
     }
-    // Only chunked can be undone, and only once, as the last coding: a body
-    // still coded otherwise would be taken for the page.
-    if (codings.size() > 1 || (codings.size() == 1 && codings[0].compare(u"chunked", Qt::CaseInsensitive) != 0)) {
+    // Only chunked can be undone, and only once, as the last transfer coding;
+    // a content coding not at all: a body still coded would be taken for the
+    // page or the file.
+    if (contentCoded || codings.size() > 1
+        || (codings.size() == 1 && codings[0].compare(u"chunked", Qt::CaseInsensitive) != 0)) {
         Fail(Fault::BadCoding);
         return false;
     }
@@ -288,7 +321,7 @@ bool HTTPReplyParser::BeginBody(qint64 resumeSize, qint64 bodyLimit, bool toHead
         length = contentLength;
     } else if (const QString range = headers.Get(QStringLiteral("Content-Range")); !range.isEmpty()) {
         const QStringList parts = FieldValue(range).split(u'/');
-        const qint64 total = parts.size() >= 2 ? ReadDigits(parts[1].trimmed()) : -1;
+        const qint64 total = parts.size() >= 2 ? ReadDigits(HTTPModule::TrimBlanks(parts[1])) : -1;
         if (total < 0 || total < resumeSize) {
             Fail(Fault::BadLength);
             return false;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include "net/HTTPHeaders.h"
 
@@ -22,10 +23,12 @@ public:
         Error,     // the reply cannot be read: Failure()
     };
     // BadLength: an unreadable length, or two that differ. BadCoding: a
-    // transfer coding other than one "chunked" at the end. BadHeader: a CR or
-    // LF in the header that is not the status line's line end, or a field
-    // name with a blank or tab before its colon.
-    enum class Fault { None, HeaderTooLarge, BadLength, BadChunk, TooLarge, BadCoding, BadHeader };
+    // transfer coding other than one "chunked" at the end, or a content
+    // coding other than identity. BadHeader: a CR or LF in the header that is
+    // not the status line's line end, or a field line that is not a token, a
+    // colon and its value. BadStatus: a status line that is not "HTTP/",
+    // digit, ".", digit, one blank and three digits, then a blank or its end.
+    enum class Fault { None, HeaderTooLarge, BadLength, BadChunk, TooLarge, BadCoding, BadHeader, BadStatus };
     enum class Framing { Length, Chunked, UntilClose };
 
     explicit HTTPReplyParser(qint64 maxHeaderBytes = 64 * 1024);
@@ -45,8 +48,8 @@ public:
     // is subtracted from a "Content-Range" total; limit (0: none) bounds the
     // body's bytes. A 204 or 304 reply and a reply to a HEAD request
     // (toHead) have no body, whatever the header says. False, with Failure()
-    // set, when the header's framing is unreadable or contradicts itself, or
-    // the body would pass the limit.
+    // set, when the header's framing is unreadable or contradicts itself, the
+    // body is coded in a way that cannot be undone, or it would pass the limit.
     bool BeginBody(qint64 resumeSize, qint64 limit, bool toHead = false);
     Framing BodyFraming() const { return framing; }
     // Body bytes the header announced; -1 when it announced none.
@@ -65,7 +68,8 @@ public:
     // Bytes fed and not yet used.
     qsizetype Buffered() const { return input.size() - pos; }
 
-    // A field's value as the client reads it: before any ";", trimmed, unquoted.
+    // A field's value as the client reads it: before any ";", without blanks
+    // and tabs at its ends, unquoted.
     static QString FieldValue(const QString& value);
     // A "Location" value: a path's parameters and a query may hold ";", so
     // it is only trimmed of blanks and tabs and unquoted.
@@ -84,6 +88,13 @@ public:
 private:
     enum class State { Header, Decide, Body, Done, Finished, Failed };
     enum class Chunk { SizeLine, Data, DataEnd };
+
+    static constexpr qsizetype StatusCodeAt = 9;  // after "HTTP/1.1 "
+    static bool IsStatusLine(QByteArrayView line);
+    // A field name that is a token, then a colon.
+    static bool IsFieldLine(QByteArrayView line);
+    // The codings a coding field lists, identity left out.
+    static QStringList Codings(const QString& value);
 
     Event ReadHeader();
     void ReadBody();

@@ -244,24 +244,17 @@ QString HTTPURL::CookiePath() const
 
 QString HTTPURL::Resolve(const QString& base, const QString& reference, bool& otherScheme)
 {
+    // A relative reference holds no ":" before its first "/", "?" or "#"
+    // (RFC 3986 §4.2): one that does is absolute, and whatever stands before
+    // its colon is taken for a scheme, even where no scheme could be spelt so.
+    qsizetype first = 0;
+    while (first < reference.size() && reference[first] != u'/' && reference[first] != u'?' && reference[first] != u'#')
+        ++first;
+    const QStringView head = QStringView(reference).first(first);
     otherScheme = false;
-    // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":".
-    qsizetype i = 0;
-    if (!reference.isEmpty() && reference[0].isLetter() && reference[0].unicode() < 128) {
-        i = 1;
-        while (i < reference.size()) {
-            const QChar c = reference[i];
-            const bool schemeChar = c.unicode() < 128
-                && (c.isLetterOrNumber() || c == u'+' || c == u'-' || c == u'.');
-            if (!schemeChar)
-                break;
-            ++i;
-        }
-        if (i < reference.size() && reference[i] == u':') {
-            if (reference.left(i).compare(u"http", Qt::CaseInsensitive) != 0)
-                otherScheme = true;
-            return reference;
-        }
+    if (head.contains(u':')) {
+        otherScheme = head.compare(u"http:", Qt::CaseInsensitive) != 0;
+        return reference;
     }
 
     QString baseRest = base;

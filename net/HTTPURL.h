@@ -39,7 +39,9 @@ public:
     QString CookieDomain() const;
     QString CookiePath() const;
 
-    // The reference (a redirect's Location) resolved against base as a browser
-    // does; otherScheme is set when the reference names a scheme other than http.
+    // The reference (a redirect's Location) resolved against base (RFC 3986
+    // §5). A reference whose text before its first "/", "?" or "#" holds a ":"
+    // is absolute and comes back as it is, with otherScheme set unless that
+    // text is "http:" in any letter case.
     static QString Resolve(const QString& base, const QString& reference, bool& otherScheme);
 };

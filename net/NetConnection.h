@@ -57,7 +57,9 @@ public:
 
     // Reports nothing more once destroyed.
     virtual ~NetConnection() = default;
-    // Connects straight to host, never through the system's proxy.
+    // Connects straight to host, never through the system's proxy. A name is
+    // looked up in a thread that the program's end does not wait for, and its
+    // addresses are tried in turn until one takes the connection.
     virtual void ConnectToHost(const QString& host, quint16 port) = 0;
     virtual void Write(const QByteArray& bytes) = 0;
     virtual QByteArray ReadAll() = 0;

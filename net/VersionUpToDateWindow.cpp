@@ -9,7 +9,7 @@ VersionUpToDateWindow::VersionUpToDateWindow(QWidget* window)
     : Sheet(window, QStringLiteral("VersionUpToDateWindow"), 350, 111)
 {
     using namespace Controls;
-    setAccessibleName(QStringLiteral("Up to Date"));
+    setWindowTitle(QStringLiteral("Up to Date"));
     const QFont font = fontFor(systemFamily, 12);
     Canvas2 = SheetIcons::Note(this, QStringLiteral("Canvas2"), QRect(40, 19, 40, 40));
     StaticText1 = label(this, QStringLiteral("StaticText1"), QStringLiteral("Your copy of Tallymoor is up to date."),

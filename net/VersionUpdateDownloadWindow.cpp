@@ -12,7 +12,7 @@ VersionUpdateDownloadWindow::VersionUpdateDownloadWindow(QWidget* window)
     : Sheet(window, QStringLiteral("VersionUpdateDownloadWindow"), 379, 150)
 {
     using namespace Controls;
-    setAccessibleName(QStringLiteral("New Version Available"));
+    setWindowTitle(QStringLiteral("New Version Available"));
     const QFont font = fontFor(systemFamily, 12);
     Canvas2 = place<QLabel>(this, QStringLiteral("Canvas2"), 31, 24, 48, 48);
     Canvas2->setAlignment(Qt::AlignLeft | Qt::AlignTop);

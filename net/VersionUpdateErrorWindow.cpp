@@ -10,7 +10,6 @@ VersionUpdateErrorWindow::VersionUpdateErrorWindow(QWidget* window)
                    QStringLiteral("ErrorMessage"), QRect(89, 29, 265, 50), QStringLiteral("ButtonClose"),
                    QRect(151, 77, 69, 20), QStringLiteral("Canvas2"))
 {
-    setAccessibleName(QStringLiteral("Update Check Failed"));
     Canvas2 = Icon;
     ErrorMessage = Message;
     ButtonClose = OKButton;
@@ -31,10 +30,12 @@ VersionUpdateErrorWindow* VersionUpdateErrorWindow::existing()
     return current;
 }
 
-void VersionUpdateErrorWindow::Show(QWidget* window, const QString& message)
+void VersionUpdateErrorWindow::Show(QWidget* window, Task task, const QString& message)
 {
     VersionUpdateErrorWindow& sheet =
         Sheet::Single<VersionUpdateErrorWindow>(current, [window] { return new VersionUpdateErrorWindow(window); });
+    sheet.setWindowTitle(task == Task::UpdateCheck ? QStringLiteral("Update Check Failed")
+                                                   : QStringLiteral("Rate Update Failed"));
     sheet.ErrorMessage->setText(message);
     sheet.ShowWithin();
 }

@@ -14,9 +14,13 @@
 class VersionUpdateErrorWindow : public CautionSheet {
     Q_OBJECT
 public:
+    // The task whose connection failed, which the sheet's title names.
+    enum class Task { UpdateCheck, RateUpdate };
+
     // Shows `message` in the sheet within `window` (the main window): builds
-    // the sheet, with its beep, unless one is open. Returns at once.
-    static void Show(QWidget* window, const QString& message);
+    // the sheet, with its beep, unless one is open. Returns at once. The
+    // latest failure gives the title and the message.
+    static void Show(QWidget* window, Task task, const QString& message);
 
     // The open sheet, or nullptr.
     static VersionUpdateErrorWindow* existing();

@@ -17,7 +17,7 @@ VersionUpdateWindow::VersionUpdateWindow(CalcWindow& window)
     : Sheet(&window, QStringLiteral("VersionUpdateWindow"), 450, 120), window(window)
 {
     using namespace Controls;
-    setAccessibleName(QStringLiteral("Check for Updates"));
+    setWindowTitle(QStringLiteral("Check for Updates"));
     const QFont font = fontFor(systemFamily, 12);
     Canvas1 = SheetIcons::Note(this, QStringLiteral("Canvas1"), QRect(24, 17, 40, 40));
 
@@ -120,6 +120,6 @@ void VersionUpdateWindow::CheckForUpdateSocket_Cancelled()
 
 void VersionUpdateWindow::ShowConnectionError()
 {
-    VersionUpdateErrorWindow::Show(&window,
+    VersionUpdateErrorWindow::Show(&window, VersionUpdateErrorWindow::Task::UpdateCheck,
                                    VersionUpdateErrorWindow::ErrorPrefix + VersionUpdateErrorWindow::MakerServerUnreachable);
 }

@@ -1,6 +1,7 @@
 #include "platform/PasteSafePlainTextEdit.h"
 
 #include "platform/FocusFrame.h"
+#include "platform/PasteKeys.h"
 #include "platform/Platform.h"
 
 #include <QDropEvent>
@@ -61,6 +62,13 @@ QString PasteSafePlainTextEdit::InsertedText(const QMimeData* source)
 bool PasteSafePlainTextEdit::TakesPasted(const QTextCursor& at, const QString& inserted) const
 {
     return LinesFit(at, inserted);
+}
+
+bool PasteSafePlainTextEdit::event(QEvent* event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    ClaimPasteKeys(event, isReadOnly());
+    return handled;
 }
 
 bool PasteSafePlainTextEdit::canInsertFromMimeData(const QMimeData* source) const

@@ -42,6 +42,7 @@ protected:
     // here, whether its lines fit.
     virtual bool TakesPasted(const QTextCursor& at, const QString& inserted) const;
 
+    bool event(QEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void dropEvent(QDropEvent* event) override;

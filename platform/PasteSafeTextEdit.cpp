@@ -1,6 +1,15 @@
 #include "platform/PasteSafeTextEdit.h"
 
+#include "platform/PasteKeys.h"
+
 #include <QMimeData>
+
+bool PasteSafeTextEdit::event(QEvent* event)
+{
+    const bool handled = QTextEdit::event(event);
+    ClaimPasteKeys(event, isReadOnly());
+    return handled;
+}
 
 bool PasteSafeTextEdit::canInsertFromMimeData(const QMimeData* source) const
 {

@@ -12,6 +12,7 @@ public:
     using QTextEdit::QTextEdit;
 
 protected:
+    bool event(QEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 };

@@ -171,6 +171,7 @@ void PreferencesWindow::AddKeys()
     // keyPressEvent), close it as its close box does, saving.
     auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    KeyboardFocus::ReturnPressesFocusedButton(this);
 }
 
 void PreferencesWindow::keyPressEvent(QKeyEvent* event)

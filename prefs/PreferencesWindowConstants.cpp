@@ -3,6 +3,7 @@
 #include "prefs/PreferencesWindow.h"
 
 #include "app/GlobalStuff.h"
+#include "engine/NumberText.h"
 #include "mainwindow/Controls.h"
 #include "platform/Platform.h"
 #include "prefs/ConstantsList.h"
@@ -111,6 +112,11 @@ bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PreferencesWindow::AddConstantButton_Action()
 {
+    // A value that the Constants menu could not read stays in its field to be put right.
+    if (!NumberText::ConstantNumber(NewMenuItemValueEditField->text())) {
+        platform().beep();
+        return;
+    }
     ConstantsList list = Constants();
     if (!list.Add(NewMenuItemNameEditField->text(), NewMenuItemValueEditField->text())) {
         platform().beep();
@@ -180,6 +186,10 @@ void PreferencesWindow::MoveDownButton_Action()
 
 void PreferencesWindow::ChangeValueButton_Action()
 {
+    if (!NumberText::ConstantNumber(ConstantValueEditField->text())) {
+        platform().beep();
+        return;
+    }
     ConstantsList list = Constants();
     list.Change(ListIndex(), ConstantValueEditField->text());
     ChangeValueButton->setEnabled(false);

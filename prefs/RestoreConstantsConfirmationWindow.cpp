@@ -22,6 +22,7 @@ RestoreConstantsConfirmationWindow::RestoreConstantsConfirmationWindow(Preferenc
       window(window)
 {
     setWindowTitle(QStringLiteral("Restore Default Constants?"));
+    AllowResize();
     RestoreConstantsButton = OKButton;
     RestoreConstantsButton->setText(QStringLiteral("Yes"));
     RestoreConstantsButton->setFont(Controls::fontFor(Controls::systemFamily, 12));

@@ -19,8 +19,8 @@ RestoreDefaultSoundsWindow::RestoreDefaultSoundsWindow(PreferencesWindow* window
                    QStringLiteral("RestoreConstantsButton"), QRect(197, 90, 80, 20), QStringLiteral("CautionIcon2")),
       window(window)
 {
-    setWindowTitle(QStringLiteral("Untitled"));
-    setAccessibleName(QStringLiteral("Restore Default Sounds?"));
+    setWindowTitle(QStringLiteral("Restore Default Sounds?"));
+    AllowResize();
     RestoreConstantsButton = OKButton;
     RestoreConstantsButton->setText(QStringLiteral("Yes"));
     RestoreConstantsButton->setFont(Controls::fontFor(Controls::systemFamily, 12));

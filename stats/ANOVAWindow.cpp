@@ -35,6 +35,7 @@ ANOVAWindow::ANOVAWindow(QWidget* parent) : Sheet(parent, QStringLiteral("ANOVAW
 {
     using namespace Controls;
     setWindowTitle(QStringLiteral("Tallymoor ANOVA"));
+    AllowResize();
     const QFont font = fontFor(systemFamily, 12);
 
     GroupBox1 = groupBox(this, "GroupBox1", "Type of ANOVA:", {13, 18, 155, 75});

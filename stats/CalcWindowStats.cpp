@@ -152,6 +152,16 @@ double CalcWindow::Variance(int c) const
     return SampleMeasures::Variance(Samples, c);
 }
 
+double CalcWindow::StandardDeviation(int c) const
+{
+    return SampleMeasures::SpreadOf(Samples, c).SD;
+}
+
+double CalcWindow::StandardError(int c) const
+{
+    return SampleMeasures::SpreadOf(Samples, c).SEM;
+}
+
 void CalcWindow::CalculateMinMaxMed(int c)
 {
     const SampleMeasures::MinMaxMed measures = SampleMeasures::CalculateMinMaxMed(Samples, c);

@@ -4,7 +4,6 @@
 #include "mainwindow/Controls.h"
 #include "platform/PasteSafePlainTextEdit.h"
 #include "stats/DescriptivesReport.h"
-#include "stats/SampleMeasures.h"
 
 namespace {
 QPointer<DescriptivesWindow> single;
@@ -47,7 +46,13 @@ DescriptivesWindow::DescriptivesWindow(QWidget* parent)
     CellNumberLabel = label(this, "CellNumberLabel", "Sample #:", {9, 220, 85, 20}, font, Qt::AlignRight);
 
     CellNumberLabel->setBuddy(CellNumberPopUp);
-    setAccessibleName(QStringLiteral("Descriptive Statistics"));
+    // The report grows with the sheet, and the row below it keeps to the
+    // bottom edge, where the report would otherwise cover it.
+    AllowResize();
+    Anchor(DescriptivesEditField, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    for (QWidget* below : std::initializer_list<QWidget*>{CellNumberLabel, CellNumberPopUp, DescriptivesCloseButton})
+        Anchor(below, Qt::LeftEdge | Qt::BottomEdge);
+    setWindowTitle(QStringLiteral("Descriptive Statistics"));
     DescriptivesEditField->setAccessibleName(QStringLiteral("Descriptive statistics"));
     SetFirstInput(CellNumberPopUp);
 
@@ -87,10 +92,9 @@ void DescriptivesWindow::UpdateDescriptives()
         measures.max = calc.StatsResultMax;
         measures.median = calc.StatsResultMed;
         measures.mean = calc.Mean(sample);
-        const SampleMeasures::Spread spread = SampleMeasures::SpreadOf(calc.Samples, sample);
-        measures.variance = spread.Variance;
-        measures.sd = spread.SD;
-        measures.sem = spread.SEM;
+        measures.variance = calc.Variance(sample);
+        measures.sd = calc.StandardDeviation(sample);
+        measures.sem = calc.StandardError(sample);
         measures.sum = calc.Sum(sample);
     }
     report = DescriptivesReport::Build(measures);

@@ -29,6 +29,8 @@ EpsilonErrorWindow::EpsilonErrorWindow(QWidget* parent)
     EpsilonErrorCloseButton->setAutoDefault(false);
     OKButton->disconnect(this);
     connect(OKButton, &QPushButton::clicked, this, &EpsilonErrorWindow::EpsilonErrorCloseButton_Action);
+    // The probability sheet closed itself for this one: every way out brings it back.
+    SetWayOut(OKButton);
 }
 
 void EpsilonErrorWindow::EpsilonErrorCloseButton_Action()

@@ -8,8 +8,7 @@
 ProgressBarWindow::ProgressBarWindow(QWidget* parent) : Sheet(parent, QStringLiteral("ProgressBarWindow"), 299, 100)
 {
     using namespace Controls;
-    setWindowTitle(QStringLiteral("Untitled"));
-    setAccessibleName(QStringLiteral("Calculating"));
+    setWindowTitle(QStringLiteral("Calculating"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     const QFont system12 = fontFor(systemFamily, 12);
     ProgressBarMessage = label(this, QStringLiteral("ProgressBarMessage"), QStringLiteral("Press Command + period to abort."),

@@ -1,19 +1,17 @@
 #include "stats/SampleMeasures.h"
 
 #include "stats/Deviations.h"
+#include "stats/ExactSum.h"
 #include "stats/TwoDoubles.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace SampleMeasures {
 
 namespace {
-
-// A sum of Capacity values scaled down by this power of two stays finite.
-constexpr int OverflowScale = 8;
-static_assert(StatsSamples::Capacity < (1 << OverflowScale));
 
 // The middle of two values, without the overflow of their sum.
 double Middle(double a, double b)
@@ -22,36 +20,29 @@ double Middle(double a, double b)
     return std::isfinite(sum) ? sum / 2 : a / 2 + b / 2;
 }
 
-// The sum of the values scaled down by a power of two, which changes none of
-// their digits and keeps every partial sum finite.
-double ScaledSum(std::span<const double> values)
+ExactSum SumOf(std::span<const double> values)
 {
-    double scaled = 0;
+    ExactSum sum;
     for (const double x : values)
-        scaled += std::ldexp(x, -OverflowScale);
-    return scaled;
+        sum.Add(x);
+    return sum;
 }
 
 }
 
-// A partial sum may overflow where the sum or the mean does not; the scaled
-// sum then gives them.
+// The exact sum, so that neither a partial sum's overflow nor its rounding
+// reaches the mean.
 double Mean(const StatsSamples& samples, int c)
 {
-    const double sum = Sum(samples, c);
-    if (std::isfinite(sum))
-        return sum / samples.Count(c);
-    return std::ldexp(ScaledSum(samples.Values(c)) / samples.Count(c), OverflowScale);
+    const int n = samples.Count(c);
+    if (n == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return SumOf(samples.Values(c)).DividedBy(n);
 }
 
 double Sum(const StatsSamples& samples, int c)
 {
-    double sum = 0;
-    for (const double x : samples.Values(c))
-        sum += x;
-    if (std::isfinite(sum))
-        return sum;
-    return std::ldexp(ScaledSum(samples.Values(c)), OverflowScale);
+    return SumOf(samples.Values(c)).Rounded();
 }
 
 // About a value of the sample, whose differences from the others are exact

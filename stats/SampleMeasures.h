@@ -7,6 +7,8 @@
 // samples they take the sample number (1 to 10). None reports an error: an empty sample gives NaN
 // for the mean and the sum 0, a sample of one value a NaN variance, and the
 // callers decide what to show.
+// The sum is the exact sum of the values rounded once, the mean the exact sum
+// divided by the count rounded once.
 namespace SampleMeasures {
 
 double Mean(const StatsSamples& samples, int c);

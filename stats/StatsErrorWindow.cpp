@@ -25,10 +25,13 @@ StatsErrorWindow::StatsErrorWindow(QWidget* parent)
                    QStringLiteral("InputErrorCloseButton"), {122, 115, 80, 20}, QStringLiteral("CautionIcon2"))
 {
     setWindowTitle(QStringLiteral("Tallymoor User Error"));
+    AllowResize();
     ErrorText = Message;
     OKButton->setFont(Controls::fontFor(Controls::systemFamily, 12));
     OKButton->disconnect(this);
     connect(OKButton, &QPushButton::clicked, this, &StatsErrorWindow::InputErrorCloseButton_Action);
+    // Leaving the sheet any other way would lose the way back to the test sheet.
+    SetWayOut(OKButton);
 }
 
 void StatsErrorWindow::InputErrorCloseButton_Action()

@@ -397,6 +397,7 @@ private slots:
         QTest::newRow("server error") << statusReply("500 Internal Server Error") << false << false;
         QTest::newRow("no Euro") << pageReply(goodPage("Eur: 1.2219")) << false << false;
         QTest::newRow("negative rate") << pageReply(goodPage("Euro: -1.5")) << false << false;
+        QTest::newRow("rate with group separators") << pageReply(goodPage("Euro: 1,146.70")) << false << false;
         QTest::newRow("empty page") << pageReply("") << false << false;
         QTest::newRow("cut off before its length")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nEuro: 1.5") << false << false;
@@ -431,6 +432,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->UpdateCurrencyButton->text(), QString("Update"), 8000);
         QTRY_VERIFY(VersionUpdateErrorWindow::existing());
         QCOMPARE(VersionUpdateErrorWindow::existing()->ErrorMessage->text(), failureMessage);
+        QCOMPARE(VersionUpdateErrorWindow::existing()->windowTitle(), "Rate Update Failed");
         QTest::qWait(200);
         QCOMPARE(fake->beeps, 1);
         expectUntouched(before);

@@ -35,11 +35,13 @@ QString goodPage()
 // name its first place, letter case ignored; the ten characters that follow
 // two characters after it; a rate text that holds "--", or that begins (after
 // blanks and tabs, with at most a "+") with a number written with "." as
-// decimal point whose value is finite and above 0. Nothing when a name is
+// decimal point whose value is finite and above 0 and which no group
+// separator ("," "'" or "’") and digit follow. Nothing when a name is
 // missing or a rate text is neither.
 std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
 {
     static const QRegularExpression number(QStringLiteral("\\A[ \\t]*\\+?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    static const QRegularExpression grouped(QStringLiteral("\\A[,'\u2019]\\d"));
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
     static const std::vector<QRegularExpression> entries = [] {
         std::vector<QRegularExpression> list;
@@ -58,6 +60,8 @@ std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
             const QRegularExpressionMatch start = number.match(rate);
             const double value = start.hasMatch() ? strtod_l(start.captured(0).toLatin1().constData(), nullptr, cLocale) : 0;
             if (!std::isfinite(value) || !(value > 0))
+                return std::nullopt;
+            if (grouped.match(rate.mid(start.capturedEnd(0))).hasMatch())
                 return std::nullopt;
         }
         rates[i] = rate;
@@ -127,6 +131,38 @@ private slots:
         QVERIFY(!RatesPage::Read(body));
     }
 
+    // A number written with group separators would be read as its first
+    // group: "1,146.70" won as 1 won to the dollar.
+    void aRateIsReadOrThePageRefused_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("grouped by a comma") << "1,146.70" << false << "";
+        QTest::newRow("grouped by an apostrophe") << "1'146.70" << false << "";
+        QTest::newRow("grouped by a typographic apostrophe") << "1’146.70" << false << "";
+        QTest::newRow("decimal comma") << "1146,70" << false << "";
+        QTest::newRow("grouped by points, decimal comma") << "1.146,70" << false << "";
+        QTest::newRow("exponent, then a comma and a digit") << "1.1467e3,5" << false << "";
+        QTest::newRow("plain number") << "1146.70" << true << "1146.70\r\nK";
+        QTest::newRow("comma and blank after the number") << "1146.7, 12" << true << "1146.7, 12";
+        QTest::newRow("apostrophe and a letter after the number") << "1146.7'x" << true << "1146.7'x\r\n";
+        QTest::newRow("unavailable") << "--" << true << "--\r\nKuwait";
+        QTest::newRow("grouped number beside dashes") << "1,146 --" << true << "1,146 --\r\n";
+    }
+    void aRateIsReadOrThePageRefused()
+    {
+        QFETCH(QString, written);
+        QFETCH(bool, read);
+        const int won = 23;
+        QCOMPARE(name(won), QString("Korean won"));
+        const QString body = page([&](int i) { return i == won ? written : QString("2"); });
+        const auto rates = RatesPage::Read(body);
+        QCOMPARE(rates.has_value(), read);
+        if (rates)
+            QTEST((*rates)[won], "rate");
+    }
+
     // Random, mutated and truncated pages, their mutations aimed mostly at the
     // rates: every reading gives what the rule gives.
     void anyBodyGivesGoodRatesOrNothing()
@@ -136,7 +172,7 @@ private slots:
         const QString good = goodPage();
         const QStringList pieces = {"0", "1", "7", ".", "-", "+", "e", "E", "e-", "e+", "e9", "E-7", "e308", "e999",
                                     "e-999", "nan", "NaN", "inf", "INF", "Infinity", "--", ":", " ", "\t", "\r\n",
-                                    "<", "&", "0x1", "1,5", "EURO", "\u00e9", "\u25CA"};
+                                    "<", "&", "0x1", "1,5", "1,146.70", "'1", "’0", "EURO", "\u00e9", "\u25CA"};
         int read = 0;
         int refused = 0;
         for (int round = 0; round < 4000; ++round) {

@@ -200,6 +200,29 @@ private slots:
                  qPrintable(QString("%1 instead of %2").arg(outcome.value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
     }
 
+    // Units defined as a ratio of meters and seconds: the factor is the double
+    // nearest that ratio (Python's float(Fraction(...))).
+    void velocityFactorsAreTheirExactRatiosRounded_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("Meters/Minute: 1/60") << "Meters/Minute" << 0.016666666666666666;
+        QTest::newRow("Meters/Hour: 1/3600") << "Meters/Hour" << 0.0002777777777777778;
+        QTest::newRow("KiloMeters/Minute: 50/3") << "KiloMeters/Minute" << 16.666666666666668;
+        QTest::newRow("KiloMeters/Hour: 5/18") << "KiloMeters/Hour" << 0.2777777777777778;
+        QTest::newRow("Feet/Minute: 127/25000") << "Feet/Minute" << 0.00508;
+        QTest::newRow("Feet/Hour: 127/1500000") << "Feet/Hour" << 8.466666666666666e-05;
+        QTest::newRow("Knots: 463/900") << "Knots" << 0.5144444444444445;
+    }
+    void velocityFactorsAreTheirExactRatiosRounded()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, factor);
+        const int at = row(Velocity, qPrintable(unit));
+        const double actual = UnitTable::Categories()[Velocity].units[at].toBase;
+        QVERIFY2(actual == factor, qPrintable(QString::number(actual, 'g', 17)));
+    }
+
     void theShownEdgeValuesAreExact_data()
     {
         QTest::addColumn<int>("category");
@@ -229,6 +252,10 @@ private slots:
         // 648000/pi x 149597870700 m / 9460730472580800 m = 3.261563777167433562
         QTest::newRow("1 Parsecs to Light Years")
             << int(Length) << row(Length, "Parsecs") << row(Length, "Light Years") << 1.0 << "3.26156377716743";
+        // 50/3 m/s / 0.44704 m/s = 156250/4191 = 37.282271534240038
+        QTest::newRow("1 KiloMeters/Minute to Miles/Hour")
+            << int(Velocity) << row(Velocity, "KiloMeters/Minute") << row(Velocity, "Miles/Hour") << 1.0
+            << "37.28227153424";
         // The value in the base unit may lie beyond the double's range, or below its
         // normal numbers, while the result does not.
         const double largest = std::numeric_limits<double>::max();
@@ -372,6 +399,10 @@ private slots:
         QTest::newRow("no number") << "n/a";
         QTest::newRow("beyond the double range") << "1e999";
         QTest::newRow("comma decimal") << ",5";
+        // Read as the first group alone, they would count 1 won to the dollar.
+        QTest::newRow("grouped by a comma") << "1,146.70";
+        QTest::newRow("grouped by an apostrophe") << "1'146.70";
+        QTest::newRow("grouped by a typographic apostrophe") << "1’146.70";
     }
     void aRateThatCannotBeComputedWithIsUnavailable()
     {
@@ -391,6 +422,8 @@ private slots:
         QTest::newRow("leading point") << ".5";
         QTest::newRow("with a line end") << "6.0861\r\nHu";
         QTest::newRow("single dash inside later text") << "3.6 - x";
+        QTest::newRow("next line after the number") << "1146.70\nKu";
+        QTest::newRow("comma and blank after the number") << "1146.7, 12";
     }
     void rateTextsThatCanBeComputedWith()
     {

@@ -266,6 +266,36 @@ private slots:
         QTest::newRow("5 Exp -324 is the smallest double") << "5 Exp 3 2 4 ± =" << "5." << "-324"
                                                           << std::numeric_limits<double>::denorm_min() << 0.0 << ""
                                                           << AnyTape;
+        // Exp scales the number held, not the display's masked text: a typed
+        // entry by its own text (whatever ±, ".", CE or Exp did to the display
+        // before), a value that was not typed whole; a value shown with an
+        // exponent keeps it, and the label shows the sum. Values: Python float
+        // of the text the keys write, or of the exact value times the power of ten.
+        QTest::newRow("123456789012 ± Exp 2") << "1 2 3 4 5 6 7 8 9 0 1 2 ± Exp 2" << "-123456789012" << "+2"
+                                             << -12345678901200.0 << 0.0 << "" << AnyTape;
+        QTest::newRow(".000000012 ± Exp 3") << ". 0 0 0 0 0 0 0 1 2 ± Exp 3" << "-.000000012" << "+3" << -1.2e-05
+                                           << 0.0 << "" << AnyTape;
+        QTest::newRow("1.123456789 . Exp 2") << "1 . 1 2 3 4 5 6 7 8 9 . Exp 2" << "1.123456789" << "+2"
+                                            << 112.3456789 << 0.0 << "" << AnyTape;
+        QTest::newRow("1.1234567895 CE Exp 2") << "1 . 1 2 3 4 5 6 7 8 9 5 CE Exp 2" << "1.123456789" << "+2"
+                                              << 112.3456789 << 0.0 << "" << AnyTape;
+        QTest::newRow("± 380000230390 . Exp 7") << "± 3 8 0 0 0 0 2 3 0 3 9 0 . Exp 7" << "-380000230390." << "+7"
+                                               << -3.8000023039e18 << 0.0 << "" << AnyTape;
+        QTest::newRow("2 √ Exp 2") << "2 √ Exp 2" << "1.41421356" << "+2" << 141.4213562373095 << 0.0 << ""
+                                  << AnyTape;
+        QTest::newRow("2 √ Exp 2 Exp 3 keeps the root") << "2 √ Exp 2 Exp 3" << "1.41421356" << "+3"
+                                                       << 1414.213562373095 << 0.0 << "" << AnyTape;
+        QTest::newRow("π Exp 5 ±") << "π Exp 5 ±" << "3.14159265" << "-5" << 3.141592653589793e-05 << 0.0 << ""
+                                  << AnyTape;
+        QTest::newRow("5 Sci Exp 3") << "5 Sci Exp 3" << "5." << "+3" << 5000.0 << 0.0 << "" << AnyTape;
+        QTest::newRow("1e20 from √ Exp 2") << "1 Exp 4 0 √ Exp 2" << "1." << "+22" << 1e22 << 0.0 << ""
+                                          << AnyTape;
+        QTest::newRow("1e-10 from √ Exp 3") << "1 Exp 2 0 ± √ Exp 3" << "1." << "-7" << 1.0000000000000001e-07
+                                           << 0.0 << "" << AnyTape;
+        QTest::newRow("1e-10 from √ Exp 3 ±") << "1 Exp 2 0 ± √ Exp 3 ±" << "1." << "-13" << 1e-13 << 0.0 << ""
+                                             << AnyTape;
+        QTest::newRow("an error stays: 0 1/x Exp 2") << "0 1/x Exp 2" << "Error." << "+2" << Inf << 0.0
+                                                    << "Error: Overflow." << AnyTape;
         QTest::newRow("CE after = keeps the result") << "1 2 + 3 4 = CE" << "46." << "" << 46.0 << 0.0 << ""
                                                     << AnyTape;
         QTest::newRow("CE after an operator keeps the value") << "1 2 + CE 3 =" << "15." << "" << 15.0 << 0.0 << ""
@@ -363,8 +393,8 @@ private slots:
                                                           << AnyTape;
         QTest::newRow("Exp after = starts at 1") << "2 + 3 = Exp 2" << "1" << "+2" << 100.0 << 0.0 << ""
                                                 << AnyTape;
-        QTest::newRow("Exp after a result with exponent keeps it until a digit")
-            << "1 Exp 4 0 √ Exp" << "1." << "+" << 1e20 << 0.0 << "" << AnyTape;
+        QTest::newRow("Exp after a result with exponent keeps it")
+            << "1 Exp 4 0 √ Exp" << "1." << "+20" << 1e20 << 0.0 << "" << AnyTape;
         QTest::newRow("Sci shows the exponent form") << "5 Sci" << "5." << "+0" << 5.0 << 0.0 << "" << QStringList{};
         QTest::newRow("Sci twice shows the plain form") << "5 ± Sci Sci" << "-5." << "" << -5.0 << 0.0 << ""
                                                        << AnyTape;
@@ -562,6 +592,7 @@ private slots:
         QTest::addColumn<QString>("firstTapeLine");  // "" when nothing is written
         QTest::newRow("12,5 + 1 =") << "1 2 . 5 + 1 =" << "13,5" << 13.5 << L("12,5", "     +");
         QTest::newRow("4,35 Exp 2") << "4 . 3 5 Exp 2" << "4,35" << 435.0 << "";
+        QTest::newRow("2 √ Exp 2") << "2 √ Exp 2" << "1,41421356" << 141.4213562373095 << L("2", "    \u221Ax");
     }
     void commaSeparatedLocale()
     {

@@ -157,6 +157,8 @@ private slots:
         QTest::newRow("the entry after % is the operand") << "200+10%5=" << "205." << "" << 205.0;
         QTest::newRow("4.35 Exp 2 - 435 =") << "4.35X2-435=" << "0." << "" << 0.0;
         QTest::newRow("0 Exp 999 =") << "0X999=" << "0." << "" << 0.0;
+        QTest::newRow("123456789012 ± Exp 2") << "123456789012±X2" << "-123456789012" << "+2" << -12345678901200.0;
+        QTest::newRow("2 √ Exp 2") << "2√X2" << "1.41421356" << "+2" << 141.4213562373095;
     }
     void clickedKeysShowInTheDisplay()
     {

@@ -6,10 +6,23 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 const double Inf = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
+// The expected value of a text that is not wholly one number.
+const double Refused = NaN;
+
+void compareReading(const std::optional<double>& read, double expected, const char* locale = "")
+{
+    if (std::isnan(expected)) {
+        QVERIFY2(!read, qPrintable(QStringLiteral("%1 read as %2").arg(locale).arg(read.value_or(0), 0, 'g', 17)));
+        return;
+    }
+    QVERIFY2(read, qPrintable(QStringLiteral("%1 refused").arg(locale)));
+    QVERIFY2(*read == expected, qPrintable(QStringLiteral("%1 read as %2").arg(locale).arg(*read, 0, 'g', 17)));
+}
 }
 
 class TestNumberText : public QObject {
@@ -138,6 +151,43 @@ private slots:
         QVERIFY2(read == value, qPrintable(QString::number(read, 'g', 17)));
     }
 
+    // Every digit of a double, with the decimal point moved by an exponent,
+    // against Python's Decimal of the same double.
+    void everyDigitOfADouble_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0.1") << "C" << 0.1 << 0 << "0.1000000000000000055511151231257827021181583404541015625";
+        QTest::newRow("12000 is whole") << "C" << 12000.0 << 0 << "12000";
+        QTest::newRow("zero") << "C" << 0.0 << 5 << "0";
+        QTest::newRow("1e20 less its exponent") << "C" << 1e20 << 20 << "1";
+        QTest::newRow("π moved right") << "C" << 3.141592653589793 << -5
+                                       << "314159.2653589793115997963468544185161590576171875";
+        QTest::newRow("-2^-30 de_DE") << "de_DE" << -9.313225746154785e-10 << -10 << "-9,31322574615478515625";
+        QTest::newRow("smallest double, all 751 digits")
+            << "C" << std::numeric_limits<double>::denorm_min() << -324
+            << QString(
+               "4.94065645841246544176568792868221372365059802614324764425585682500675507270208751865299836361635992"
+               "3797965646954457177309266567103559397963987747960107818781263007131903114045278458171678489821036887"
+               "1863605699873072305000638740915356498438731247339727316961514003171538539807412623856559117102665855"
+               "6686768187039560310624931945271591492455329305456544401127480129709999541931989409080416563324524757"
+               "1478690147267801593552386115501348035264934720193790268107107491703332226844753335720832431936092382"
+               "8934583680601060115061698097530783422773183292479049825247307763759272478746560847782037344696995336"
+               "4701797267771758512566055119913150489110145103786273816725095583738973359899366480994116420570263709"
+               "0279242767544565229087538682506419718265533447265625");
+        QTest::newRow("infinity has no digits") << "C" << Inf << 0 << "";
+    }
+    void everyDigitOfADouble()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(int, exponent);
+        QLocale::setDefault(QLocale(locale));
+        QTEST(NumberText::ExactText(value, exponent), "text");
+    }
+
     void wholeNumberTexts_data()
     {
         QTest::addColumn<QString>("locale");
@@ -163,7 +213,8 @@ private slots:
     }
 
     // Pasted texts: a spreadsheet cell's line end, the user's own grouping, and
-    // point-only numbers from elsewhere, in a comma and a point locale.
+    // point-only numbers from elsewhere, in each locale's own way of writing
+    // numbers; a text that is not wholly one number is refused.
     void pastedTexts_data()
     {
         QTest::addColumn<QString>("locale");
@@ -181,18 +232,135 @@ private slots:
         QTest::newRow("de_DE exponent with point") << "de_DE" << "6.673e-11" << 6.673e-11;
         QTest::newRow("de_DE exponent with comma") << "de_DE" << "1,5e3" << 1500.0;
         QTest::newRow("de_DE grouping with exponent") << "de_DE" << "1.234e5" << 123400.0;
+        QTest::newRow("de_DE group after the decimals") << "de_DE" << "1.234.5" << Refused;
+        QTest::newRow("de_DE trailing text") << "de_DE" << "2,5 kg" << Refused;
         QTest::newRow("en_US grouped with decimals") << "en_US" << "1,234.5" << 1234.5;
         QTest::newRow("en_US cell with CR LF") << "en_US" << "1,234.5\r\n" << 1234.5;
         QTest::newRow("en_US decimals") << "en_US" << " 0.125\n" << 0.125;
-        QTest::newRow("en_US lone 0 is no group") << "en_US" << "0,125" << 0.0;
+        QTest::newRow("en_US negative grouped") << "en_US" << "-1,234" << -1234.0;
         QTest::newRow("en_US exponent") << "en_US" << "6.673e-11\n" << 6.673e-11;
+        QTest::newRow("en_US lone 0 is no group") << "en_US" << "0,125" << Refused;
+        QTest::newRow("en_US comma decimals") << "en_US" << "3,5" << Refused;
+        QTest::newRow("en_US trailing letters") << "en_US" << "12abc" << Refused;
+        QTest::newRow("en_US leading words") << "en_US" << "Total 42" << Refused;
+        QTest::newRow("en_US grouping with exponent") << "en_US" << "1,5e3" << Refused;
+        QTest::newRow("en_US blank between groups") << "en_US" << "1 234.5" << Refused;
+        QTest::newRow("en_US infinity") << "en_US" << "INF" << Refused;
+        QTest::newRow("en_US not a number") << "en_US" << "NaN" << Refused;
+        QTest::newRow("fr_FR no-break space") << "fr_FR" << "1\u00a0234,5" << 1234.5;
+        QTest::newRow("fr_FR narrow no-break space") << "fr_FR" << "1\u202f234\u202f567" << 1234567.0;
+        QTest::newRow("fr_FR blank") << "fr_FR" << "1 234,5" << 1234.5;
+        QTest::newRow("fr_FR decimals") << "fr_FR" << "0,5" << 0.5;
+        QTest::newRow("fr_FR short group") << "fr_FR" << "12 34" << Refused;
+        QTest::newRow("hi_IN own group sizes") << "hi_IN" << "12,34,567.8" << 1234567.8;
+        QTest::newRow("hi_IN three groups of two") << "hi_IN" << "1,23,45,678" << 12345678.0;
+        QTest::newRow("hi_IN one group") << "hi_IN" << "12,345" << 12345.0;
+        QTest::newRow("hi_IN negative lakh") << "hi_IN" << "-1,00,000" << -100000.0;
+        QTest::newRow("hi_IN groups of three") << "hi_IN" << "1,234,567.8" << Refused;
+        QTest::newRow("hi_IN first group too long") << "hi_IN" << "123,456" << Refused;
+        QTest::newRow("ar_EG own digits") << "ar_EG" << "١٢٣" << 123.0;
+        QTest::newRow("ar_EG own decimal mark") << "ar_EG" << "١٢٣٫٥" << 123.5;
+        QTest::newRow("ar_EG own group separator") << "ar_EG" << "١٬٢٣٤٫٥" << 1234.5;
+        QTest::newRow("ar_EG own minus sign") << "ar_EG" << "\u061c-١٢٣" << -123.0;
+        QTest::newRow("ar_EG plain minus") << "ar_EG" << "-١٢٣٫٥" << -123.5;
+        QTest::newRow("ar_EG point form") << "ar_EG" << "123.5" << 123.5;
+        QTest::newRow("ar_EG lone zero is no group") << "ar_EG" << "٠٬١٢٥" << Refused;
+        QTest::newRow("ar_EG trailing letters") << "ar_EG" << "١٢٣abc" << Refused;
+        QTest::newRow("de_CH own group separator") << "de_CH" << "1’234.5" << 1234.5;
+        QTest::newRow("de_CH apostrophe") << "de_CH" << "1'234.5" << 1234.5;
+        QTest::newRow("de_CH decimals") << "de_CH" << "1.5" << 1.5;
+        QTest::newRow("de_CH short group") << "de_CH" << "12'34" << Refused;
+        QTest::newRow("tr_TR grouped with decimals") << "tr_TR" << "1.234,5" << 1234.5;
+        QTest::newRow("tr_TR comma decimals") << "tr_TR" << "3,5" << 3.5;
+        QTest::newRow("tr_TR lone 0 is no group") << "tr_TR" << "0.125" << 0.125;
+        QTest::newRow("tr_TR exponent with point") << "tr_TR" << "6.673e-11" << 6.673e-11;
+        QTest::newRow("C grouped with decimals") << "C" << "1,234.5" << 1234.5;
+        QTest::newRow("C cell with line end") << "C" << "2.5\n" << 2.5;
+        QTest::newRow("C comma decimals") << "C" << "3,5" << Refused;
+        QTest::newRow("C blanks only") << "C" << " \n" << Refused;
+        QTest::newRow("C sign alone") << "C" << "-" << Refused;
     }
     void pastedTexts()
     {
         QFETCH(QString, locale);
         QFETCH(QString, text);
+        QFETCH(double, value);
         QLocale::setDefault(QLocale(locale));
-        QTEST(NumberText::PastedNumber(text), "value");
+        compareReading(NumberText::PastedNumber(text), value);
+    }
+
+    // A constant's value: the point form first, so that a stored "1.234" is the
+    // same number in every locale; then as a paste reads it.
+    void constantTexts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("en_US comma decimals") << "en_US" << "3,5" << Refused;
+        QTest::newRow("en_US grouped") << "en_US" << "299,792,458" << 299792458.0;
+        QTest::newRow("en_US grouped with decimals") << "en_US" << "1,234.5" << 1234.5;
+        QTest::newRow("en_US letters") << "en_US" << "abc" << Refused;
+        QTest::newRow("en_US error text") << "en_US" << "Error!" << Refused;
+        QTest::newRow("en_US built-in exponent") << "en_US" << "6.673e-11" << 6.673e-11;
+        QTest::newRow("de_DE point first") << "de_DE" << "1.234" << 1.234;
+        QTest::newRow("de_DE comma decimals") << "de_DE" << "3,5" << 3.5;
+        QTest::newRow("de_DE grouped with decimals") << "de_DE" << "1.234,5" << 1234.5;
+        QTest::newRow("de_DE built-in exponent") << "de_DE" << "6.673e-11" << 6.673e-11;
+        QTest::newRow("de_DE grouped") << "de_DE" << "299.792.458" << 299792458.0;
+        QTest::newRow("fr_FR grouped") << "fr_FR" << "299\u202f792\u202f458" << 299792458.0;
+        QTest::newRow("fr_FR comma exponent") << "fr_FR" << "6,673e-11" << 6.673e-11;
+        QTest::newRow("hi_IN own group sizes") << "hi_IN" << "29,97,92,458" << 299792458.0;
+        QTest::newRow("hi_IN trailing letters") << "hi_IN" << "42 m/s" << Refused;
+        QTest::newRow("ar_EG own digits") << "ar_EG" << "٣٫١٤" << 3.14;
+        QTest::newRow("ar_EG built-in exponent") << "ar_EG" << "6.02214199e+23" << 6.02214199e+23;
+        QTest::newRow("de_CH apostrophe") << "de_CH" << "299'792'458" << 299792458.0;
+        QTest::newRow("tr_TR grouped with decimals") << "tr_TR" << "1.234,5" << 1234.5;
+        QTest::newRow("tr_TR point first") << "tr_TR" << "1.234" << 1.234;
+        QTest::newRow("C error text") << "C" << "Error!" << Refused;
+        QTest::newRow("C built-in exponent") << "C" << "6.02214199e+23" << 6.02214199e+23;
+    }
+    void constantTexts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        compareReading(NumberText::ConstantNumber(text), value);
+    }
+
+    // The saved display text holds no group separator, so its one mark is the
+    // decimal mark, whichever locale wrote it and whichever reads it.
+    void savedDisplayTexts_data()
+    {
+        QTest::addColumn<QString>("mantissa");
+        QTest::addColumn<QString>("exponent");
+        QTest::addColumn<double>("value");
+        QTest::newRow("comma") << "2,25" << "" << 2.25;
+        QTest::newRow("point") << "2.25" << "" << 2.25;
+        QTest::newRow("arabic decimal mark") << "2٫25" << "" << 2.25;
+        QTest::newRow("whole number with its mark") << "1500," << "" << 1500.0;
+        QTest::newRow("negative with exponent") << "-2,5" << "+3" << -2500.0;
+        QTest::newRow("arabic mark with exponent") << "1٫5" << "+20" << 1.5e20;
+        QTest::newRow("rounded once") << "4,35" << "+2" << 435.0;
+        QTest::newRow("exponent sign alone") << "2,5" << "-" << 2.5;
+        QTest::newRow("error message") << "Error." << "" << Refused;
+        QTest::newRow("the layout's text") << "Initializing..." << "" << Refused;
+        QTest::newRow("empty") << "" << "" << Refused;
+        QTest::newRow("two marks") << "1.234,5" << "" << Refused;
+        QTest::newRow("trailing text") << "2,25x" << "" << Refused;
+        QTest::newRow("damaged exponent") << "2,25" << "x" << Refused;
+    }
+    void savedDisplayTexts()
+    {
+        QFETCH(QString, mantissa);
+        QFETCH(QString, exponent);
+        QFETCH(double, value);
+        for (const char* locale : {"en_US", "de_DE", "fr_FR", "hi_IN", "ar_EG", "de_CH", "tr_TR", "C"}) {
+            QLocale::setDefault(QLocale(locale));
+            compareReading(NumberText::SavedDisplayNumber(mantissa, exponent), value, locale);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     void masksRoundHalfAwayFromZero_data()

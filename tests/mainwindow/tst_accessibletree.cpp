@@ -99,7 +99,8 @@ class TestAccessibleTree : public QObject {
     std::unique_ptr<CalcWindow> window;
 
     // Walks the window as it shows now; unnamed controls are reported even
-    // while hidden. The window itself must say what it is.
+    // while hidden. The window itself must say what it is, and the title that
+    // the window manager shows must say the same.
     static void check(QWidget* top, const QString& view, QStringList& problems)
     {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(top);
@@ -107,6 +108,8 @@ class TestAccessibleTree : public QObject {
         const QString name = root->text(QAccessible::Name).trimmed();
         if (name.isEmpty() || name == QLatin1String("Untitled"))
             problems << view + ": the window is named \"" + name + "\"";
+        if (top->windowTitle() != name)
+            problems << view + ": the window is titled \"" + top->windowTitle() + "\", named \"" + name + "\"";
         QStringList unnamed;
         QMultiHash<QString, QString> showing;
         walk(root, unnamed, showing);

@@ -14,6 +14,7 @@
 #include "platform/QtPlatform.h"
 #include "support/FakePlatform.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <cmath>
 #include <algorithm>
@@ -30,6 +31,8 @@
 namespace {
 
 const QString prefsFileName = QStringLiteral("Tallymoor4 Preferences");
+// The expected value of a text that is not wholly one number.
+const double Refused = std::numeric_limits<double>::quiet_NaN();
 
 // A preferences record as another writer would produce it: the key (and a
 // text's value) scrambled by the keyless shift of the file format.
@@ -932,6 +935,44 @@ private slots:
         QTEST(window->Display->text(), "signThenFive");
     }
 
+    // A display saved in one locale and restored in another keeps its value,
+    // and the next quit writes it back in the new locale's way.
+    void savedDisplayKeepsItsValueInAnotherLocale_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("result");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("de_DE's 2,25 in en_US") << "2,25" << "en_US" << 2.25 << "2.25";
+        QTest::newRow("de_DE's 2,25 in C") << "2,25" << "C" << 2.25 << "2.25";
+        QTest::newRow("de_DE's 2,25 in hi_IN") << "2,25" << "hi_IN" << 2.25 << "2.25";
+        QTest::newRow("en_US's 2.25 in de_DE") << "2.25" << "de_DE" << 2.25 << "2,25";
+        QTest::newRow("en_US's 2.25 in ar_EG") << "2.25" << "ar_EG" << 2.25 << "2٫25";
+        QTest::newRow("en_US's 2.25 in tr_TR") << "2.25" << "tr_TR" << 2.25 << "2,25";
+        QTest::newRow("ar_EG's 2٫25 in fr_FR") << "2٫25" << "fr_FR" << 2.25 << "2,25";
+        QTest::newRow("ar_EG's 2٫25 in de_CH") << "2٫25" << "de_CH" << 2.25 << "2.25";
+        QTest::newRow("an error message in de_DE") << "Error." << "de_DE" << 0.0 << "0,";
+    }
+    void savedDisplayKeepsItsValueInAnotherLocale()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, locale);
+        QFETCH(double, result);
+        QFETCH(QString, display);
+        writePrefs([&] {
+            PrefsModule::SetBooleanValue("SaveDisplaySetting", true, true);
+            PrefsModule::SetStringValue("SavedDisplayValue", saved, true);
+            PrefsModule::SetStringValue("SavedExpValue", "", true);
+        });
+        QLocale::setDefault(QLocale(locale));
+        open();
+        runStartupTasks();
+        QCOMPARE(window->Result, result);
+        QCOMPARE(window->Display->text(), display);
+        close();
+        QCOMPARE(storedFile().text("SavedDisplayValue"), std::optional<QString>(display));
+    }
+
     // What the start-up asks for: the reminder on every fiftieth launch while
     // it is wanted, the rates once a day while their download is on, the
     // version check while it is on.
@@ -1112,11 +1153,15 @@ private slots:
         QTest::newRow("comma locale, 2.5") << "de_DE" << "2.5" << false << 2.5 << "2,5";
         QTest::newRow("comma locale, exponent") << "de_DE" << "6.02214199e+23" << false << 6.02214199e+23
                                                 << "6,02214199";
-        QTest::newRow("not a number") << "C" << "abc" << false << 0.0 << "0";
         QTest::newRow("comma locale, spreadsheet cell") << "de_DE" << "2,5\n" << false << 2.5 << "2,5";
         QTest::newRow("comma locale, grouped") << "de_DE" << "1.234,5" << false << 1234.5 << "1234,5";
         QTest::newRow("comma locale, point decimals") << "de_DE" << "0.125\r\n" << false << 0.125 << "0,125";
         QTest::newRow("point locale, grouped") << "en_US" << " 1,234.5\n" << false << 1234.5 << "1234.5";
+        QTest::newRow("hi_IN, own group sizes") << "hi_IN" << "12,34,567.8" << false << 1234567.8 << "1234567.8";
+        QTest::newRow("ar_EG, own digits") << "ar_EG" << "١٢٣٫٥" << false << 123.5 << "123٫5";
+        QTest::newRow("fr_FR, no-break space") << "fr_FR" << "1\u00a0234,5" << false << 1234.5 << "1234,5";
+        QTest::newRow("de_CH, apostrophe") << "de_CH" << "1'234.5" << false << 1234.5 << "1234.5";
+        QTest::newRow("tr_TR, grouped") << "tr_TR" << "1.234,5" << false << 1234.5 << "1234,5";
     }
     void pasteReadsTheClipboard()
     {
@@ -1162,6 +1207,110 @@ private slots:
         QCOMPARE(window->Display->text(), display);
         QVERIFY(window->ClearDisplay);
         QVERIFY(fake->spoken.isEmpty());
+    }
+
+    void pasteOfATextNotWhollyOneNumberBeepsAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("en_US comma decimals") << "en_US" << "3,5";
+        QTest::newRow("en_US trailing letters") << "en_US" << "12abc";
+        QTest::newRow("en_US leading words") << "en_US" << "Total 42";
+        QTest::newRow("en_US grouping with exponent") << "en_US" << "1,5e3";
+        QTest::newRow("C infinity") << "C" << "INF";
+        QTest::newRow("C letters") << "C" << "abc";
+        QTest::newRow("de_DE not a number") << "de_DE" << "NaN";
+        QTest::newRow("hi_IN groups of three") << "hi_IN" << "1,234,567.8";
+        QTest::newRow("ar_EG trailing letters") << "ar_EG" << "١٢٣abc";
+    }
+    void pasteOfATextNotWhollyOneNumberBeepsAndChangesNothing()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, clipboard);
+        QLocale::setDefault(QLocale(locale));
+        open();
+        runStartupTasks();
+        item("SpeechSpeakButtonMenu")->setChecked(true);
+        window->Button7Action();
+        const QString display = window->Display->text();
+        fake->clipboard = clipboard;
+        fake->spoken.clear();
+        App().MenuBar->EnableMenuItems();
+        item("EditPaste")->trigger();
+        QCOMPARE(fake->beeps, 1);
+        QCOMPARE(window->Result, 7.0);
+        QCOMPARE(window->Display->text(), display);
+        QVERIFY(fake->spoken.isEmpty());
+        // The entry typed before goes on.
+        window->Button3Action();
+        QCOMPARE(window->Result, 73.0);
+    }
+
+    void bothPasteKeysPasteIntoTheDisplay_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("afterAnError");  // the menus last brought up to date while an error showed
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Shift+Insert after an error was cleared")
+            << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << true;
+    }
+    void bothPasteKeysPasteIntoTheDisplay()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, afterAnError);
+        open();
+        runStartupTasks();
+        if (afterAnError) {
+            window->Button1Action();
+            window->ButtonDivideAction();
+            window->Button0Action();
+            window->ButtonEqualAction();
+            App().MenuBar->EnableMenuItems();
+            QVERIFY(!item("EditPaste")->isEnabled());
+            window->ButtonClearAction();
+        }
+        fake->clipboard = "92";
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->Result, 92.0);
+        QCOMPARE(window->Display->text(), QString("92."));
+        QCOMPARE(fake->beeps, 0);
+    }
+
+    // A text field with the focus takes either paste key for itself.
+    void pasteKeysInATextFieldPasteIntoTheField_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+V, expression") << "Tab5" << "ExpressionField" << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Insert, expression")
+            << "Tab5" << "ExpressionField" << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+        QTest::newRow("Shift+Insert, fraction") << "Tab4" << "whole1" << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    }
+    void pasteKeysInATextFieldPasteIntoTheField()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        writeFile(booleanRecord("StartupWithAdvancedFeatures", true) + textRecord("StartWithTab", tab.toLatin1()));
+        open();
+        runStartupTasks();
+        QWidget* control = window->findChild<QWidget*>(field);
+        QVERIFY(control);
+        fake->clipboard = "92";
+        QGuiApplication::clipboard()->setText("5");
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(control->property(qobject_cast<QLineEdit*>(control) ? "text" : "plainText").toString(), QString("5"));
+        QCOMPARE(window->Result, 0.0);
     }
 
     void pasteDoesNothingInTheErrorState()
@@ -1215,6 +1364,49 @@ private slots:
         QVERIFY2(window->Display->text().startsWith(display), qPrintable(window->Display->text()));
         QVERIFY(!window->ClearDisplay && window->ClearDisplay2);
         QVERIFY(fake->spoken.isEmpty());
+    }
+
+    // A stored constant is read whole; one that is not a number beeps and
+    // leaves the display and the entry as they were.
+    void storedConstantIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("result");
+        QTest::addColumn<QString>("display");  // empty: as before
+        QTest::newRow("en_US grouped") << "en_US" << "299,792,458" << 299792458.0 << "299792458.";
+        QTest::newRow("en_US grouped with decimals") << "en_US" << "1,234.5" << 1234.5 << "1234.5";
+        QTest::newRow("de_DE point first") << "de_DE" << "1.234" << 1.234 << "1,234";
+        QTest::newRow("tr_TR grouped with decimals") << "tr_TR" << "1.234,5" << 1234.5 << "1234,5";
+        QTest::newRow("ar_EG own digits") << "ar_EG" << "٣٫١٤" << 3.14 << "3٫14";
+        QTest::newRow("en_US comma decimals") << "en_US" << "3,5" << Refused << "";
+        QTest::newRow("C letters") << "C" << "abc" << Refused << "";
+        QTest::newRow("de_DE error text") << "de_DE" << "Error!" << Refused << "";
+    }
+    void storedConstantIsReadWhole()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, value);
+        QFETCH(double, result);
+        QLocale::setDefault(QLocale(locale));
+        open();
+        runStartupTasks();
+        QFETCH(QString, display);
+        GlobalStuff::ConstantValue[0] = value;
+        window->Button7Action();
+        const QString before = window->Display->text();
+        App().MenuBar->EnableMenuItems();
+        App().MenuBar->MenuConstant(0)->trigger();
+        QCOMPARE(window->Display->text(), display.isEmpty() ? before : display);
+        if (std::isnan(result)) {
+            QCOMPARE(fake->beeps, 1);
+            QCOMPARE(window->Result, 7.0);
+            window->Button3Action();
+            QCOMPARE(window->Result, 73.0);
+        } else {
+            QCOMPARE(fake->beeps, 0);
+            QCOMPARE(window->Result, result);
+        }
     }
 
     void clearItemActsAsTheCKey()

@@ -153,6 +153,13 @@ private slots:
             << -1 << Fill([](CalcWindow& w, FakePlatform&) { typeKeys(w, QString("123456789012\u00B1")); });
         QTest::newRow("eleven digits and a point typed, negative")
             << -1 << Fill([](CalcWindow& w, FakePlatform&) { typeKeys(w, QString("12345678901.\u00B1")); });
+        QTest::newRow("twelve digits and a point typed, negative, with an exponent")
+            << -1 << Fill([](CalcWindow& w, FakePlatform&) {
+                   typeKeys(w, QString("\u00B1123456789012."));
+                   click(w.ButtonExp);
+                   typeKeys(w, QString("999\u00B1"));
+                   QCOMPARE(w.Display->text() + "e" + w.ExponentText->text(), QString("-123456789012.e-999"));
+               });
         QTest::newRow("widest result with an exponent, 10 decimals") << -1 << Fill([](CalcWindow& w, FakePlatform&) {
             showDecimals(10);
             showResult(w, -1.2345678901234567e-300);

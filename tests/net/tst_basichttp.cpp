@@ -6,6 +6,42 @@
 
 #include "net/BasicHTTP.h"
 
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Names ending in ".test" stand for what a resolver would answer, whatever the
+// machine's own: "two.test" has an address on which nothing listens, then
+// 127.0.0.1; "none.test" has none. Every other name reaches the system.
+extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result)
+{
+    using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
+    static const auto system = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    const std::size_t length = node ? std::strlen(node) : 0;
+    if (length < 5 || std::strcmp(node + length - 5, ".test") != 0)
+        return system(node, service, hints, result);
+    if (std::strcmp(node, "two.test") != 0)
+        return EAI_NONAME;
+    addrinfo numeric{};
+    numeric.ai_flags = AI_NUMERICHOST;
+    numeric.ai_socktype = SOCK_STREAM;
+    addrinfo* second = nullptr;
+    if (const int failed = system("127.0.0.2", service, &numeric, result))
+        return failed;
+    if (const int failed = system("127.0.0.1", service, &numeric, &second)) {
+        freeaddrinfo(*result);
+        return failed;
+    }
+    addrinfo* last = *result;
+    while (last->ai_next)
+        last = last->ai_next;
+    last->ai_next = second;
+    return 0;
+}
+
 // A web server on 127.0.0.1 that answers each connection with the next
 // scripted reply and keeps every request it read.
 class ScriptedServer : public QObject {
@@ -159,6 +195,7 @@ private slots:
     void repliesEndInOneDeliveryOrOneFailure();
     void proxyGetsTheAbsoluteUrlAndItsPassword_data();
     void proxyGetsTheAbsoluteUrlAndItsPassword();
+    void namesAreLookedUpAndTheirAddressesTriedInTurn();
     void closedPortAndSilentServerFail_data();
     void closedPortAndSilentServerFail();
     void stopLeavesOnlyDownloadCancelled();
@@ -174,6 +211,8 @@ private slots:
     void files_data();
     void files();
     void resumeContinuesABrokenDownload();
+    void targetThatIsNoRegularFileIsLeftAlone_data();
+    void targetThatIsNoRegularFileIsLeftAlone();
     void badUrlNeverConnects_data();
     void badUrlNeverConnects();
 };
@@ -249,6 +288,16 @@ void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
     QTest::newRow("six 1xx headers") << R{{QByteArray("HTTP/1.1 102 P\r\n\r\n").repeated(6)}, false}
                                      << QStringList{"GotHeaders:102:1xx", "GotHeaders:102:1xx", "GotHeaders:102:1xx",
                                                     "GotHeaders:102:1xx", "GotHeaders:102:1xx", "ProtocolError:102", "Cancelled"};
+    QTest::newRow("an interim reply's fields act on nothing")
+        << R{{"HTTP/1.1 103 Early\r\nContent-Type: image/png\r\nSet-Cookie: id=1; path=/\r\n\r\n",
+              "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, true, 20}
+        << QStringList{"GotHeaders:103:1xx", "GotHeaders:200", "PageReceived::ok"};
+    QTest::newRow("a 100's length frames nothing")
+        << R{{"HTTP/1.1 100 Continue\r\nContent-Length: 5\r\n\r\nhelloHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}
+        << QStringList{"GotHeaders:100:1xx", "ProtocolError:0", "Cancelled"};
+    QTest::newRow("unreadable header after a 100")
+        << R{{"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nTransfer-Encoding chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}}
+        << QStringList{"GotHeaders:100:1xx", "ProtocolError:0", "Cancelled"};
     QTest::newRow("404") << R{{"HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\nno!"}}
                          << QStringList{"ProtocolError:404", "Cancelled"};
     QTest::newRow("401 not answered") << R{{"HTTP/1.1 401 Who\r\nWWW-Authenticate: Basic\r\nContent-Length: 0\r\n\r\n"}}
@@ -257,6 +306,23 @@ void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
                                             << QStringList{"GotHeaders:302", "ProtocolError:302", "Cancelled"};
     QTest::newRow("two blanks before the code") << R{{"HTTP/1.1  200 OK\r\n\r\n"}}
                                                 << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("another protocol") << R{{"ICY 200 OK\r\nContent-Length: 2\r\n\r\nok"}}
+                                      << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("byte-order mark before the status line") << R{{"\xEF\xBB\xBFHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}
+                                                            << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("A0 before the code") << R{{"HTTP/1.1 \xA0" "200 OK\r\nContent-Length: 2\r\n\r\nok"}}
+                                        << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("field without a colon") << R{{"HTTP/1.1 200 OK\r\nTransfer-Encoding chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}}
+                                           << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("VT before a field's colon")
+        << R{{"HTTP/1.1 200 OK\r\nTransfer-Encoding\x0b: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}}
+        << QStringList{"ProtocolError:0", "Cancelled"};
+    QTest::newRow("VT after chunked") << R{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\x0b\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}}
+                                      << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
+    QTest::newRow("FF after the length") << R{{"HTTP/1.1 200 OK\r\nContent-Length: 5\x0c\r\n\r\nhello"}}
+                                         << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
+    QTest::newRow("a page still coded") << R{{"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n\x1f\x8b"}}
+                                        << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"};
     QTest::newRow("bare CR inside a CR LF header")
         << R{{"HTTP/1.1 200 OK\r\nX-Echo: a\r\rTlmr 9.9.9\r\nContent-Length: 3\r\n\r\nabc"}}
         << QStringList{"ProtocolError:0", "Cancelled"};
@@ -347,6 +413,24 @@ void TestBasicHTTP::proxyGetsTheAbsoluteUrlAndItsPassword()
     QVERIFY(log.WaitForEnd());
     QVERIFY(!direct.requests.value(0).contains("Proxy-Authorization"));
     QVERIFY(direct.requests.value(0).startsWith("GET /d HTTP/1.1\r\n"));
+}
+
+void TestBasicHTTP::namesAreLookedUpAndTheirAddressesTriedInTurn()
+{
+    ScriptedServer server;
+    server.Add(Page("found"));
+    BasicHTTP http;
+    Log log(http);
+    http.Get(QStringLiteral("http://two.test:%1/p").arg(server.Port()));
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.Main(), (QStringList{"SockConnected", "GotHeaders:200", "PageReceived:text/html:found"}));
+    QVERIFY(server.requests.value(0).contains(QStringLiteral("Host: two.test:%1\r\n").arg(server.Port()).toLatin1()));
+
+    Log unknown(http);
+    http.Get(QStringLiteral("http://none.test:%1/p").arg(server.Port()));
+    QVERIFY(unknown.WaitForEnd());
+    QCOMPARE(unknown.Main(), (QStringList{"TCPError:HostNotFoundError", "Cancelled"}));
+    QCOMPARE(server.requests.size(), 1);
 }
 
 void TestBasicHTTP::closedPortAndSilentServerFail_data()
@@ -442,7 +526,8 @@ void TestBasicHTTP::redirections()
 {
     // Relative locations are followed on the same server.
     ScriptedServer server;
-    server.Add("HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Length: 0\r\n\r\n");
+    // A redirection's body is never delivered: its coding does not matter.
+    server.Add("HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Encoding: gzip\r\nContent-Length: 0\r\n\r\n");
     server.Add("HTTP/1.1 301 Moved\r\nLocation: page.html?q=2\r\n\r\n");
     server.Add(Page("there"));
     BasicHTTP http;
@@ -515,7 +600,14 @@ void TestBasicHTTP::locationIsReadAsItStands_data()
         << QByteArray("\xEF\xBB\xBFhttp://127.0.0.1:{port}/elsewhere") << QByteArray()
         << QStringList{"BadRedirection:" + bom + "http://127.0.0.1:{port}/elsewhere", "Cancelled"};
     QTest::newRow("a path whose query holds ://")
-        << QByteArray("/x?u=http://a.b/") << QByteArray() << QStringList{"BadRedirection:/x?u=http://a.b/", "Cancelled"};
+        << QByteArray("/x?u=http://a.b/") << QByteArray("GET /x?u=http://a.b/ HTTP/1.1") << page;
+    QTest::newRow("a UTF-8 path whose query holds ://")
+        << QByteArray("/\xC3\xA9?u=http://a") << QByteArray("GET /%C3%A9?u=http://a HTTP/1.1") << page;
+    QTest::newRow("HTTP: in capitals") << QByteArray("HTTP://127.0.0.1:{port}/elsewhere")
+                                       << QByteArray("GET /elsewhere HTTP/1.1") << page;
+    QTest::newRow("a colon in the first segment")
+        << QByteArray("1a:b/c") << QByteArray() << QStringList{"BadRedirection:1a:b/c", "Cancelled"};
+    QTest::newRow("http: without //") << QByteArray("http:x/y") << QByteArray() << QStringList{"BadRedirection:http:x/y", "Cancelled"};
 }
 
 void TestBasicHTTP::locationIsReadAsItStands()
@@ -617,7 +709,7 @@ void TestBasicHTTP::nextRequestStartedInAPageSlot()
 void TestBasicHTTP::authorization()
 {
     ScriptedServer server;
-    server.Add("HTTP/1.1 401 Who\r\nWWW-Authenticate: Basic realm=x\r\nContent-Length: 5\r\n\r\nnope!");
+    server.Add("HTTP/1.1 401 Who\r\nWWW-Authenticate: Basic realm=x\r\nContent-Encoding: gzip\r\nContent-Length: 5\r\n\r\nnope!");
     server.Add(Page("welcome"));
     BasicHTTP http;
     QStringList asked;
@@ -653,6 +745,16 @@ void TestBasicHTTP::authorization()
     QVERIFY(stubbornLog.WaitForEnd());
     QCOMPARE(stubborn.requests.size(), 6);
     QCOMPARE(stubbornLog.Main().mid(stubbornLog.Main().size() - 2), (QStringList{"ProtocolError:401", "Cancelled"}));
+
+    // An interim reply asks for nothing.
+    ScriptedServer early;
+    early.Add(ScriptedServer::Reply{{"HTTP/1.1 103 Early\r\nWWW-Authenticate: Basic\r\n\r\n", Page("fine")}, true, 20});
+    asked.clear();
+    Log earlyLog(http);
+    http.Get(early.Url("/"));
+    QVERIFY(earlyLog.WaitForEnd());
+    QCOMPARE(asked, QStringList{});
+    QCOMPARE(earlyLog.Main().last(), QString("PageReceived:text/html:fine"));
 }
 
 void TestBasicHTTP::cookiesAndForms()
@@ -751,6 +853,15 @@ void TestBasicHTTP::files_data()
     QTest::newRow("grab, picture to the file")
         << "Grab" << R{{Page("PNG", "image/png")}} << QStringList{"GotHeaders:200", "FileReceived:image/png:grab"}
         << QByteArray("PNG");
+    QTest::newRow("download, still coded")
+        << "Download" << R{{"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nxyz"}}
+        << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"} << QByteArray("<missing>");
+    QTest::newRow("grab, a coded picture leaves the file")
+        << "Grab" << R{{"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Encoding: x-gzip\r\nContent-Length: 3\r\n\r\nPNG"}}
+        << QStringList{"GotHeaders:200", "ProtocolError:200", "Cancelled"} << QByteArray("old");
+    QTest::newRow("grab, an interim reply's type decides nothing")
+        << "Grab" << R{{"HTTP/1.1 103 Early\r\nContent-Type: image/png\r\n\r\n", "HTTP/1.1 200 OK\r\n\r\nraw"}, true, 20}
+        << QStringList{"GotHeaders:103:1xx", "GotHeaders:200", "PageReceived::raw:grab"} << QByteArray("old");
     QTest::newRow("unwritable file")
         << "Unwritable" << R{{Page("x", "a/b")}}
         << QStringList{"GotHeaders:200", "OperationError:Unable to write to file!:0", "Cancelled"} << QByteArray("<missing>");
@@ -829,6 +940,76 @@ void TestBasicHTTP::resumeContinuesABrokenDownload()
     QVERIFY(huge.WaitForEnd());
     QCOMPARE(huge.Main(), (QStringList{"SockConnected", "GotHeaders:206", "ProtocolError:206", "Cancelled"}));
     QCOMPARE(ReadFile(path), QByteArray("hello world"));
+}
+
+void TestBasicHTTP::targetThatIsNoRegularFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("target");  // "pipe", "folder", "link to a pipe", "link to nothing"
+    QTest::addColumn<QByteArray>("type");  // of the reply
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList refused{"OperationError:Unable to write to file!:0", "Cancelled"};
+    const QStringList refusedAtTheHeader = QStringList{"SockConnected", "GotHeaders:200"} + refused;
+    QTest::newRow("download onto a named pipe") << "Download" << "pipe" << QByteArray("a/b") << refused;
+    QTest::newRow("resume onto a named pipe") << "Resume" << "pipe" << QByteArray("a/b") << refused;
+    QTest::newRow("grab a picture onto a named pipe") << "Grab" << "pipe" << QByteArray("image/png") << refusedAtTheHeader;
+    QTest::newRow("grab a page beside a named pipe")
+        << "Grab" << "pipe" << QByteArray("text/plain") << QStringList{"SockConnected", "GotHeaders:200", "PageReceived:text/plain:x:grab"};
+    QTest::newRow("download onto a folder") << "Download" << "folder" << QByteArray("a/b") << refused;
+    QTest::newRow("resume onto a link to a named pipe") << "Resume" << "link to a pipe" << QByteArray("a/b") << refused;
+    QTest::newRow("grab a picture onto a link to nothing")
+        << "Grab" << "link to nothing" << QByteArray("image/png") << refusedAtTheHeader;
+}
+
+// Deleting a pipe or a device, or opening a pipe that nobody reads, must not
+// happen: the target is refused and left as it was.
+void TestBasicHTTP::targetThatIsNoRegularFileIsLeftAlone()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, type);
+    QFETCH(QStringList, events);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("target");
+    const QString pipe = target == u"pipe" ? path : dir.filePath("pipe");
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    // A reader that never waits: without it, the unmended client would block
+    // on the pipe instead of failing.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    auto closeReader = qScopeGuard([reader] { ::close(reader); });
+    if (target == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (target == u"link to a pipe")
+        QVERIFY(QFile::link("pipe", path));
+    else if (target == u"link to nothing")
+        QVERIFY(QFile::link("nothing", path));
+    const auto kind = [](const QString& file) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & S_IFMT) : 0;
+    };
+    const int kindBefore = kind(path);
+
+    ScriptedServer server;
+    server.Add(Page("x", type));
+    BasicHTTP http;
+    Log log(http);
+    if (method == u"Download")
+        http.Download(server.Url("/f"), path);
+    else if (method == u"Resume")
+        http.Resume(server.Url("/f"), path);
+    else
+        http.Grab(server.Url("/f"), path);
+    QVERIFY(log.WaitForEnd());
+    QCOMPARE(log.Main(), events);
+    QVERIFY(!http.IsBusy());
+    QCOMPARE(kind(path), kindBefore);
+    QCOMPARE(kind(pipe), int(S_IFIFO));
+    char byte;
+    QCOMPARE(::read(reader, &byte, 1), ssize_t(0));  // no writer ever opened the pipe
+    if (method != u"Grab")
+        QCOMPARE(server.requests.size(), 0);
 }
 
 void TestBasicHTTP::badUrlNeverConnects_data()

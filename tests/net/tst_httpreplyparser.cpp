@@ -81,6 +81,10 @@ private slots:
     void noBodyWhateverTheHeaderSays();
     void headerFieldsAndCode_data();
     void headerFieldsAndCode();
+    void headerFaultAfterAnInterimReplyLeavesNoCodeOrFields_data();
+    void headerFaultAfterAnInterimReplyLeavesNoCodeOrFields();
+    void fieldValuesLoseOnlyBlanksAndTabs_data();
+    void fieldValuesLoseOnlyBlanksAndTabs();
     void numbersAreDigitsWithAnOverflowCheck_data();
     void numbersAreDigitsWithAnOverflowCheck();
     void randomRepliesEndOnceWhateverTheSplit();
@@ -97,6 +101,7 @@ void TestHTTPReplyParser::repliesEndAsFramed_data()
     const QString badLength = QStringLiteral("error:%1").arg(int(HTTPReplyParser::Fault::BadLength));
     const QString headerTooLarge = QStringLiteral("error:%1").arg(int(HTTPReplyParser::Fault::HeaderTooLarge));
     const QString badCoding = QStringLiteral("error:%1").arg(int(HTTPReplyParser::Fault::BadCoding));
+    const QString badStatus = QStringLiteral("error:%1").arg(int(HTTPReplyParser::Fault::BadStatus));
 
     QTest::newRow("CR LF, length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello") << 0ll << "page:hello";
     QTest::newRow("LF alone") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 5\n\nhello") << 0ll << "page:hello";
@@ -154,6 +159,25 @@ void TestHTTPReplyParser::repliesEndAsFramed_data()
     QTest::newRow("Content-Range without a total") << QByteArray("HTTP/1.1 206 OK\r\nContent-Range: bytes 0-2/*\r\n\r\nabc") << 0ll << badLength;
     QTest::newRow("100 Continue, then the reply")
         << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok") << 0ll << "page:ok";
+    QTest::newRow("a 100's length frames nothing")
+        << QByteArray("HTTP/1.1 100 Continue\r\nContent-Length: 5\r\n\r\nhelloHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")
+        << 0ll << badStatus;
+    QTest::newRow("blanks and tabs around the length")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: \t5 \t\r\n\r\nhello") << 0ll << "page:hello";
+    QTest::newRow("FF after the length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\x0c\r\n\r\nhello") << 0ll << badLength;
+    QTest::newRow("A0 before the length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: \xA0" "5\r\n\r\nhello") << 0ll
+                                          << badLength;
+    QTest::newRow("VT after chunked")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\x0b\r\n\r\n3\r\nabc\r\n0\r\n\r\n") << 0ll << badCoding;
+    QTest::newRow("85 after the range's total")
+        << QByteArray("HTTP/1.1 206 OK\r\nContent-Range: bytes 0-2/3\x85\r\n\r\nabc") << 0ll << badLength;
+    QTest::newRow("a content coding the client cannot undo")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 3\r\n\r\nabc") << 0ll << badCoding;
+    QTest::newRow("gzip after identity in a second field")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: identity\r\nContent-Encoding: Identity, gzip\r\n\r\nabc") << 0ll
+        << badCoding;
+    QTest::newRow("identity content coding")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: identity\r\nContent-Length: 3\r\n\r\nabc") << 0ll << "page:abc";
     QTest::newRow("header past the limit") << QByteArray("HTTP/1.1 200 OK\r\nX: ") + QByteArray(1100, 'a') + "\r\n\r\n" << 0ll << headerTooLarge;
     QTest::newRow("endless header line") << QByteArray("HTTP/1.1 200 OK\r\nX: ") + QByteArray(2000, 'a') << 0ll << headerTooLarge;
 }
@@ -218,6 +242,7 @@ void TestHTTPReplyParser::noBodyWhateverTheHeaderSays_data()
                                  << false;
     QTest::newRow("HEAD with a length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc") << true;
     QTest::newRow("HEAD with a coding") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nabc") << true;
+    QTest::newRow("204 with a content coding") << QByteArray("HTTP/1.1 204 No Content\r\nContent-Encoding: gzip\r\n\r\n") << false;
     QTest::newRow("HEAD with lengths that differ")
         << QByteArray("HTTP/1.1 404 No\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabc") << true;
 }
@@ -230,6 +255,7 @@ void TestHTTPReplyParser::noBodyWhateverTheHeaderSays()
         QCOMPARE(Outcome(reply, Every(step, reply.size()), 0, nullptr, toHead), QString("page:"));
 }
 
+// A code of 0: the header cannot be read, and gives neither code nor fields.
 void TestHTTPReplyParser::headerFieldsAndCode_data()
 {
     QTest::addColumn<QByteArray>("header");
@@ -238,11 +264,32 @@ void TestHTTPReplyParser::headerFieldsAndCode_data()
 
     QTest::newRow("status and fields") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\nX-A:  b \r\n\r\n") << 404
                                        << QStringList{"Content-Type=text/html", "X-A=b"};
+    QTest::newRow("no reason text") << QByteArray("HTTP/1.0 200\nX: 1\n\n") << 200 << QStringList{"X=1"};
+    QTest::newRow("blank, no reason text") << QByteArray("HTTP/1.1 302 \r\n\r\n") << 302 << QStringList{};
     QTest::newRow("two blanks before the code") << QByteArray("HTTP/1.1  200 OK\r\n\r\n") << 0 << QStringList{};
     QTest::newRow("no code") << QByteArray("HTTP/1.1\n\n") << 0 << QStringList{};
     QTest::newRow("code of four digits") << QByteArray("HTTP/1.1 2000 OK\n\n") << 0 << QStringList{};
-    QTest::newRow("folded line") << QByteArray("HTTP/1.0 200 OK\nX-Long: first\n  second\n\n") << 200
-                                 << QStringList{"X-Long=first second"};
+    QTest::newRow("code of two digits") << QByteArray("HTTP/1.1 20 OK\n\n") << 0 << QStringList{};
+    QTest::newRow("tab after the code") << QByteArray("HTTP/1.1 200\tOK\n\n") << 0 << QStringList{};
+    QTest::newRow("another protocol") << QByteArray("ICY 200 OK\r\nX: 1\r\n\r\n") << 0 << QStringList{};
+    QTest::newRow("no protocol") << QByteArray("XYZ 200 OK\r\n\r\n") << 0 << QStringList{};
+    QTest::newRow("small letters") << QByteArray("http/1.1 200 OK\r\n\r\n") << 0 << QStringList{};
+    QTest::newRow("version without its minor digit") << QByteArray("HTTP/2 200 OK\r\n\r\n") << 0 << QStringList{};
+    QTest::newRow("byte-order mark first") << QByteArray("\xEF\xBB\xBFHTTP/1.1 200 OK\r\n\r\n") << 0 << QStringList{};
+    QTest::newRow("VT before the code") << QByteArray("HTTP/1.1 \x0b" "200 OK\r\n\r\n") << 0 << QStringList{};
+    QTest::newRow("FF after the code") << QByteArray("HTTP/1.1 200\x0c OK\r\n\r\n") << 0 << QStringList{};
+    QTest::newRow("85 after the code") << QByteArray("HTTP/1.1 200\x85 OK\r\n\r\n") << 0 << QStringList{};
+    QTest::newRow("A0 before the code") << QByteArray("HTTP/1.1 \xA0" "200 OK\r\n\r\n") << 0 << QStringList{};
+    QTest::newRow("folded line") << QByteArray("HTTP/1.0 200 OK\nX-Long: first\n  second\n\tthird\n\n") << 200
+                                 << QStringList{"X-Long=first second third"};
+    QTest::newRow("every token character in a name") << QByteArray("HTTP/1.1 200 OK\r\n!#$%&'*+-.^_`|~09aZ: a:b\r\n\r\n")
+                                                     << 200 << QStringList{"!#$%&'*+-.^_`|~09aZ=a:b"};
+    QTest::newRow("field without a colon") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding chunked\r\n\r\n") << 0
+                                           << QStringList{};
+    QTest::newRow("VT before the colon") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding\x0b: chunked\r\n\r\n") << 0
+                                         << QStringList{};
+    QTest::newRow("blank inside the name") << QByteArray("HTTP/1.1 200 OK\nContent Length: 3\n\n") << 0 << QStringList{};
+    QTest::newRow("empty name") << QByteArray("HTTP/1.1 200 OK\n: v\n\n") << 0 << QStringList{};
 }
 
 void TestHTTPReplyParser::headerFieldsAndCode()
@@ -250,14 +297,72 @@ void TestHTTPReplyParser::headerFieldsAndCode()
     QFETCH(QByteArray, header);
     QFETCH(int, code);
     QFETCH(QStringList, fields);
-    HTTPReplyParser parser;
-    parser.Feed(header);
+    for (qsizetype step : {0, 1}) {
+        HTTPReplyParser parser;
+        HTTPReplyParser::Event event = HTTPReplyParser::Event::NeedMore;
+        for (qsizetype at = 0; at < header.size() && event == HTTPReplyParser::Event::NeedMore;) {
+            const qsizetype piece = step ? step : header.size();
+            parser.Feed(QByteArrayView(header).sliced(at, std::min(piece, header.size() - at)));
+            at += piece;
+            event = parser.Next();
+        }
+        QCOMPARE(event, code ? HTTPReplyParser::Event::Header : HTTPReplyParser::Event::Error);
+        QCOMPARE(parser.Code(), code);
+        QStringList seen;
+        for (int i = 0; i < parser.Headers().Count(); ++i)
+            seen << parser.Headers().Field[i] + u'=' + parser.Headers().Value[i];
+        QCOMPARE(seen, fields);
+    }
+}
+
+// The interim reply's code and fields must not stand for a final header that
+// cannot be read.
+void TestHTTPReplyParser::headerFaultAfterAnInterimReplyLeavesNoCodeOrFields_data()
+{
+    QTest::addColumn<QByteArray>("final");
+    QTest::addColumn<HTTPReplyParser::Fault>("fault");
+    QTest::newRow("bare CR") << QByteArray("HTTP/1.1 200 OK\r\nX: a\rb\r\n\r\n") << HTTPReplyParser::Fault::BadHeader;
+    QTest::newRow("field without a colon") << QByteArray("HTTP/1.1 200 OK\r\nX\r\n\r\n") << HTTPReplyParser::Fault::BadHeader;
+    QTest::newRow("unreadable status line") << QByteArray("HTTP/1.1 20O OK\r\n\r\n") << HTTPReplyParser::Fault::BadStatus;
+    QTest::newRow("past the size limit") << QByteArray("HTTP/1.1 200 OK\r\nX: ") + QByteArray(1100, 'x')
+                                         << HTTPReplyParser::Fault::HeaderTooLarge;
+}
+
+void TestHTTPReplyParser::headerFaultAfterAnInterimReplyLeavesNoCodeOrFields()
+{
+    QFETCH(QByteArray, final);
+    QFETCH(HTTPReplyParser::Fault, fault);
+    HTTPReplyParser parser(1024);
+    parser.Feed("HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n" + final);
     QCOMPARE(parser.Next(), HTTPReplyParser::Event::Header);
-    QCOMPARE(parser.Code(), code);
-    QStringList seen;
-    for (int i = 0; i < parser.Headers().Count(); ++i)
-        seen << parser.Headers().Field[i] + u'=' + parser.Headers().Value[i];
-    QCOMPARE(seen, fields);
+    QCOMPARE(parser.Code(), 103);
+    QCOMPARE(parser.Headers().Count(), 1);
+    parser.NextHeader();
+    QCOMPARE(parser.Next(), HTTPReplyParser::Event::Error);
+    QCOMPARE(parser.Failure(), fault);
+    QCOMPARE(parser.Code(), 0);
+    QCOMPARE(parser.Headers().Count(), 0);
+}
+
+// Only SP and HTAB are blanks in a header; the header's bytes are read one to
+// a character, so 0x85 and 0xA0 are parts of letters, not white space.
+void TestHTTPReplyParser::fieldValuesLoseOnlyBlanksAndTabs_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("parameters dropped") << "text/html; charset=utf-8" << "text/html";
+    QTest::newRow("blanks and tabs, quotes") << " \t\" a/b \"\t ;x" << "a/b";
+    QTest::newRow("VT kept") << "\x0b" "a/b" << "\x0b" "a/b";
+    QTest::newRow("FF kept") << "a/b\x0c" << "a/b\x0c";
+    QTest::newRow("85 kept") << QString::fromLatin1("a/b\x85") << QString::fromLatin1("a/b\x85");
+    QTest::newRow("A0 kept") << QString::fromLatin1("\xA0" "a/b") << QString::fromLatin1("\xA0" "a/b");
+}
+
+void TestHTTPReplyParser::fieldValuesLoseOnlyBlanksAndTabs()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, read);
+    QCOMPARE(HTTPReplyParser::FieldValue(value), read);
 }
 
 void TestHTTPReplyParser::numbersAreDigitsWithAnOverflowCheck_data()

@@ -159,6 +159,12 @@ void TestHTTPText::locationsResolveLikeABrowser_data()
     QTest::newRow("https") << "https://a.b/" << "https://a.b/" << other;
     QTest::newRow("ftp") << "ftp://a.b/" << "ftp://a.b/" << other;
     QTest::newRow("mailto") << "mailto:x@a.b" << "mailto:x@a.b" << other;
+    QTest::newRow("a colon before the first slash") << "1a:b/c" << "1a:b/c" << other;
+    QTest::newRow("http: without //") << "http:x" << "http:x" << other;
+    QTest::newRow("byte-order mark before http://") << QString(QChar(0xFEFF)) + "http://c.d/" << QString(QChar(0xFEFF)) + "http://c.d/"
+                                                    << other;
+    QTest::newRow("a colon after the first slash") << "./a:b" << "http://a.b:8080/dir/a:b" << !other;
+    QTest::newRow("a colon in the query") << "?q=a:b" << "http://a.b:8080/dir/page.html?q=a:b" << !other;
 }
 
 void TestHTTPText::locationsResolveLikeABrowser()

@@ -199,9 +199,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!sheet || !sheet->isVisible(), 5000);
         QTRY_COMPARE(showingName(), manual);
         QCOMPARE(fake->beeps, manual == "VersionUpdateErrorWindow" ? 1 : 0);
-        if (manual == "VersionUpdateErrorWindow")
+        if (manual == "VersionUpdateErrorWindow") {
             QCOMPARE(VersionUpdateErrorWindow::existing()->ErrorMessage->text(),
                      "Error: Could not connect to Fennwick Software server.");
+            QCOMPARE(VersionUpdateErrorWindow::existing()->windowTitle(), "Update Check Failed");
+        }
         // Nothing more arrives: one failure, one sheet.
         QTest::qWait(100);
         QCOMPARE(showingName(), manual);

@@ -15,6 +15,8 @@
 
 namespace {
 
+using Task = VersionUpdateErrorWindow::Task;
+
 const QString versionError = QStringLiteral("Error: Could not connect to Fennwick Software server.");
 const QString rateError = QStringLiteral(
     "Error: Could not connect to server. Currency exchange rates were not updated. Please check your network "
@@ -126,7 +128,7 @@ private slots:
         else if (sheet == "VersionUpdateDownloadWindow")
             VersionUpdateDownloadWindow::Show(window.get());
         else
-            VersionUpdateErrorWindow::Show(window.get(), versionError);
+            VersionUpdateErrorWindow::Show(window.get(), Task::UpdateCheck, versionError);
         auto* shown = window->findChild<Sheet*>(sheet);
         QVERIFY(shown);
         QVERIFY(shown->isVisible());
@@ -196,21 +198,22 @@ private slots:
 
     void errorSheetBeepsOncePerNewSheet()
     {
-        VersionUpdateErrorWindow::Show(window.get(), versionError);
+        VersionUpdateErrorWindow::Show(window.get(), Task::UpdateCheck, versionError);
         QPointer<VersionUpdateErrorWindow> first = VersionUpdateErrorWindow::existing();
         QVERIFY(first && first->isVisible());
         QCOMPARE(fake->beeps, 1);
 
-        VersionUpdateErrorWindow::Show(window.get(), rateError);
+        VersionUpdateErrorWindow::Show(window.get(), Task::RateUpdate, rateError);
         QCOMPARE(VersionUpdateErrorWindow::existing(), first.data());
         QCOMPARE(first->ErrorMessage->text(), rateError);
+        QCOMPARE(first->windowTitle(), "Rate Update Failed");
         QCOMPARE(fake->beeps, 1);
 
         QTest::keyClick(first, Qt::Key_Return);
         QVERIFY(!first->isVisible());
         // A failure right after the close, before the closed sheet is gone,
         // builds a new sheet.
-        VersionUpdateErrorWindow::Show(window.get(), versionError);
+        VersionUpdateErrorWindow::Show(window.get(), Task::UpdateCheck, versionError);
         QPointer<VersionUpdateErrorWindow> second = VersionUpdateErrorWindow::existing();
         QVERIFY(second && second != first);
         QCOMPARE(fake->beeps, 2);
@@ -218,13 +221,14 @@ private slots:
         QVERIFY(!first);
         QVERIFY(second->isVisible());
         QCOMPARE(second->ErrorMessage->text(), versionError);
+        QCOMPARE(second->windowTitle(), "Update Check Failed");
     }
 
     void errorWaitingBehindAnotherSheetTakesTheNewText()
     {
         VersionUpToDateWindow::Show(window.get());
-        VersionUpdateErrorWindow::Show(window.get(), versionError);
-        VersionUpdateErrorWindow::Show(window.get(), rateError);
+        VersionUpdateErrorWindow::Show(window.get(), Task::UpdateCheck, versionError);
+        VersionUpdateErrorWindow::Show(window.get(), Task::RateUpdate, rateError);
         QPointer<VersionUpdateErrorWindow> error = VersionUpdateErrorWindow::existing();
         QVERIFY(error && !error->isVisible());
         QCOMPARE(fake->beeps, 1);
@@ -238,14 +242,16 @@ private slots:
 
     void errorMessagesFitTheirLabel_data()
     {
+        QTest::addColumn<Task>("task");
         QTest::addColumn<QString>("message");
-        QTest::newRow("version check") << versionError;
-        QTest::newRow("exchange rates") << rateError;
+        QTest::newRow("version check") << Task::UpdateCheck << versionError;
+        QTest::newRow("exchange rates") << Task::RateUpdate << rateError;
     }
     void errorMessagesFitTheirLabel()
     {
+        QFETCH(Task, task);
         QFETCH(QString, message);
-        VersionUpdateErrorWindow::Show(window.get(), message);
+        VersionUpdateErrorWindow::Show(window.get(), task, message);
         QLabel* label = VersionUpdateErrorWindow::existing()->ErrorMessage;
         QCOMPARE(label->text(), message);
         const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),

@@ -185,6 +185,7 @@ private slots:
         keyring.reset();
         ProxyPassword::ResetForTesting();
         fake.reset();
+        QLocale::setDefault(QLocale::c());
     }
 
     // ---- Frame and toolbar -------------------------------------------------------
@@ -605,6 +606,49 @@ private slots:
         QCOMPARE(GlobalStuff::NumberOfConstants, 9);
         App().MenuBar->EnableMenuItems();
         QVERIFY(App().MenuBar->MenuConstant(0)->isEnabled());
+    }
+
+    // Add and Change take only a value that the Constants menu reads whole;
+    // any other beeps and stays in its field to be put right.
+    void constantValueIsTakenOnlyWhenItReadsWhole_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("en_US grouped") << "en_US" << "299,792,458" << true;
+        QTest::newRow("en_US comma decimals") << "en_US" << "3,5" << false;
+        QTest::newRow("de_DE comma decimals") << "de_DE" << "3,5" << true;
+        QTest::newRow("fr_FR no-break space") << "fr_FR" << "1\u00a0234,5" << true;
+        QTest::newRow("hi_IN groups of three") << "hi_IN" << "1,234,567" << false;
+        QTest::newRow("ar_EG own digits") << "ar_EG" << "٣٫١٤" << true;
+        QTest::newRow("de_CH apostrophe") << "de_CH" << "1'234.5" << true;
+        QTest::newRow("tr_TR trailing letters") << "tr_TR" << "3,5 kg" << false;
+        QTest::newRow("C letters") << "C" << "abc" << false;
+    }
+    void constantValueIsTakenOnlyWhenItReadsWhole()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, value);
+        QFETCH(bool, taken);
+        QLocale::setDefault(QLocale(locale));
+        PreferencesWindow* window = customize();
+
+        window->NewMenuItemNameEditField->setText("Answer");
+        window->NewMenuItemValueEditField->setText(value);
+        click(window->AddConstantButton);
+        QCOMPARE(fake->beeps, taken ? 0 : 1);
+        QCOMPARE(window->ConstantsListBox->count(), taken ? 11 : 10);
+        QCOMPARE(window->NewMenuItemValueEditField->text(), taken ? QString() : value);
+        QCOMPARE(window->NewMenuItemNameEditField->text(), taken ? QString() : QString("Answer"));
+
+        window->ConstantsListBox->setCurrentRow(0);
+        window->ConstantValueEditField->setFocus();
+        QTest::keyClick(window->ConstantValueEditField, Qt::Key_End);
+        window->ConstantValueEditField->setText(value);
+        click(window->ChangeValueButton);
+        QCOMPARE(fake->beeps, taken ? 0 : 2);
+        QCOMPARE(GlobalStuff::ConstantValue[0], taken ? value : QString("6.02214199e+23"));
+        QCOMPARE(window->ConstantValueEditField->text(), value);
     }
 
     void addingStopsAtTwoHundred()

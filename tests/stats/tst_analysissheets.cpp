@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 using Samples = QList<QList<double>>;
@@ -688,6 +689,12 @@ private slots:
                                                 << "N=6\rMin=3\rMax=10\rMean=7.333333333333333\rMed=7\r"
                                                    "Var=6.666666666666667\rSum=44\rSD=2.581988897471611\r"
                                                    "SEM=1.0540925533894598\r";
+        QTest::newRow("a hundred trillion and some tenths: no digit of the sum lost")
+            << QList<double>{100000000000007.9, 100000000000006.2, 100000000000004.1, 100000000000003.6,
+                             100000000000005.1}
+            << "N=5\rMin=100000000000003.6\rMax=100000000000007.9\rMean=100000000000005.38\r"
+               "Med=100000000000005.1\rVar=2.996630859375\rSum=500000000000026.9\rSD=1.7310779472268139\r"
+               "SEM=0.7741615928699899\r";
         QTest::newRow("1e308 twice: the sum overflows, the mean and median do not")
             << QList<double>{1e308, 1e308}
             << "N=2\rMin=1e+308\rMax=1e+308\rMean=1e+308\rMed=1e+308\rVar=0\rSum=INF\rSD=0\rSEM=0\r";
@@ -707,6 +714,17 @@ private slots:
         QCOMPARE(sheet->DescriptivesEditField->toPlainText(), QString(report).replace('\r', '\n'));
         QVERIFY(!report.contains('\n'));
         QCOMPARE(window->CellNumberPopUp->currentIndex(), 0);
+    }
+
+    // The descriptives sheet takes its spread from the main window, as it
+    // takes the other measures: each the exact value rounded, so that the SD
+    // is not the root of an overflowing variance.
+    void theMainWindowGivesTheSpreadOfASample()
+    {
+        fill({{}, {1e300, 2e300}});
+        QCOMPARE(window->Variance(2), std::numeric_limits<double>::infinity());
+        QCOMPARE(window->StandardDeviation(2), 7.071067811865476e+299);
+        QCOMPARE(window->StandardError(2), 5e+299);
     }
 
     void descriptivesOpenOnTheMainWindowsSample()

@@ -124,6 +124,79 @@ private slots:
         QVERIFY2(same(SampleMeasures::Variance(samples, 5), variance), text(SampleMeasures::Variance(samples, 5)));
     }
 
+    // Sum against Python's math.fsum and Mean against its fractions (the
+    // exact sum divided by n), each rounded once: a running sum, a
+    // compensated one, or the rounded sum divided by n each miss some.
+    void sumAndMeanAreTheExactOnesRounded_data()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        const double largest = std::numeric_limits<double>::max();
+        const double tiniest = std::numeric_limits<double>::denorm_min();
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("sum");
+        QTest::addColumn<double>("mean");
+        QTest::newRow("a hundred trillion and some tenths")
+            << QList<double>{100000000000007.9, 100000000000006.2, 100000000000004.1, 100000000000003.6,
+                             100000000000005.1}
+            << 500000000000026.9 << 100000000000005.38;
+        QTest::newRow("1, half an ulp of it and a little more")
+            << QList<double>{1, 1.1102230246251565e-16, 7.703719777548943e-34} << 1.0000000000000002
+            << 0.33333333333333337;
+        QTest::newRow("ten tenths") << QList<double>(10, 0.1) << 1.0 << 0.1;
+        QTest::newRow("decimals near 1") << QList<double>{1.32, 0.77842, 1.4865, 1.384193, 0.65, 0.65} << 6.269113
+                                         << 1.0448521666666666;
+        QTest::newRow("more decimals near 1") << QList<double>{0.64, 1.22519, 0.56176, 1.018349} << 3.445299
+                                              << 0.86132475;
+        QTest::newRow("near a trillion")
+            << QList<double>{999999999388.5631, 1000000002492.2429, 999999993531.0, 1000000009014.9,
+                             1000000002362.3927, 999999993787.4926}
+            << 6000000000576.592 << 1000000000096.0985;
+        QTest::newRow("more near a trillion")
+            << QList<double>{1000000001547.49, 1000000001452.85, 999999998023.6, 1000000006241.686, 1000000000023.7,
+                             1000000009454.2}
+            << 6000000016743.525 << 1000000002790.5876;
+        QTest::newRow("mixed signs near 1e308")
+            << QList<double>{-1.6976674815331267e+308, -1.0948159677774532e+308, 1.6708583480985698e+308,
+                             -5.675678728203258e+307}
+            << -1.689192974032336e+308 << -4.22298243508084e+307;
+        QTest::newRow("mixed signs near 1e308, the sum beyond the range")
+            << QList<double>{1.5059675644469332e+308, 5.681801630408596e+307, 6.293373460410763e+307,
+                             -1.4359723386776615e+308, 1.2968725600687626e+308}
+            << inf << 5.128770589839941e+307;
+        QTest::newRow("three times the largest") << QList<double>(3, largest) << inf << largest;
+        QTest::newRow("the largest and half its last step: even is beyond")
+            << QList<double>{largest, 0x1p970} << inf << 8.98846567431158e+307;
+        QTest::newRow("the largest and a little less than half its step")
+            << QList<double>{largest, 0x1.fffffffffffffp969} << largest << 8.988465674311579e+307;
+        QTest::newRow("1 and half its step: the even one") << QList<double>{1, 0x1p-53} << 1.0 << 0.5;
+        QTest::newRow("just above 1 and half its step: the even one")
+            << QList<double>{1.0000000000000002, 0x1p-53} << 1.0000000000000004 << 0.5000000000000002;
+        QTest::newRow("the cancelled giants leave the tiniest")
+            << QList<double>{-1e308, 1e308, tiniest} << tiniest << 0.0;
+        QTest::newRow("half the tiniest: the even zero") << QList<double>{tiniest, 0} << tiniest << 0.0;
+        QTest::newRow("three quarters of the tiniest") << QList<double>{tiniest, tiniest, tiniest, 0}
+                                                       << 1.5e-323 << tiniest;
+        QTest::newRow("half the negative tiniest") << QList<double>{-tiniest, 0} << -tiniest << -0.0;
+        QTest::newRow("1 between two that cancel") << QList<double>{1e16, 1, -1e16} << 1.0 << 0.3333333333333333;
+        // Infinite values add up as the double arithmetic adds them.
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("one infinite value") << QList<double>{1, inf, 2} << inf << inf;
+        QTest::newRow("negative infinity beside a sum beyond the range")
+            << QList<double>{-inf, 1e308, 1e308} << -inf << -inf;
+        QTest::newRow("both infinities") << QList<double>{inf, -inf} << nan << nan;
+    }
+    void sumAndMeanAreTheExactOnesRounded()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(double, sum);
+        QFETCH(double, mean);
+        StatsSamples samples;
+        for (double x : values)
+            QVERIFY(samples.Append(4, x));
+        QVERIFY2(same(SampleMeasures::Sum(samples, 4), sum), text(SampleMeasures::Sum(samples, 4)));
+        QVERIFY2(same(SampleMeasures::Mean(samples, 4), mean), text(SampleMeasures::Mean(samples, 4)));
+    }
+
     void listShowsTheValuesInOrder_data()
     {
         QTest::addColumn<QString>("locale");

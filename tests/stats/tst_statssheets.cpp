@@ -13,6 +13,7 @@
 #include "support/TestWindows.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +55,21 @@ class TestStatsSheets : public QObject {
         auto* control = parent->findChild<QAbstractButton*>(QLatin1String(name));
         QVERIFY2(control, name);
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+    }
+
+    // Leaves the sheet by its button, by Escape or by the close box that the
+    // window manager draws (which sends the window a close event).
+    static void leave(QWidget* sheet, const QString& way, const char* button)
+    {
+        if (way == "Escape") {
+            QTest::keyClick(sheet, Qt::Key_Escape);
+        } else if (way == "close box") {
+            QVERIFY(sheet->windowHandle());
+            QCloseEvent event;
+            QCoreApplication::sendEvent(sheet->windowHandle(), &event);
+        } else {
+            click(sheet, button);
+        }
     }
 
     static QString tapeText() { return TapeWindow::instance().TapeEditField->toPlainText(); }
@@ -235,26 +251,33 @@ private slots:
         QVERIFY(!fresh->ttestResultText->isVisible());
     }
 
-    void theErrorSheetsOKReopensOnlyTheSheetItNames_data()
+    // The sheet only leads back: Escape and the close box do what "OK" does.
+    void theErrorSheetLeadsBackOnlyToTheSheetItNames_data()
     {
         QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("reopened");
-        QTest::newRow("ttest") << "ttest" << "ttestWindow";
-        QTest::newRow("ANOVA") << "ANOVA" << "ANOVAWindow";
-        QTest::newRow("case ignored") << "TTest" << "ttestWindow";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("other text") << "Probability" << "";
+        QTest::newRow("ttest") << "ttest" << "OK" << "ttestWindow";
+        QTest::newRow("ANOVA") << "ANOVA" << "OK" << "ANOVAWindow";
+        QTest::newRow("case ignored") << "TTest" << "OK" << "ttestWindow";
+        QTest::newRow("empty") << "" << "OK" << "";
+        QTest::newRow("other text") << "Probability" << "OK" << "";
+        QTest::newRow("ttest, Escape") << "ttest" << "Escape" << "ttestWindow";
+        QTest::newRow("ANOVA, Escape") << "ANOVA" << "Escape" << "ANOVAWindow";
+        QTest::newRow("ANOVA, close box") << "ANOVA" << "close box" << "ANOVAWindow";
+        QTest::newRow("empty, close box") << "" << "close box" << "";
     }
-    void theErrorSheetsOKReopensOnlyTheSheetItNames()
+    void theErrorSheetLeadsBackOnlyToTheSheetItNames()
     {
         QFETCH(QString, type);
+        QFETCH(QString, way);
         QStringList opened;
         SheetRegistry::Register("ANOVAWindow", [&opened] { opened << "ANOVAWindow"; });
         StatsErrorWindow& error = StatsErrorWindow::instance();
         error.ErrorText->setText("message");
         error.ShowWithin();
         GlobalStuff::StatsErrorType = type;
-        click(&error, "InputErrorCloseButton");
+        leave(&error, way, "InputErrorCloseButton");
         QCOMPARE(GlobalStuff::StatsErrorType, "");
         QTRY_VERIFY(!showing("StatsErrorWindow"));
         QFETCH(QString, reopened);
@@ -286,8 +309,17 @@ private slots:
         probability->close();
     }
 
+    // However it is left, the sheet leads back to the probability sheet.
+    void theEpsilonErrorSheetBringsBackAFreshProbabilitySheet_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close box") << "close box";
+    }
     void theEpsilonErrorSheetBringsBackAFreshProbabilitySheet()
     {
+        QFETCH(QString, way);
         SheetRegistry::Register("ProbabilityWindow", [this] {
             (new Sheet(window.get(), "ProbabilityWindow", 337, 300))->ShowWithin();
         });
@@ -295,7 +327,7 @@ private slots:
         error.ShowWithin();
         QCOMPARE(error.EpsilonErrorText->text(), "Epsilon value must be larger than 0 and equal to or less than 1.  "
                                                  "Enter new value for epsilon and try again.");
-        click(&error, "EpsilonErrorCloseButton");
+        leave(&error, way, "EpsilonErrorCloseButton");
         QTRY_VERIFY(showing("ProbabilityWindow"));
         QVERIFY(!window->findChild<EpsilonErrorWindow*>() || !window->findChild<EpsilonErrorWindow*>()->isVisible());
         showing("ProbabilityWindow")->close();

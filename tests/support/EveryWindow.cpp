@@ -62,8 +62,9 @@ const QList<Other>& Others()
          }},
         {"version error",
          [](CalcWindow& calc) -> QWidget* {
-             VersionUpdateErrorWindow::Show(&calc, VersionUpdateErrorWindow::ErrorPrefix
-                                                       + VersionUpdateErrorWindow::MakerServerUnreachable);
+             VersionUpdateErrorWindow::Show(&calc, VersionUpdateErrorWindow::Task::UpdateCheck,
+                                            VersionUpdateErrorWindow::ErrorPrefix
+                                                + VersionUpdateErrorWindow::MakerServerUnreachable);
              return VersionUpdateErrorWindow::existing();
          }},
         {"tape", [](CalcWindow&) -> QWidget* { return &TapeWindow::instance(); }},
