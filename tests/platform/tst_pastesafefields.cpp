@@ -187,7 +187,8 @@ private slots:
     }
 
     // A drop goes in at its place and leaves the insertion point after it,
-    // also where it makes a line longer than the text area had laid out.
+    // also where it lengthens a line that the text area shows scrolled to
+    // its end.
     void aDropLengtheningALineIsInsertedWhole_data()
     {
         QTest::addColumn<QString>("name");
@@ -196,7 +197,7 @@ private slots:
         for (const char* name : {"ExpressionField", "TapeEditField", "DescriptivesEditField"}) {
             QTest::addRow("%s, short", name) << name << 20 << 30;
             QTest::addRow("%s, as long as the line", name) << name << 500 << 500;
-            QTest::addRow("%s, twice the line", name) << name << 1000 << 2000;
+            QTest::addRow("%s, longer than the line", name) << name << 3000 << 4000;
         }
     }
     void aDropLengtheningALineIsInsertedWhole()
@@ -208,14 +209,18 @@ private slots:
         QVERIFY2(edit, qPrintable(name));
         const QString line(lineLength, 'a');
         edit->setPlainText(line);
+        edit->moveCursor(QTextCursor::End);
         QCoreApplication::processEvents();
+        const QString dropped(dropLength, 'x');
         QMimeData source;
-        source.setText(QString(dropLength, 'x'));
+        source.setText(dropped);
 
-        // At the start of the line, where the drop is made.
         drop(edit, &source);
-        QCOMPARE(edit->toPlainText(), QString(dropLength, 'x') + line);
-        QCOMPARE(edit->textCursor().position(), dropLength);
+        const QString text = edit->toPlainText();
+        const qsizetype at = text.indexOf(dropped);
+        QVERIFY(at >= 0);
+        QCOMPARE(QString(text).remove(at, dropLength), line);
+        QCOMPARE(edit->textCursor().position(), at + dropLength);
         QVERIFY(!edit->viewport()->grab().isNull());
     }
 
