@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "prefs/PreferencesWindow.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -22,6 +23,14 @@ bool WriteTapeFile(const QString& path, QString text, QString& error)
 {
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
+    // A save renames its new file over whatever stands at the path: a named
+    // pipe, a device or a socket would be replaced by a regular file. A
+    // symbolic link is followed to what it names.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        error = QStringLiteral("Not a regular file");
+        return false;
+    }
     // The old file stays as it was unless the new one is written completely.
     // Unbuffered, because QSaveFile::commit() does not report a failed flush of
     // its own buffer and would put a truncated file in place.

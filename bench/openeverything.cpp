@@ -25,11 +25,11 @@
 #include "stats/ProgressBarWindow.h"
 #include "stats/StatsErrorWindow.h"
 #include "stats/ttestWindow.h"
+#include "tests/support/FirstWindowShown.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
-#include <QWindow>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -125,32 +125,15 @@ void runSteps(std::vector<std::function<void()>> all, std::size_t next)
     });
 }
 
-// Starts the steps once the main window is on the screen.
-class FirstWindowWatch : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!started && event->type() == QEvent::Expose) {
-            if (auto* shown = qobject_cast<QWindow*>(watched); shown && shown->isExposed()) {
-                started = true;
-                QTimer::singleShot(stepMs, [] { runSteps(steps(), 0); });
-            }
-        }
-        return false;
-    }
-    bool started = false;
-};
-
-void watchForTheFirstWindow()
+void startStepsWhenTheWindowShows()
 {
-    qApp->installEventFilter(new FirstWindowWatch(qApp));
+    WhenFirstWindowShown([] { QTimer::singleShot(stepMs, [] { runSteps(steps(), 0); }); });
 }
 
 }
 
 int main(int argc, char* argv[])
 {
-    qAddPreRoutine(watchForTheFirstWindow);
+    qAddPreRoutine(startStepsWhenTheWindowShows);
     return TallymoorApp::run(argc, argv);
 }

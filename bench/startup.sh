@@ -49,15 +49,8 @@ BARE=$BUILD_DIR/bench/barewindow
 WATCH=$BUILD_DIR/bench/mapwatch
 EVERYTHING=$BUILD_DIR/bin/tallymoor-openeverything
 
-WORK=$(mktemp -d)
 . "$(dirname "$0")/xserver.sh"
-cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-start_x_server
+start_work_and_x_server
 
 export QT_QPA_PLATFORM=xcb
 

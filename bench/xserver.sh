@@ -23,3 +23,12 @@ start_x_server() {
     echo "no X server on $DISPLAY" >&2
     exit 1
 }
+
+# For a benchmark that needs nothing else ended: makes the work folder $WORK,
+# starts the X server, and on exit stops the server it started and removes the
+# folder.
+start_work_and_x_server() {
+    WORK=$(mktemp -d)
+    trap 'if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null; fi; rm -rf "$WORK"' EXIT
+    start_x_server
+}

@@ -3,25 +3,26 @@
 #include "platform/Platform.h"
 
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QTextCursor>
 
-bool ExpressionTextArea::Takes(const QString& inserted) const
+bool ExpressionTextArea::Fits(const QTextCursor& at, const QString& inserted) const
 {
-    const QTextCursor cursor = textCursor();
     QString text = toPlainText();
-    text.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), inserted);
+    text.replace(at.selectionStart(), at.selectionEnd() - at.selectionStart(), inserted);
     return text.toUtf8().size() <= MaxTextBytes;
 }
 
-void ExpressionTextArea::insertFromMimeData(const QMimeData* source)
+bool ExpressionTextArea::Takes(const QString& inserted) const
 {
-    // A text area of plain text inserts the data's text.
-    if (source && !Takes(source->text())) {
-        platform().beep();
-        return;
-    }
-    PasteSafePlainTextEdit::insertFromMimeData(source);
+    return Fits(textCursor(), inserted);
+}
+
+bool ExpressionTextArea::TakesPasted(const QTextCursor& at, const QString& inserted) const
+{
+    // The library's limit, not the line length of the other text areas: an
+    // expression is one line, and one that the library takes is laid out in
+    // well under a second.
+    return Fits(at, inserted);
 }
 
 void ExpressionTextArea::keyPressEvent(QKeyEvent* event)

@@ -19,6 +19,9 @@ public:
     bool Takes(const QString& inserted) const;
 
 protected:
-    void insertFromMimeData(const QMimeData* source) override;
+    bool TakesPasted(const QTextCursor& at, const QString& inserted) const override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool Fits(const QTextCursor& at, const QString& inserted) const;
 };

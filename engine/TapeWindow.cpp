@@ -7,6 +7,7 @@
 #include "engine/TapeLine.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/KeyboardFocus.h"
+#include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowRole.h"
 #include "platform/Platform.h"
 
@@ -18,6 +19,7 @@
 #include <QStringConverter>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 namespace {
 
@@ -156,7 +158,13 @@ int TapeWindow::Height() const
 
 void TapeWindow::Place(int left, int top, int height)
 {
-    setGeometry(left, top, width(), height);
+    // The place may come from a larger screen or another arrangement of
+    // screens: the whole window is shown on the nearest screen as it is now.
+    const int allowed = std::clamp(height, minimumHeight(), maximumHeight());
+    // The window system's window, made here if the tape was never shown, tells
+    // the frame that must fit on the screen too.
+    create();
+    setGeometry(WindowPlacement::FittedOnScreen(this, QRect(left, top, width(), allowed), QPoint(left, top)));
 }
 
 void TapeWindow::LayoutControls()
@@ -191,8 +199,15 @@ void TapeWindow::TapeEditField_DropObject(const QStringList& paths)
     for (const QString& path : paths) {
         // A file that cannot be read is passed over; the others still arrive.
         QString text;
-        if (ReadDroppedTextFile(path, text))
-            AppendText(text + TapeLine::LineEnd);
+        if (ReadDroppedTextFile(path, text)) {
+            QTextCursor end = TapeEditField->textCursor();
+            end.movePosition(QTextCursor::End);
+            // As a pasted text, a file with a line too long to lay out quickly is refused.
+            if (PasteSafePlainTextEdit::LinesFit(end, text))
+                AppendText(text + TapeLine::LineEnd);
+            else
+                platform().beep();
+        }
         platform().backgroundTasks();
     }
 }

@@ -32,6 +32,8 @@ public:
     int Left() const;
     int Top() const;
     int Height() const;
+    // Moves the window there, or as near as keeps it whole on the nearest
+    // screen and no taller than that screen's available area.
     void Place(int left, int top, int height);
 
     // Appends text at the end of the tape, whether recording is on or off; the

@@ -15,4 +15,8 @@ namespace WindowPlacement {
 // area keeps its top and left edges in it.
 QRect KeptOnScreen(const QWidget* window, const QRect& content, const QPoint& near);
 
+// As KeptOnScreen, for a window whose height may change: a window taller than
+// that area is first made as tall as the area, its frame included.
+QRect FittedOnScreen(const QWidget* window, const QRect& content, const QPoint& near);
+
 }

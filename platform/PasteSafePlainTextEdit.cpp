@@ -1,8 +1,68 @@
 #include "platform/PasteSafePlainTextEdit.h"
 
+#include "platform/FocusFrame.h"
 #include "platform/PasteKeys.h"
+#include "platform/Platform.h"
 
+#include <QDropEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace {
+
+bool HoldsSomething(const QMimeData* source)
+{
+    return source && !source->formats().isEmpty();
+}
+
+// The characters that end a block of the text area: a line feed, a carriage
+// return (a pair of them ends one block) and the paragraph separator. The
+// line separator breaks a line inside its block, which is laid out as one.
+bool EndsBlock(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator;
+}
+
+}
+
+bool PasteSafePlainTextEdit::LinesFit(const QTextCursor& at, const QString& inserted)
+{
+    QTextCursor start(at);
+    start.setPosition(at.selectionStart());
+    QTextCursor end(at);
+    end.setPosition(at.selectionEnd());
+    // A block's length counts the separator after it.
+    const qsizetype after = end.block().length() - 1 - end.positionInBlock();
+
+    qsizetype line = start.positionInBlock();
+    for (const QChar c : inserted) {
+        if (!EndsBlock(c)) {
+            ++line;
+        } else {
+            if (line > MaxLineLength)
+                return false;
+            line = 0;
+        }
+    }
+    return line + after <= MaxLineLength;
+}
+
+QString PasteSafePlainTextEdit::InsertedText(const QMimeData* source)
+{
+    static const QString markdown = QStringLiteral("text/markdown");
+    const QStringList formats = source->formats();
+    if (!formats.isEmpty() && formats.first() == markdown)
+        return QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(markdown))).toPlainText();
+    return source->text();
+}
+
+bool PasteSafePlainTextEdit::TakesPasted(const QTextCursor& at, const QString& inserted) const
+{
+    return LinesFit(at, inserted);
+}
 
 bool PasteSafePlainTextEdit::event(QEvent* event)
 {
@@ -13,11 +73,61 @@ bool PasteSafePlainTextEdit::event(QEvent* event)
 
 bool PasteSafePlainTextEdit::canInsertFromMimeData(const QMimeData* source) const
 {
-    return source && !source->formats().isEmpty() && QPlainTextEdit::canInsertFromMimeData(source);
+    return HoldsSomething(source) && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
 void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source && !source->formats().isEmpty())
-        QPlainTextEdit::insertFromMimeData(source);
+    if (!HoldsSomething(source))
+        return;
+    if (dropping) {
+        // The drop was judged at its place already; a move inside the field
+        // has taken its text out by now and must put it back. Qt 6.4 inserts
+        // a drop inside an edit block, while the layout of the line still
+        // holds the line as it was, and its own insertion then shows the
+        // insertion point by reading a line of that layout that is not there,
+        // which crashes. The text goes in without that; the drop shows the
+        // insertion point once the block is closed.
+        textCursor().insertText(InsertedText(source));
+        return;
+    }
+    // Refused before the text is laid out, which is what takes the time.
+    if (!TakesPasted(textCursor(), InsertedText(source))) {
+        platform().beep();
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void PasteSafePlainTextEdit::dropEvent(QDropEvent* event)
+{
+    // A refused drop is not accepted, so that the program it came from keeps
+    // text that it would delete after a move.
+    const QMimeData* source = event->mimeData();
+    if (HoldsSomething(source)
+        && !TakesPasted(cursorForPosition(event->position().toPoint()), InsertedText(source))) {
+        platform().beep();
+        event->ignore();
+        return;
+    }
+    const QScopedValueRollback<bool> inDrop(dropping, true);
+    QPlainTextEdit::dropEvent(event);
+}
+
+void PasteSafePlainTextEdit::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    FocusFrame::Paint(this);
+}
+
+void PasteSafePlainTextEdit::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void PasteSafePlainTextEdit::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
 }

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+class QTextCursor;
+
 // A plain-text field that inserts only data that holds something. Debian's
 // Qt 6.4 crashes when a multi-line text field is handed data without a single
 // format, which is what the X clipboard and primary selection give while
@@ -9,13 +11,46 @@
 // and a middle click all end here, so every multi-line field of the program
 // that the user can paste into is one of these (or a QTextEdit of the same
 // kind). Data that holds text is pasted as usual.
+//
+// Unless a field has a rule of its own, a paste or a drop that would leave a
+// line longer than MaxLineLength is refused with a beep: the text area lays
+// out a long line slowly enough to hold the window for seconds, and every key
+// after it as long, while the same text in many lines is quick.
+//
+// The field draws the style's focus frame while it has the focus, which the
+// style itself shows only as a blinking insertion point.
 class PasteSafePlainTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
+    // The longest line, in UTF-16 code units, that a paste or a drop may leave.
+    static constexpr qsizetype MaxLineLength = 10000;
+
+    // Whether every line stays within MaxLineLength once `inserted` replaces
+    // the selection of `at`: its first line joins the text before the
+    // selection, its last line the text after it.
+    static bool LinesFit(const QTextCursor& at, const QString& inserted);
+
+    // The text that a paste of `source` inserts into a plain-text field: the
+    // field reads Markdown rather than the plain text when the data offers it
+    // first, and joins a paragraph's lines into one.
+    static QString InsertedText(const QMimeData* source);
+
 protected:
+    // Whether the field takes `inserted` in place of the selection of `at`;
+    // here, whether its lines fit.
+    virtual bool TakesPasted(const QTextCursor& at, const QString& inserted) const;
+
     bool event(QEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // While the text area inserts a drop that was taken.
+    bool dropping = false;
 };

@@ -1,19 +1,11 @@
 #include "stats/StatsTextArea.h"
 
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include "platform/FocusFrame.h"
 
 void StatsTextArea::paintEvent(QPaintEvent* event)
 {
     PasteSafeTextEdit::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(viewport());
-    QStyleOptionFocusRect focusFrame;
-    focusFrame.initFrom(this);
-    focusFrame.rect = viewport()->rect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focusFrame, &painter, this);
+    FocusFrame::Paint(this);
 }
 
 void StatsTextArea::focusInEvent(QFocusEvent* event)

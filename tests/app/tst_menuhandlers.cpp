@@ -17,7 +17,13 @@
 #include <QUrl>
 #include <QtTest>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <utility>
 
 class TestMenuHandlers : public QObject {
@@ -163,6 +169,80 @@ private slots:
         }
         menu().EnableMenuItems();
         QVERIFY(item("FileSaveTape")->isEnabled());
+    }
+
+    // Only a regular file is written, also through a symbolic link; any other
+    // kind of file at the chosen path is left as it was, and the save fails.
+    void saveTapeWritesOnlyARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("regular file") << "file" << false << true;
+        QTest::newRow("link to a regular file") << "file" << true << true;
+        QTest::newRow("named pipe") << "pipe" << false << false;
+        QTest::newRow("link to a named pipe") << "pipe" << true << false;
+        QTest::newRow("socket") << "socket" << false << false;
+        QTest::newRow("device") << "device" << false << false;
+    }
+    void saveTapeWritesOnlyARegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, throughLink);
+        QFETCH(bool, saved);
+        const QString target = dir.filePath("target-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        const QByteArray targetPath = QFile::encodeName(target);
+        int made = -1;
+        int socketFd = -1;
+        if (kind == "file") {
+            made = QFile(target).open(QIODevice::WriteOnly) ? 0 : -1;
+        } else if (kind == "pipe") {
+            made = ::mkfifo(targetPath.constData(), 0600);
+        } else if (kind == "socket") {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(targetPath.size()) < sizeof(address.sun_path));
+            std::memcpy(address.sun_path, targetPath.constData(), size_t(targetPath.size()));
+            socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            made = ::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        } else {
+            // A node of the null device, made where its loss does no harm.
+            made = ::mknod(targetPath.constData(), S_IFCHR | 0600, makedev(1, 3));
+            if (made != 0)
+                QSKIP("no device node can be made here");
+        }
+        QCOMPARE(made, 0);
+        struct stat before {};
+        QCOMPARE(::lstat(targetPath.constData(), &before), 0);
+        QString chosen = target;
+        if (throughLink) {
+            chosen = dir.filePath("link-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+            QVERIFY(QFile::link(target, chosen));
+        }
+
+        tape().AppendText(tapeLines(1));
+        fake.saveFileResult = chosen;
+        choose("FileSaveTape");
+        if (socketFd >= 0)
+            ::close(socketFd);
+
+        struct stat after {};
+        QCOMPARE(::lstat(targetPath.constData(), &after), 0);
+        QCOMPARE(QFileInfo(chosen).isSymLink(), throughLink);
+        if (saved) {
+            QVERIFY(fake.messages.isEmpty());
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(file.readAll()), tapeLines(1).replace('\r', '\n'));
+            QVERIFY(!GlobalStuff::TapeHasChanged);
+        } else {
+            QCOMPARE(fake.messages,
+                     QStringList{"The tape could not be saved to the file \"" + chosen + "\": Not a regular file."});
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_rdev, before.st_rdev);
+            QVERIFY(GlobalStuff::TapeHasChanged);
+        }
     }
 
     void pageSetupKeepsTheAcceptedSetup()

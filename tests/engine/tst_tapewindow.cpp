@@ -249,6 +249,39 @@ private slots:
         QCOMPARE(tapeText(), QString("good\n"));
     }
 
+    // A dropped file is taken as a pasted text is: one that would leave a line
+    // too long to lay out quickly is refused with a beep, and the files
+    // dropped with it still arrive.
+    void droppedFileWithALineTooLongIsRefused_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("taken");
+        constexpr int limit = 10000;
+        const QByteArray line(limit, 'x');
+        QTest::newRow("a line at the limit") << QString() << line << true;
+        QTest::newRow("a line past the limit") << QString() << line + "x" << false;
+        QTest::newRow("many lines at the limit") << "12\r" << (line + "\n").repeated(100) << true;
+        QTest::newRow("the last of many lines past the limit") << QString() << (line + "\r\n").repeated(3) + line + "x"
+                                                              << false;
+        QTest::newRow("joins the tape's last line past the limit") << "abc" << line.left(limit - 2) << false;
+    }
+    void droppedFileWithALineTooLongIsRefused()
+    {
+        QFETCH(QString, before);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, taken);
+        tape().AppendText(before);
+        const QString file = writeFile("lines.txt", bytes);
+        const QString after = writeFile("after.txt", "after");
+        const int beeps = fake.beeps;
+
+        QVERIFY(dropFiles({file, after}));
+        const QString text = QString::fromLatin1(bytes).replace("\r\n", "\n").replace('\r', '\n');
+        QCOMPARE(tapeText(), QString(before).replace('\r', '\n') + (taken ? text + "\n" : QString()) + "after\n");
+        QCOMPARE(fake.beeps, beeps + (taken ? 0 : 1));
+    }
+
     void dragsWithoutATextFileAreRefused()
     {
         const QString picture = writeFile("refused.png", "png");

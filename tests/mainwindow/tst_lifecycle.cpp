@@ -19,6 +19,7 @@
 #include <cmath>
 #include <algorithm>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtEndian>
 #include <QtTest>
 #include <functional>
@@ -618,7 +619,17 @@ private slots:
         open();
         QCOMPARE(bounds().size(), advanced ? QSize(535, 290) : QSize(171, 249));
         QVERIFY(fake->screen.contains(window->frameGeometry()));
-        QVERIFY(TapeWindow::existing() && TapeWindow::existing()->isVisible());
+        TapeWindow* tape = TapeWindow::existing();
+        QVERIFY(tape && tape->isVisible());
+        // Each window stands at the screen's edge on the side it was sent to,
+        // and the tape is as tall as the screen: a place that overflowed
+        // would land elsewhere.
+        const QRect screen = fake->screen;
+        for (const QRect placed : {window->frameGeometry(), tape->frameGeometry()}) {
+            QCOMPARE(left > 0 ? placed.right() : placed.left(), left > 0 ? screen.right() : screen.left());
+            QCOMPARE(top > 0 ? placed.bottom() : placed.top(), top > 0 ? screen.bottom() : screen.top());
+        }
+        QCOMPARE(tape->frameGeometry().height(), screen.height());
     }
 
     void damagedMasksAreBuiltFromTheNumberOfDecimals_data()
@@ -807,6 +818,62 @@ private slots:
         QCOMPARE(file.number("TapeLeftPosition"), std::optional<double>(450));
         QCOMPARE(file.number("TapeTopPosition"), std::optional<double>(120));
         QCOMPARE(file.number("TapeHeight"), std::optional<double>(300));
+    }
+
+    // A place stored on a larger or another screen: the whole tape is shown
+    // on this one, no taller than it, and that place is what is kept. The
+    // places are those of the content; the window's frame here is 2 pixels
+    // wide on every side.
+    void storedTapePlaceIsKeptOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("stored");  // left, top, the tape's width and the stored height
+        QTest::addColumn<QRect>("placed");
+        const QRect desktop(0, 0, 1440, 900);
+        QTest::newRow("on the screen") << desktop << QRect(400, 120, 204, 300) << QRect(400, 120, 204, 300);
+        QTest::newRow("beyond the right and bottom edges")
+            << desktop << QRect(5000, 3000, 204, 250) << QRect(1234, 648, 204, 250);
+        QTest::newRow("above and left of the screen")
+            << desktop << QRect(-400, -300, 204, 250) << QRect(2, 2, 204, 250);
+        QTest::newRow("taller than the screen") << desktop << QRect(10, 100, 204, 5000) << QRect(10, 2, 204, 896);
+        QTest::newRow("beyond the edges and taller")
+            << desktop << QRect(5000, 3000, 204, 5000) << QRect(1234, 2, 204, 896);
+        QTest::newRow("lower than the tape may be, at the bottom")
+            << desktop << QRect(10, 880, 204, 20) << QRect(10, 798, 204, 100);
+        QTest::newRow("under a panel at the top")
+            << QRect(0, 30, 1440, 870) << QRect(10, 0, 204, 900) << QRect(10, 32, 204, 866);
+        QTest::newRow("on a screen right of the main one, beyond it")
+            << QRect(1440, 100, 1280, 800) << QRect(5000, 0, 204, 250) << QRect(2514, 102, 204, 250);
+    }
+    void storedTapePlaceIsKeptOnTheScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, stored);
+        QFETCH(QRect, placed);
+        writeFile(booleanRecord("TapeVisible", true) + numberRecord("TapeLeftPosition", stored.left())
+                  + numberRecord("TapeTopPosition", stored.top()) + numberRecord("TapeHeight", stored.height()));
+        fake->screen = screen;
+        open();
+        TapeWindow* tape = TapeWindow::existing();
+        QVERIFY(tape && tape->isVisible());
+        QCOMPARE(tape->windowHandle()->frameMargins(), QMargins(2, 2, 2, 2));
+        QCOMPARE(tape->geometry(), placed);
+        QVERIFY(screen.contains(tape->frameGeometry()));
+
+        // Hidden and shown again, it comes back where it was placed.
+        App().MenuBar->EnableMenuItems();
+        item("FileTapeControlMenu")->trigger();
+        QVERIFY(!tape->isVisible());
+        App().MenuBar->EnableMenuItems();
+        item("FileTapeControlMenu")->trigger();
+        QVERIFY(tape->isVisible());
+        QCOMPARE(tape->geometry(), placed);
+
+        close();
+        const StoredFile file = storedFile();
+        QCOMPARE(file.number("TapeLeftPosition"), std::optional<double>(placed.left()));
+        QCOMPARE(file.number("TapeTopPosition"), std::optional<double>(placed.top()));
+        QCOMPARE(file.number("TapeHeight"), std::optional<double>(placed.height()));
     }
 
     void closingEndsTheProgramWhileTheTapeIsShown()

@@ -10,6 +10,7 @@
 #include "support/FakePlatform.h"
 #include "support/TestWindows.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -183,6 +184,182 @@ private slots:
         }
 
         QCOMPARE(textOf(edit), shown);
+    }
+
+    // A drop goes in at its place and leaves the insertion point after it,
+    // also where it lengthens a line that the text area shows scrolled to
+    // its end.
+    void aDropLengtheningALineIsInsertedWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lineLength");
+        QTest::addColumn<int>("dropLength");
+        for (const char* name : {"ExpressionField", "TapeEditField", "DescriptivesEditField"}) {
+            QTest::addRow("%s, short", name) << name << 20 << 30;
+            QTest::addRow("%s, as long as the line", name) << name << 500 << 500;
+            QTest::addRow("%s, longer than the line", name) << name << 3000 << 4000;
+        }
+    }
+    void aDropLengtheningALineIsInsertedWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, lineLength);
+        QFETCH(int, dropLength);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        const QString line(lineLength, 'a');
+        edit->setPlainText(line);
+        edit->moveCursor(QTextCursor::End);
+        QCoreApplication::processEvents();
+        const QString dropped(dropLength, 'x');
+        QMimeData source;
+        source.setText(dropped);
+
+        drop(edit, &source);
+        const QString text = edit->toPlainText();
+        const qsizetype at = text.indexOf(dropped);
+        QVERIFY(at >= 0);
+        QCOMPARE(QString(text).remove(at, dropLength), line);
+        QCOMPARE(edit->textCursor().position(), at + dropLength);
+        QVERIFY(!edit->viewport()->grab().isNull());
+    }
+
+    // A line longer than the limit takes the text area seconds to lay out, and
+    // as long for every key after it: a paste or a drop that would leave one
+    // is refused, the text as it was. The field holds one line of 6,000
+    // characters, the insertion point inside it; a pasted text's first line
+    // joins the text before it, its last line the text after it.
+    void aPasteThatLeavesALineTooLongIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<int>("selected");  // characters of the line selected and replaced
+        QTest::addColumn<QString>("kind");  // "text", or "markdown" offered first
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("taken");
+        constexpr int limit = 10000;
+        const QString x = QString("x");
+        const struct {
+            const char* name;
+            int selected;
+            const char* kind;
+            QString pasted;
+            bool taken;
+        } cases[] = {
+            {"joins the line to the limit", 0, "text", x.repeated(limit - 6000), true},
+            {"joins the line past the limit", 0, "text", x.repeated(limit - 6000 + 1), false},
+            {"a line of its own past the limit", 0, "text", "\n" + x.repeated(limit + 1) + "\n", false},
+            {"first line joins the text before past the limit", 0, "text", x.repeated(limit - 1) + "\r\n", false},
+            {"last line joins the text after past the limit", 0, "text",
+             QString(QChar::ParagraphSeparator) + x.repeated(limit - 1), false},
+            {"lines within the limit on both sides", 0, "text",
+             x.repeated(3000) + "\r" + x.repeated(limit) + "\n" + x.repeated(3000), true},
+            {"a line separator does not end the line", 0, "text",
+             x.repeated(3000) + QChar(QChar::LineSeparator) + x.repeated(3000), false},
+            {"in place of a selection, to the limit", 3000, "text", x.repeated(limit - 3000), true},
+            {"in place of a selection, past the limit", 3000, "text", x.repeated(limit - 3000 + 1), false},
+            // Markdown joins the lines of a paragraph into one.
+            {"markdown lines that make one paragraph too long", 0, "markdown",
+             x.repeated(2500) + "\n" + x.repeated(2500) + "\n", false},
+        };
+        const struct {
+            const char* road;
+            Road value;
+        } roads[] = {{"insertion", Road::Insertion}, {"drop", Road::Drop}, {"Ctrl+V", Road::CtrlV}};
+        // The expression field keeps to the expression library's own limit.
+        for (const char* name : {"TapeEditField", "DescriptivesEditField"}) {
+            for (const auto& road : roads) {
+                for (const auto& row : cases) {
+                    // A drop goes where it is dropped, which is not a selection.
+                    if (road.value == Road::Drop && row.selected)
+                        continue;
+                    QTest::addRow("%s, %s, %s", name, road.road, row.name)
+                        << name << road.value << row.selected << row.kind << row.pasted << row.taken;
+                }
+            }
+        }
+    }
+    void aPasteThatLeavesALineTooLongIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(Road, road);
+        QFETCH(int, selected);
+        QFETCH(QString, kind);
+        QFETCH(QString, pasted);
+        QFETCH(bool, taken);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        const QString line = QString(3000, 'a') + QString(3000, 'b');
+        edit->setPlainText(line);
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(3000);
+        cursor.setPosition(3000 + selected, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+        auto source = std::make_unique<QMimeData>();
+        // Markdown is offered first, and the same text as plain text after it.
+        if (kind == "markdown")
+            source->setData("text/markdown", pasted.toUtf8());
+        source->setText(pasted);
+        const int beeps = fake.beeps;
+
+        switch (road) {
+        case Road::Insertion:
+            (edit->*PlainInsertion::insert)(source.get());
+            break;
+        case Road::Drop:
+            drop(edit, source.get());
+            break;
+        default:
+            QGuiApplication::clipboard()->setMimeData(source.release());
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            break;
+        }
+
+        if (taken) {
+            QCOMPARE(fake.beeps, beeps);
+            QVERIFY(edit->toPlainText().size() > line.size() - selected);
+        } else {
+            QCOMPARE(edit->toPlainText(), line);
+            QCOMPARE(fake.beeps, beeps + 1);
+        }
+    }
+
+    // The text areas show the keyboard focus as every other control does.
+    void multiLineFieldsShowTheFocus_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"ExpressionField", "TapeEditField", "DescriptivesEditField", "StatsEditField"})
+            QTest::newRow(name) << name;
+    }
+    void multiLineFieldsShowTheFocus()
+    {
+        QFETCH(QString, name);
+        // A sheet left open holds the keyboard away from the main window.
+        if (name != "DescriptivesEditField")
+            if (Sheet* sheet = Sheet::Showing(this->window))
+                sheet->close();
+        QAbstractScrollArea* edit = field(name);
+        QVERIFY2(edit, qPrintable(name));
+        QWidget* window = edit->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // The style shows a focus frame once the keyboard has moved the focus.
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        QVERIFY(!edit->hasFocus());
+        // The top row of the text's area, above any insertion point.
+        auto topRow = [edit] {
+            const QImage image = edit->viewport()->grab().toImage();
+            return image.copy(0, 0, image.width(), 1);
+        };
+        const QImage unfocused = topRow();
+
+        edit->setFocus(Qt::TabFocusReason);
+        QVERIFY(edit->hasFocus());
+        QVERIFY(topRow() != unfocused);
+        edit->clearFocus();
+        QCOMPARE(topRow(), unfocused);
     }
 };
 
