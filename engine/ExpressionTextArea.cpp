@@ -5,16 +5,9 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 
-bool ExpressionTextArea::Fits(const QTextCursor& at, const QString& inserted) const
-{
-    QString text = toPlainText();
-    text.replace(at.selectionStart(), at.selectionEnd() - at.selectionStart(), inserted);
-    return text.toUtf8().size() <= MaxTextBytes;
-}
-
 bool ExpressionTextArea::Takes(const QString& inserted) const
 {
-    return Fits(textCursor(), inserted);
+    return TakesPasted(textCursor(), inserted);
 }
 
 bool ExpressionTextArea::TakesPasted(const QTextCursor& at, const QString& inserted) const
@@ -22,7 +15,9 @@ bool ExpressionTextArea::TakesPasted(const QTextCursor& at, const QString& inser
     // The library's limit, not the line length of the other text areas: an
     // expression is one line, and one that the library takes is laid out in
     // well under a second.
-    return Fits(at, inserted);
+    QString text = toPlainText();
+    text.replace(at.selectionStart(), at.selectionEnd() - at.selectionStart(), inserted);
+    return text.toUtf8().size() <= MaxTextBytes;
 }
 
 void ExpressionTextArea::keyPressEvent(QKeyEvent* event)

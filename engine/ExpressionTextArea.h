@@ -21,7 +21,4 @@ public:
 protected:
     bool TakesPasted(const QTextCursor& at, const QString& inserted) const override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool Fits(const QTextCursor& at, const QString& inserted) const;
 };
