@@ -85,6 +85,12 @@ void startChild(QProcess& child, const QTemporaryDir& home, const QString& bus, 
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + bus);
+    // What the child is for is when it ends. It ends while the toolkit's own
+    // bus thread may still be winding down, whose bookkeeping the leak check
+    // at the end of a sanitized build then counts as lost now and then; the
+    // program's own leaks are looked for by the tests that run it in-process.
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (sanitizer.isEmpty() ? QString() : sanitizer + ':') + "detect_leaks=0");
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
 }
