@@ -35,6 +35,15 @@ QString decimalText(qint64 whole, qint64 numerator, qint64 denominator, bool neg
     return NumberText::Str(negative ? -value : value);
 }
 
+// The magnitude of a field's integer part; nothing beyond the 64-bit range.
+std::optional<qint64> magnitudeOf(const FieldNumber& number)
+{
+    const auto value = number.IntegerPart();
+    if (!value)
+        return std::nullopt;
+    return *value < 0 ? -*value : *value;
+}
+
 }  // namespace
 
 DecimalFraction::DecimalOutcome DecimalFraction::ToDecimal(const DecimalFields& input)
@@ -49,33 +58,36 @@ DecimalFraction::DecimalOutcome DecimalFraction::ToDecimal(const DecimalFields& 
         outcome.messages << MixedNumber::NotANumberMessage;
         return outcome;
     }
-    if (T.IsPositive() && B.IsPositive()) {
-        // Whole part and numerator count by their integer parts; a denominator
-        // with a fraction would be counted wrongly that way, so it is refused.
-        if (!B.IsWhole()) {
-            outcome.messages << MixedNumber::WholeDenominatorMessage;
-            return outcome;
-        }
-        const auto whole = M.IntegerPart();
-        const auto top = T.IntegerPart();
-        const auto bottom = B.IntegerPart();
-        if (!whole || !top || !bottom) {
-            outcome.messages << MixedNumber::OverflowMessage;
-            return outcome;
-        }
-        // A positive whole part adds to the fraction; a negative one applies
-        // its sign to the whole mixed number.
-        const bool negative = M.IsNegative();
-        CheckedArithmetic checked;
-        const qint64 sum = checked.Add(negative ? -*whole : *whole, *top / *bottom);
-        if (checked.Overflowed()) {
-            outcome.messages << MixedNumber::OverflowMessage;
-            return outcome;
-        }
-        fields.answerd = decimalText(sum, *top % *bottom, *bottom, negative);
-    } else if (B.IsZero()) {
+    // A minus sign in any one field makes the whole mixed number negative.
+    // Signs in more than one field are told as on the calculator page, and
+    // read as there: the mixed number is negative.
+    const int signs = int(M.IsNegative()) + int(T.IsNegative()) + int(B.IsNegative());
+    if (signs > 1)
+        outcome.messages << MixedNumber::OneNegativeValueMessage;
+    if (B.IsZero()) {
         fields.answerd = UndefinedText;
+        return outcome;
     }
+    // Whole part and numerator count by their integer parts; a denominator
+    // with a fraction would be counted wrongly that way, so it is refused.
+    if (!B.IsWhole()) {
+        outcome.messages << MixedNumber::WholeDenominatorMessage;
+        return outcome;
+    }
+    const auto whole = magnitudeOf(M);
+    const auto top = magnitudeOf(T);
+    const auto bottom = magnitudeOf(B);
+    if (!whole || !top || !bottom) {
+        outcome.messages << MixedNumber::OverflowMessage;
+        return outcome;
+    }
+    CheckedArithmetic checked;
+    const qint64 sum = checked.Add(*whole, *top / *bottom);
+    if (checked.Overflowed()) {
+        outcome.messages << MixedNumber::OverflowMessage;
+        return outcome;
+    }
+    fields.answerd = decimalText(sum, *top % *bottom, *bottom, signs > 0);
     return outcome;
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/ControlEvents.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/KeyboardFocus.h"
+#include "mainwindow/ResultField.h"
 #include "mainwindow/ResultLabel.h"
 #include "mainwindow/RoundRectangle.h"
 #include "stats/StatsTextArea.h"
@@ -744,11 +745,15 @@ void CalcWindow::BuildPageControls()
 
     PopupMenu3 = popup(page0, "PopupMenu3", {"+", "\u2013", "x", "\u00F7"}, {208, 161, 45, 22},
                        fontFor(systemFamily, 12, false, true));
-    ResultWhole = textField<QLineEdit>(page0, "ResultWhole", {374, 129, 40, 20}, true);
-    ResultNumTop = textField<QLineEdit>(page0, "ResultNumTop", {426, 109, 50, 20}, true);
-    ResultNumBottom = textField<QLineEdit>(page0, "ResultNumBottom", {426, 148, 50, 20}, true);
-    GroupBox1 = groupBox(page0, "GroupBox1", QString(), {361, 96, 134, 80});
-    Separator8 = separator(page0, "Separator8", {420, 133, 63, 4});
+    // The result boxes reach the page panel's right edge, as the decimal's
+    // does, and their fields share that room: seven digits, or a sign and six,
+    // show whole in the fields' own font. A longer result is drawn smaller,
+    // and cut with a mark only where even that does not fit.
+    ResultWhole = textField<ResultField>(page0, "ResultWhole", {368, 129, 62, 20}, true);
+    ResultNumTop = textField<ResultField>(page0, "ResultNumTop", {440, 109, 62, 20}, true);
+    ResultNumBottom = textField<ResultField>(page0, "ResultNumBottom", {440, 148, 62, 20}, true);
+    GroupBox1 = groupBox(page0, "GroupBox1", QString(), {361, 96, 148, 80});
+    Separator8 = separator(page0, "Separator8", {436, 133, 70, 4});
     GroupBox2 = groupBox(page0, "GroupBox2", QString(), {196, 96, 153, 159});
     whole1 = textField<NumberOnlyEditField>(page0, "whole1", {224, 124, 40, 20}, false);
     numtop1 = textField<NumberOnlyEditField>(page0, "numtop1", {276, 104, 50, 20}, false);
@@ -769,14 +774,14 @@ void CalcWindow::BuildPageControls()
     main = textField<NumberOnlyEditField>(page1, "main", {190, 145, 40, 20}, false);
     topper = textField<NumberOnlyEditField>(page1, "topper", {242, 125, 50, 20}, false);
     bottomer = textField<NumberOnlyEditField>(page1, "bottomer", {242, 164, 50, 20}, false);
-    main2 = textField<QLineEdit>(page2, "main2", {368, 144, 40, 20}, true, false);
-    topnum = textField<QLineEdit>(page2, "topnum", {420, 123, 50, 20}, true, false);
-    bnum = textField<QLineEdit>(page2, "bnum", {420, 161, 50, 20}, true, false);
+    main2 = textField<ResultField>(page2, "main2", {358, 144, 62, 20}, true, false);
+    topnum = textField<ResultField>(page2, "topnum", {430, 123, 62, 20}, true, false);
+    bnum = textField<ResultField>(page2, "bnum", {430, 161, 62, 20}, true, false);
     GroupBox5 = groupBox(page2, "GroupBox5", QString(), {196, 111, 134, 85});
     dec = textField<NumberOnlyEditField>(page2, "dec", {212, 143, 100, 20}, false);
     FractionInputBoxLabel21 = label(page2, "FractionInputBoxLabel21", "Input", {197, 94, 100, 20}, system12, Qt::AlignLeft);
-    GroupBox6 = groupBox(page2, "GroupBox6", QString(), {342, 111, 153, 85});
-    Separator5 = separator(page2, "Separator5", {415, 150, 63, 4});
+    GroupBox6 = groupBox(page2, "GroupBox6", QString(), {342, 111, 167, 85});
+    Separator5 = separator(page2, "Separator5", {426, 150, 70, 4});
     FractionCalculateButton = pushButton(page0, "FractionCalculateButton", "Calculate", {392, 199, 80, 20}, system12);
     connect(FractionCalculateButton, &QPushButton::clicked, this, [this] { FractionCalculateButton_Action(); });
     FractionClearButton = pushButton(page0, "FractionClearButton", "Clear", {392, 226, 80, 20}, system12);

@@ -7,6 +7,7 @@ namespace {
 const QString WholeDenominator = QStringLiteral("Each denominator must be a whole number.");
 const QString Overflow = QStringLiteral("Error: Overflow.");
 const QString NotANumber = QStringLiteral("Each field must hold a number.");
+const QString SignRule = QStringLiteral("There can only be one negative value for each mixed number.");
 }  // namespace
 
 // The two conversion pages: their fields' texts in; the texts they write and
@@ -34,9 +35,26 @@ private slots:
         row("8/4 is whole", {"", "8", "4"}, "2");
         row("7 5/0", {"7", "5", "0"}, "Undefined");
         row("-7 5/nothing", {"-7", "5", ""}, "Undefined");
-        row("0 over 4 writes nothing", {"", "0", "4"}, "");
-        row("-1/4 writes nothing", {"", "-1", "4"}, "");
-        row("1 over -4 writes nothing", {"", "1", "-4"}, "");
+        // One sign, in whichever field, makes the mixed number negative.
+        row("-3/4", {"", "-3", "4"}, "-0.75");
+        row("1 over -4", {"", "1", "-4"}, "-0.25");
+        row("3 -1/4", {"3", "-1", "4"}, "-3.25");
+        row("2 1 over -4", {"2", "1", "-4"}, "-2.25");
+        row("-1 1/2", {"-1", "1", "2"}, "-1.5");
+        row("3 0/4", {"3", "0", "4"}, "3");
+        row("3, no numerator, over 4", {"3", "", "4"}, "3");
+        row("0/4", {"", "0", "4"}, "0");
+        row("-3 0/4", {"-3", "0", "4"}, "-3");
+        row("-0/4", {"", "-0", "4"}, "0");
+        // A sign in more than one field: the calculator page's message, and
+        // the mixed number read as that page reads it, negative.
+        row("-1 -1/2", {"-1", "-1", "2"}, "-1.5", {SignRule});
+        row("-1 1 over -2", {"-1", "1", "-2"}, "-1.5", {SignRule});
+        row("-1 over -4", {"", "-1", "-4"}, "-0.25", {SignRule});
+        row("-1 -1 over -2", {"-1", "-1", "-2"}, "-1.5", {SignRule});
+        row("-1 -1 over 0", {"-1", "-1", "0"}, "Undefined", {SignRule});
+        row("-1 -1 over 2.5", {"-1", "-1", "2.5"}, "", {SignRule, WholeDenominator});
+        row("-1 -1 over x: no sign message before it", {"-1", "-1", "x"}, "", {NotANumber});
         row("whole part 2.5 counts as 2", {"2.5", "1", "4"}, "2.25");
         row("whole part -0.5 gives the sign", {"-0.5", "1", "4"}, "-0.25");
         row("comma locale writes a comma", {"2", "1", "4"}, "2,25", {}, "de_DE");

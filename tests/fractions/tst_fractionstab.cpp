@@ -1,6 +1,7 @@
 #include "app/GlobalStuff.h"
 #include "app/Resources.h"
 #include "mainwindow/CalcWindow.h"
+#include "mainwindow/ResultField.h"
 #include "support/FakePlatform.h"
 #include "support/TextWhole.h"
 
@@ -16,6 +17,61 @@ const QStringList CalculatorFields{"whole1",  "numtop1",     "numbottom1",   "wh
                                    "numbottom2", "ResultWhole", "ResultNumTop", "ResultNumBottom"};
 const QStringList FractionToDecimalFields{"main", "topper", "bottomer", "answerd"};
 const QStringList DecimalToFractionFields{"dec", "main2", "topnum", "bnum"};
+
+const QString Mark = QStringLiteral("\u2026");
+
+// A result field shows its text whole, or, when the text is wider than the
+// field even in a smaller font, its leading characters and a "…" at its
+// right edge, the whole text staying the field's and its tool tip's. Texts of
+// up to 7 characters (six digits and a sign, or seven digits) show whole in
+// the field's own font; no text is drawn below three quarters of it.
+void verifyWholeOrMarked(QLineEdit* field, const QString& text, const QFont& ownFont)
+{
+    // The field settles what it shows when it is drawn.
+    field->grab();
+    QCOMPARE(field->text(), text);
+    const int ownSize = QFontInfo(ownFont).pixelSize();
+    const int size = QFontInfo(field->font()).pixelSize();
+    QVERIFY2(4 * size >= 3 * ownSize, qPrintable(QString("%1 px of %2").arg(size).arg(ownSize)));
+    QCOMPARE(field->cursorPositionAt(QPoint(2, field->height() / 2)), 0);
+    const QString fault = TextWhole::Fault(field);
+    if (text.size() <= 7) {
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(size, ownSize);
+    }
+    auto* const result = qobject_cast<ResultField*>(field);
+    QVERIFY2(result, qPrintable(field->objectName() + " is no ResultField"));
+    if (fault.isEmpty()) {
+        QCOMPARE(result->ShownText(), text);
+        QCOMPARE(field->toolTip(), QString());
+        return;
+    }
+    QCOMPARE(field->toolTip(), text);
+    const QString shown = result->ShownText();
+    QVERIFY2(shown.endsWith(Mark) && shown.size() > 1 && text.startsWith(shown.chopped(1)), qPrintable(shown));
+    // The whole text does not fit even three quarters of the field's font.
+    QLineEdit reference(field->parentWidget());
+    reference.setGeometry(field->geometry());
+    reference.setPalette(field->palette());
+    reference.setReadOnly(true);
+    QFont smallest = ownFont;
+    smallest.setPixelSize((3 * ownSize + 3) / 4);
+    reference.setFont(smallest);
+    reference.setText(text);
+    reference.setCursorPosition(0);
+    QVERIFY2(!TextWhole::Fault(&reference).isEmpty(), qPrintable(text));
+    // Drawn as a field that holds only those characters and the mark, which
+    // has no room for one more.
+    reference.setFont(field->font());
+    reference.setText(text.left(shown.size()) + Mark);
+    reference.setCursorPosition(0);
+    reference.show();
+    QVERIFY2(!TextWhole::Fault(&reference).isEmpty(), qPrintable(reference.text()));
+    reference.setText(shown);
+    reference.setCursorPosition(0);
+    QCOMPARE(TextWhole::Fault(&reference), QString());
+    QCOMPARE(field->grab().toImage(), reference.grab().toImage());
+}
 
 }  // namespace
 
@@ -185,8 +241,8 @@ private slots:
             << 0 << QStringList{"whole1", "-50000", "numtop1", "1", "numbottom1", "2",
                                 "whole2", "50000", "numtop2", "1", "numbottom2", "3"}
             << "x" << "FractionCalculateButton" << QStringList{"ResultWhole", "ResultNumTop", "ResultNumBottom"};
-        QTest::newRow("-123456789.123456 to a fraction")
-            << 2 << QStringList{"dec", "-123456789.123456"} << "" << "RoundedBevelButton7"
+        QTest::newRow("-123456789012.123456 to a fraction")
+            << 2 << QStringList{"dec", "-123456789012.123456"} << "" << "RoundedBevelButton7"
             << QStringList{"main2", "topnum", "bnum"};
     }
     void longResultsShowFromTheirFirstCharacter()
@@ -203,7 +259,7 @@ private slots:
             choose("PopupMenu3", operation);
         QTest::mouseClick(button(calculateButton), Qt::LeftButton);
         QLineEdit* const widest = field(results.first());
-        QVERIFY2(widest->fontMetrics().horizontalAdvance(widest->text()) > widest->width(), qPrintable(widest->text()));
+        QVERIFY2(!TextWhole::Fault(widest).isEmpty(), qPrintable(widest->text()));
         for (const QString& name : results) {
             QLineEdit* const result = field(name);
             QVERIFY(!result->text().isEmpty());
@@ -212,6 +268,114 @@ private slots:
             result->grab();
             QCOMPARE(result->cursorPositionAt(QPoint(2, result->height() / 2)), 0);
         }
+    }
+
+    // Results as the user gets them, from the typed fields.
+    void resultsShowWholeOrMarkedAsCut_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("typed");  // field name, text, field name, text, ...
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("calculateButton");
+        QTest::addColumn<QStringList>("results");  // field name, text, ...
+        QTest::newRow("345 1/7 x 678 1/9")
+            << 0 << QStringList{"whole1", "345", "numtop1", "1", "numbottom1", "7",
+                                "whole2", "678", "numtop2", "1", "numbottom2", "9"}
+            << "x" << "FractionCalculateButton"
+            << QStringList{"ResultWhole", "234045", "ResultNumTop", "13", "ResultNumBottom", "63"};
+        QTest::newRow("1/1000 + 1/1001")
+            << 0 << QStringList{"numtop1", "1", "numbottom1", "1000", "numtop2", "1", "numbottom2", "1001"} << "+"
+            << "FractionCalculateButton"
+            << QStringList{"ResultWhole", "", "ResultNumTop", "2001", "ResultNumBottom", "1001000"};
+        QTest::newRow("-123456.12345 to a fraction")
+            << 2 << QStringList{"dec", "-123456.12345"} << "" << "RoundedBevelButton7"
+            << QStringList{"main2", "-123456", "topnum", "2469", "bnum", "20000"};
+        QTest::newRow("-50000 1/2 x 50000 1/3")
+            << 0 << QStringList{"whole1", "-50000", "numtop1", "1", "numbottom1", "2",
+                                "whole2", "50000", "numtop2", "1", "numbottom2", "3"}
+            << "x" << "FractionCalculateButton"
+            << QStringList{"ResultWhole", "-2500041666", "ResultNumTop", "5", "ResultNumBottom", "6"};
+    }
+    void resultsShowWholeOrMarkedAsCut()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, operation);
+        QFETCH(QString, calculateButton);
+        QFETCH(QStringList, results);
+        choosePage(page);
+        const QFont ownFont = field(results.first())->font();
+        for (int i = 0; i < typed.size(); i += 2)
+            type(typed[i], typed[i + 1]);
+        if (!operation.isEmpty())
+            choose("PopupMenu3", operation);
+        QTest::mouseClick(button(calculateButton), Qt::LeftButton);
+        for (int i = 0; i < results.size(); i += 2) {
+            verifyWholeOrMarked(field(results[i]), results[i + 1], ownFont);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Texts of the widest digits, of every length up to 20 characters, in
+    // each result field, which lies in its box on the page.
+    void resultFieldsShowEveryLengthWholeOrMarked_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("length");
+        const std::pair<int, QStringList> fields[] = {{0, {"ResultWhole", "ResultNumTop", "ResultNumBottom"}},
+                                                      {2, {"main2", "topnum", "bnum"}}};
+        for (const auto& [page, names] : fields)
+            for (const QString& name : names)
+                for (int length = 1; length <= 20; ++length)
+                    QTest::newRow(qPrintable(QString("%1, %2 characters").arg(name).arg(length)))
+                        << page << name << (page == 0 ? "GroupBox1" : "GroupBox6") << length;
+    }
+    void resultFieldsShowEveryLengthWholeOrMarked()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(QString, box);
+        QFETCH(int, length);
+        choosePage(page);
+        QLineEdit* const result = field(name);
+        const auto* frame = window->findChild<QGroupBox*>(box);
+        QVERIFY(frame->contentsRect().translated(frame->pos()).contains(result->geometry()));
+        QVERIFY(window->FractionPagePanel->geometry().contains(frame->geometry()));
+        const QFont ownFont = result->font();
+        QChar widest = '0';
+        for (char digit = '1'; digit <= '9'; ++digit)
+            if (result->fontMetrics().horizontalAdvance(QChar(digit)) > result->fontMetrics().horizontalAdvance(widest))
+                widest = QChar(digit);
+        const QString text(length, widest);
+        result->setText(text);
+        result->setCursorPosition(0);
+        verifyWholeOrMarked(result, text, ownFont);
+    }
+
+    // Moved to its end, a cut result shows the mark on the side where the
+    // rest of it lies, and at rest again, on the other.
+    void cutResultShowsTheMarkWhereItsRestLies()
+    {
+        auto* const result = qobject_cast<ResultField*>(window->ResultWhole);
+        QVERIFY(result);
+        const QString text = "-12345678901234567890";
+        result->setText(text);
+        result->setCursorPosition(0);
+        result->grab();
+        QVERIFY(result->ShownText().startsWith("-1234"));
+        QVERIFY(result->ShownText().endsWith(Mark));
+        QTest::keyClick(result, Qt::Key_End);
+        result->grab();
+        QVERIFY2(result->ShownText().startsWith(Mark) && result->ShownText().endsWith("67890"),
+                 qPrintable(result->ShownText()));
+        QTest::keyClick(result, Qt::Key_Home);
+        result->grab();
+        QVERIFY2(result->ShownText().startsWith("-1234") && result->ShownText().endsWith(Mark),
+                 qPrintable(result->ShownText()));
+        QCOMPARE(result->text(), text);
     }
 
     void eachClearButtonEmptiesExactlyItsOwnPage_data()

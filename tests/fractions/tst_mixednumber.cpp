@@ -301,6 +301,10 @@ private slots:
         failing("reduced quotient's denominator beyond 64 bits",
                 {"", "9223372036854775807", "9223372036854775806", "", "9223372036854775806", "9223372036854775807"},
                 Divide, {Overflow});
+        // The quotient's terms stay within 128 bits; only its denominator passes 64.
+        failing("1/9200000000000000000 ÷ 9200000000000000000 1/9200000000000000000",
+                {"", "1", "9200000000000000000", "9200000000000000000", "1", "9200000000000000000"}, Divide,
+                {Overflow});
 
         // A text that is not one number from end to end; blanks at its ends are read.
         failing("1,5 in a point locale", {"1,5", "", "", "", "1", "2"}, Plus, {NotANumber});

@@ -208,8 +208,8 @@ private slots:
         row("numtop2", {276, 185, 50, 20}, "", 4, 0);
         row("whole2", {224, 204, 40, 20}, "", 4, 0);
         row("numbottom2", {276, 224, 50, 20}, "", 4, 0);
-        row("ResultWhole", {374, 129, 40, 20}, "", 4, 0);
-        row("Separator8", {420, 133, 63, 4}, skipCaption, 4, 0);
+        row("ResultWhole", {368, 129, 62, 20}, "", 4, 0);
+        row("Separator8", {436, 133, 70, 4}, skipCaption, 4, 0);
         row("FractionCalculateButton", {392, 199, 80, 20}, "Calculate", 4, 0);
         row("FractionClearButton", {392, 226, 80, 20}, "Clear", 4, 0);
         row("topper", {242, 125, 50, 20}, "", 4, 1);
@@ -220,9 +220,9 @@ private slots:
         row("ClearFractionToDecimalButton", {356, 217, 80, 20}, "Clear", 4, 1);
         row("FractionInputBoxLabel21", {197, 94, 100, 20}, "Input", 4, 2);
         row("dec", {212, 143, 100, 20}, "", 4, 2);
-        row("topnum", {420, 123, 50, 20}, "", 4, 2);
-        row("main2", {368, 144, 40, 20}, "", 4, 2);
-        row("bnum", {420, 161, 50, 20}, "", 4, 2);
+        row("topnum", {430, 123, 62, 20}, "", 4, 2);
+        row("main2", {358, 144, 62, 20}, "", 4, 2);
+        row("bnum", {430, 161, 62, 20}, "", 4, 2);
         row("RoundedBevelButton7", {252, 217, 80, 20}, "Calculate", 4, 2);
         row("RoundedBevelButton8", {356, 217, 80, 20}, "Clear", 4, 2);
         // Expression
