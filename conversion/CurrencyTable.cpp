@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CurrencyTable {
@@ -102,11 +103,24 @@ bool RateIsAvailable(const QString& rateText)
     const double rate = NumberText::Val(rateText);
     if (!std::isfinite(rate) || !(rate > 0))
         return false;
-    // A number written in groups reads as its first group alone: "1,146.70" as 1.
-    const QStringView after = QStringView(rateText).mid(NumberText::ValLength(rateText));
-    const bool grouped = after.size() >= 2 && QStringView(u",'\u2019").contains(after[0]) &&
-                         after[1] >= u'0' && after[1] <= u'9';
-    return !grouped;
+    // A number written in groups reads as its first group alone: "1,146.70"
+    // and "1 146.70" as 1, "1.146.70" as 1.146.
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype length = NumberText::ValLength(rateText);
+    QStringView number = QStringView(rateText).first(length);
+    const QStringView after = QStringView(rateText).sliced(length);
+    const auto markThenDigits = [&](QStringView marks, qsizetype count) {
+        return after.size() > count && marks.contains(after[0])
+            && std::all_of(after.begin() + 1, after.begin() + 1 + count, isDigit);
+    };
+    if (markThenDigits(u",'\u2019", 1))
+        return false;
+    if (number.contains(u'.') && markThenDigits(u".", 1))
+        return false;
+    while (QStringView(u" \t+").contains(number.front()))
+        number = number.sliced(1);
+    const bool shortRun = number.size() <= 3 && std::all_of(number.begin(), number.end(), isDigit);
+    return !(shortRun && markThenDigits(u" \u00a0\u202f\u2009", 3));
 }
 
 }

@@ -372,7 +372,11 @@ void BasicHTTP::ConnectionFailed(NetError::Code error)
     // What the peer sent before it closed is still readable and comes first.
     if (phase == Phase::Waiting || phase == Phase::Receiving) {
         const QByteArray rest = connection->ReadAll();
-        if (!rest.isEmpty())
+        // A CR header's last CR waits for the byte after it, which may be none.
+        const bool closed = error == NetError::RemoteHostClosedError;
+        if (closed)
+            parser->EndOfInput();
+        if (!rest.isEmpty() || closed)
             Process(rest);
         if (s != serial || phase == Phase::Idle)
             return;

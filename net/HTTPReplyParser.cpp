@@ -18,6 +18,7 @@ void HTTPReplyParser::Reset()
     lineStart = 0;
     state = State::Header;
     fault = Fault::None;
+    inputEnded = false;
     code = 0;
     headers.Clear();
     endLine.clear();
@@ -32,6 +33,11 @@ void HTTPReplyParser::Feed(QByteArrayView bytes)
     if (state == State::Finished || state == State::Failed)
         return;
     input.append(bytes);
+}
+
+void HTTPReplyParser::EndOfInput()
+{
+    inputEnded = true;
 }
 
 HTTPReplyParser::Event HTTPReplyParser::Next()
@@ -68,7 +74,9 @@ HTTPReplyParser::Event HTTPReplyParser::ReadHeader()
 {
     // Every line of a header ends as its status line does. Any other CR or LF
     // is refused rather than guessed at: a server that echoes a bare CR into a
-    // CR LF header must not end the header early and make its own text the body.
+    // CR LF header must not end the header early and make its own text the body,
+    // nor may a CR LF in a CR header (its blank line's CR included) make the
+    // rest of a CR LF header the body.
     const qsizetype n = input.size();
     const char* d = input.constData();
     const qsizetype room = maxHeader + 4;  // the header and the line ends that close it
@@ -83,13 +91,13 @@ HTTPReplyParser::Event HTTPReplyParser::ReadHeader()
         if (c != '\r' && c != '\n')
             continue;
         // A CR may be the first half of a CR LF that the next read completes.
-        if (c == '\r' && (endLine.isEmpty() || endLine.size() == 2) && i + 1 >= n)
+        if (c == '\r' && endLine != u"\n" && i + 1 >= n && !inputEnded)
             break;
         const bool crlf = c == '\r' && i + 1 < n && d[i + 1] == '\n';
         if (endLine.isEmpty())
             endLine = crlf ? QStringLiteral("\r\n") : c == '\r' ? QStringLiteral("\r") : QStringLiteral("\n");
         const qsizetype end = endLine.size();
-        const bool lineEnd = end == 2 ? crlf : c == endLine[0];
+        const bool lineEnd = end == 2 ? crlf : c == endLine[0] && !crlf;
         if (!lineEnd) {
             FailHeader(Fault::BadHeader);
             return Event::Error;

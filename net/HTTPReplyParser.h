@@ -35,6 +35,9 @@ public:
 
     void Reset();
     void Feed(QByteArrayView bytes);
+    // No byte follows the ones fed (the peer closed): a CR that ends them
+    // ends its line, with no LF to wait for.
+    void EndOfInput();
     Event Next();
 
     int Code() const { return code; }
@@ -114,6 +117,7 @@ private:
     qsizetype lineStart = 0;  // of the header line being read
     State state = State::Header;
     Fault fault = Fault::None;
+    bool inputEnded = false;
 
     int code = 0;
     HTTPHeaders headers;

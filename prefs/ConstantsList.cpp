@@ -1,7 +1,9 @@
 #include "prefs/ConstantsList.h"
 
+#include "engine/NumberText.h"
 #include "mainwindow/BuiltInConstants.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <utility>
 
@@ -17,6 +19,16 @@ QStringList ConstantsList::Names() const
     for (int i = 0; i < count; ++i)
         list << names[size_t(i)];
     return list;
+}
+
+std::optional<QString> ConstantsList::StoredValue(const QString& typed)
+{
+    if (NumberText::IsWholeNumberText(typed, false))
+        return typed;
+    const std::optional<double> value = NumberText::PastedNumber(typed);
+    if (!value)
+        return std::nullopt;
+    return QString::number(*value, 'g', QLocale::FloatingPointShortest);
 }
 
 bool ConstantsList::Add(const QString& name, const QString& value)

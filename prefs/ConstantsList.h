@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 // The working list of user constants that the preferences window edits in
 // place: entries 0 to count - 1 of the shared name and value arrays, which the
@@ -18,6 +19,13 @@ public:
     QString Name(int i) const { return names[size_t(i)]; }
     QString Value(int i) const { return values[size_t(i)]; }
     QStringList Names() const;
+
+    // The text to store for a typed value, so that the Constants menu reads
+    // the same number in every locale: as typed when it reads whole with "."
+    // as its point; the shortest point form of its number, without grouping,
+    // when it reads in the locale's own way ("12,500" with de_DE is "12.5");
+    // nothing when it reads neither way.
+    static std::optional<QString> StoredValue(const QString& typed);
 
     // Appends a constant; false, changing nothing, when the list is full.
     bool Add(const QString& name, const QString& value);

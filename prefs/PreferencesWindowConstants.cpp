@@ -3,7 +3,6 @@
 #include "prefs/PreferencesWindow.h"
 
 #include "app/GlobalStuff.h"
-#include "engine/NumberText.h"
 #include "mainwindow/Controls.h"
 #include "platform/Platform.h"
 #include "prefs/ConstantsList.h"
@@ -113,12 +112,13 @@ bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)
 void PreferencesWindow::AddConstantButton_Action()
 {
     // A value that the Constants menu could not read stays in its field to be put right.
-    if (!NumberText::ConstantNumber(NewMenuItemValueEditField->text())) {
+    const std::optional<QString> value = ConstantsList::StoredValue(NewMenuItemValueEditField->text());
+    if (!value) {
         platform().beep();
         return;
     }
     ConstantsList list = Constants();
-    if (!list.Add(NewMenuItemNameEditField->text(), NewMenuItemValueEditField->text())) {
+    if (!list.Add(NewMenuItemNameEditField->text(), *value)) {
         platform().beep();
         platform().messageBox(limitMessage);
         return;
@@ -186,12 +186,14 @@ void PreferencesWindow::MoveDownButton_Action()
 
 void PreferencesWindow::ChangeValueButton_Action()
 {
-    if (!NumberText::ConstantNumber(ConstantValueEditField->text())) {
+    const std::optional<QString> value = ConstantsList::StoredValue(ConstantValueEditField->text());
+    if (!value) {
         platform().beep();
         return;
     }
     ConstantsList list = Constants();
-    list.Change(ListIndex(), ConstantValueEditField->text());
+    if (list.Change(ListIndex(), *value))
+        ConstantValueEditField->setText(*value);
     ChangeValueButton->setEnabled(false);
 }
 

@@ -17,6 +17,7 @@ ProgressBarWindow::ProgressBarWindow(QWidget* parent) : Sheet(parent, QStringLit
     CalculatingProgressBar->setRange(0, 100);
     CalculatingProgressBar->setValue(0);
     CalculatingProgressBar->setTextVisible(false);
+    CalculatingProgressBar->setAccessibleName(windowTitle());
     CalculatingText = label(this, QStringLiteral("CalculatingText"), QStringLiteral("Calculating..."), {21, 10, 100, 20},
                             system12, Qt::AlignLeft | Qt::AlignVCenter);
     ProgressBarMessage_Open();

@@ -1,8 +1,11 @@
 #include "platform/MediaBackend.h"
 
+#include "platform/SpeechVoice.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QStringList>
@@ -59,13 +62,24 @@ private:
             queue.clear();
             return;
         }
-        speech->say(queue.takeFirst());
+        // The engine's voices are known once it is ready.
+        if (!voiceChosen) {
+            voiceChosen = true;
+            const SpeechVoice::Choice choice = SpeechVoice::Choose(speech->availableLocales(), QLocale());
+            if (choice.locale)
+                speech->setLocale(*choice.locale);
+            englishVoice = choice.english;
+        }
+        const QString text = queue.takeFirst();
+        speech->say(englishVoice ? SpeechVoice::EnglishNumbers(text, QLocale()) : text);
     }
 
     // Owned by the application object, like every other Qt object of the program.
     QHash<QString, QSoundEffect*> effects;
     QTextToSpeech* speech = nullptr;
     QStringList queue;
+    bool voiceChosen = false;
+    bool englishVoice = false;
     bool toldNoDevice = false;
 };
 

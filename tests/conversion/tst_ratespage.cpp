@@ -36,12 +36,16 @@ QString goodPage()
 // two characters after it; a rate text that holds "--", or that begins (after
 // blanks and tabs, with at most a "+") with a number written with "." as
 // decimal point whose value is finite and above 0 and which no group
-// separator ("," "'" or "’") and digit follow. Nothing when a name is
-// missing or a rate text is neither.
+// separator ("," "'" or "’") and digit follow, nor a second point and a
+// digit, nor (after one to three digits alone) a blank and three digits.
+// Nothing when a name is missing or a rate text is neither.
 std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
 {
     static const QRegularExpression number(QStringLiteral("\\A[ \\t]*\\+?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     static const QRegularExpression grouped(QStringLiteral("\\A[,'\u2019]\\d"));
+    static const QRegularExpression blankGroup(QStringLiteral("\\A[ \u00a0\u202f\u2009][0-9]{3}"));
+    static const QRegularExpression shortRun(QStringLiteral("\\A[0-9]{1,3}\\z"));
+    static const QRegularExpression secondPoint(QStringLiteral("\\A\\.[0-9]"));
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
     static const std::vector<QRegularExpression> entries = [] {
         std::vector<QRegularExpression> list;
@@ -61,7 +65,13 @@ std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
             const double value = start.hasMatch() ? strtod_l(start.captured(0).toLatin1().constData(), nullptr, cLocale) : 0;
             if (!std::isfinite(value) || !(value > 0))
                 return std::nullopt;
-            if (grouped.match(rate.mid(start.capturedEnd(0))).hasMatch())
+            const QString after = rate.mid(start.capturedEnd(0));
+            if (grouped.match(after).hasMatch())
+                return std::nullopt;
+            const QString mantissa = start.captured(1);
+            if (start.captured(2).isEmpty() && shortRun.match(mantissa).hasMatch() && blankGroup.match(after).hasMatch())
+                return std::nullopt;
+            if (mantissa.contains('.') && secondPoint.match(after).hasMatch())
                 return std::nullopt;
         }
         rates[i] = rate;
@@ -132,7 +142,8 @@ private slots:
     }
 
     // A number written with group separators would be read as its first
-    // group: "1,146.70" won as 1 won to the dollar.
+    // group: "1,146.70" or "1 146.70" won as 1 won to the dollar, "1.146.70"
+    // as 1.146.
     void aRateIsReadOrThePageRefused_data()
     {
         QTest::addColumn<QString>("written");
@@ -144,9 +155,20 @@ private slots:
         QTest::newRow("decimal comma") << "1146,70" << false << "";
         QTest::newRow("grouped by points, decimal comma") << "1.146,70" << false << "";
         QTest::newRow("exponent, then a comma and a digit") << "1.1467e3,5" << false << "";
+        QTest::newRow("grouped by a blank") << "1 146.70" << false << "";
+        QTest::newRow("grouped by a no-break space") << "1\u00a0146.70" << false << "";
+        QTest::newRow("grouped by a narrow no-break space") << "1\u202f146.70" << false << "";
+        QTest::newRow("grouped by a thin space") << "1\u2009146.70" << false << "";
+        QTest::newRow("three digits, a blank and a group") << "146 700" << false << "";
+        QTest::newRow("grouped by points") << "1.146.70" << false << "";
         QTest::newRow("plain number") << "1146.70" << true << "1146.70\r\nK";
         QTest::newRow("comma and blank after the number") << "1146.7, 12" << true << "1146.7, 12";
         QTest::newRow("apostrophe and a letter after the number") << "1146.7'x" << true << "1146.7'x\r\n";
+        QTest::newRow("a blank and a word after the number") << "1146 won" << true << "1146 won\r\n";
+        QTest::newRow("four digits, a blank and three digits") << "1146 700" << true << "1146 700\r\n";
+        QTest::newRow("a blank and two digits after the number") << "12 34" << true << "12 34\r\nKuw";
+        QTest::newRow("decimals, a blank and three digits") << "1.5 146" << true << "1.5 146\r\nK";
+        QTest::newRow("a second point and a letter") << "1146.7.x" << true << "1146.7.x\r\n";
         QTest::newRow("unavailable") << "--" << true << "--\r\nKuwait";
         QTest::newRow("grouped number beside dashes") << "1,146 --" << true << "1,146 --\r\n";
     }
@@ -172,7 +194,8 @@ private slots:
         const QString good = goodPage();
         const QStringList pieces = {"0", "1", "7", ".", "-", "+", "e", "E", "e-", "e+", "e9", "E-7", "e308", "e999",
                                     "e-999", "nan", "NaN", "inf", "INF", "Infinity", "--", ":", " ", "\t", "\r\n",
-                                    "<", "&", "0x1", "1,5", "1,146.70", "'1", "’0", "EURO", "\u00e9", "\u25CA"};
+                                    "<", "&", "0x1", "1,5", "1,146.70", "'1", "’0", "EURO", "\u00e9", "\u25CA",
+                                    " 146", "\u00a0", "\u202f", "\u2009", ".5", "1.146.70", "1 146"};
         int read = 0;
         int refused = 0;
         for (int round = 0; round < 4000; ++round) {

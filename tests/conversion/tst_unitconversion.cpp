@@ -403,6 +403,9 @@ private slots:
         QTest::newRow("grouped by a comma") << "1,146.70";
         QTest::newRow("grouped by an apostrophe") << "1'146.70";
         QTest::newRow("grouped by a typographic apostrophe") << "1’146.70";
+        QTest::newRow("grouped by a blank") << "1 146.70";
+        QTest::newRow("grouped by a no-break space") << "1\u00a0146.70";
+        QTest::newRow("grouped by points") << "1.146.70";
     }
     void aRateThatCannotBeComputedWithIsUnavailable()
     {
@@ -424,6 +427,7 @@ private slots:
         QTest::newRow("single dash inside later text") << "3.6 - x";
         QTest::newRow("next line after the number") << "1146.70\nKu";
         QTest::newRow("comma and blank after the number") << "1146.7, 12";
+        QTest::newRow("a blank and a word after the number") << "1146.7 won";
     }
     void rateTextsThatCanBeComputedWith()
     {

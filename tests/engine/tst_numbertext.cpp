@@ -259,6 +259,8 @@ private slots:
         QTest::newRow("en_US grouped with decimals") << "en_US" << "1,234.5" << 1234.5;
         QTest::newRow("en_US cell with CR LF") << "en_US" << "1,234.5\r\n" << 1234.5;
         QTest::newRow("en_US decimals") << "en_US" << " 0.125\n" << 0.125;
+        QTest::newRow("en_US every digit") << "en_US" << "9,876,543,210" << 9876543210.0;
+        QTest::newRow("en_US every digit after the point") << "en_US" << "0.123456789" << 0.123456789;
         QTest::newRow("en_US negative grouped") << "en_US" << "-1,234" << -1234.0;
         QTest::newRow("en_US exponent") << "en_US" << "6.673e-11\n" << 6.673e-11;
         QTest::newRow("en_US lone 0 is no group") << "en_US" << "0,125" << Refused;
@@ -281,6 +283,8 @@ private slots:
         QTest::newRow("hi_IN groups of three") << "hi_IN" << "1,234,567.8" << Refused;
         QTest::newRow("hi_IN first group too long") << "hi_IN" << "123,456" << Refused;
         QTest::newRow("ar_EG own digits") << "ar_EG" << "١٢٣" << 123.0;
+        QTest::newRow("ar_EG every own digit") << "ar_EG" << "٩٨٧٦٥٤٣٢١٠" << 9876543210.0;
+        QTest::newRow("ar_EG every own digit after the mark") << "ar_EG" << "٠٫١٢٣٤٥٦٧٨٩" << 0.123456789;
         QTest::newRow("ar_EG own decimal mark") << "ar_EG" << "١٢٣٫٥" << 123.5;
         QTest::newRow("ar_EG own group separator") << "ar_EG" << "١٬٢٣٤٫٥" << 1234.5;
         QTest::newRow("ar_EG own minus sign") << "ar_EG" << "\u061c-١٢٣" << -123.0;

@@ -261,6 +261,11 @@ void TestBasicHTTP::repliesEndInOneDeliveryOrOneFailure_data()
                               << QStringList{"GotHeaders:200", "PageReceived:text/plain:abc"};
     QTest::newRow("CR alone") << R{{"HTTP/1.1 200 OK\rContent-Type: text/plain; charset=utf-8\rContent-Length: 3\r\rabc"}}
                               << QStringList{"GotHeaders:200", "PageReceived:text/plain:abc"};
+    QTest::newRow("CR alone, the blank line's CR last before the close") << R{{"HTTP/1.1 200 OK\rContent-Type: text/plain\r\r"}}
+                                                                      << QStringList{"GotHeaders:200", "PageReceived:text/plain:"};
+    QTest::newRow("CR CR LF after a CR status line")
+        << R{{"HTTP/1.1 200 OK\r\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello"}}
+        << QStringList{"ProtocolError:0", "Cancelled"};
     QTest::newRow("header in pieces")
         << R{{"HTTP/1.1 2", "00 OK\r", "\nContent-Le", "ngth: 3\r", "\n\r", "\nab", "c"}, true, 20}
         << QStringList{"GotHeaders:200", "PageReceived::abc"};

@@ -21,6 +21,8 @@ static QString Outcome(const QByteArray& reply, const QList<qsizetype>& cuts, qi
     for (qsizetype to : points) {
         parser.Feed(QByteArrayView(reply).sliced(from, to - from));
         from = to;
+        if (to == reply.size())
+            parser.EndOfInput();
         if (largestBuffered)
             *largestBuffered = std::max(*largestBuffered, parser.Buffered());
         for (bool more = true; more;) {
@@ -203,7 +205,9 @@ void TestHTTPReplyParser::headerLinesEndAsTheStatusLineDoes_data()
     QTest::newRow("CR LF, other line ends in the body")
         << QByteArray("HTTP/1.1 200 OK\r\nX: a\r\n b : c\r\nContent-Length: 4\r\n\r\n\r\r\n\n") << "page:\r\r\n\n";
     QTest::newRow("LF, CR LF in the body") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 4\n\n\r\n\r\n") << "page:\r\n\r\n";
-    QTest::newRow("CR, LF in the body") << QByteArray("HTTP/1.1 200 OK\rContent-Length: 2\r\r\n\n") << "page:\n\n";
+    QTest::newRow("CR, LF in the body") << QByteArray("HTTP/1.1 200 OK\rContent-Length: 3\r\ra\n\n") << "page:a\n\n";
+    QTest::newRow("CR, the blank line's CR the last byte before the close")
+        << QByteArray("HTTP/1.1 200 OK\rX: 1\r\r") << "closed:";
     QTest::newRow("1xx in CR LF, then a reply in LF")
         << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\nContent-Length: 2\n\nok") << "page:ok";
 
@@ -218,6 +222,10 @@ void TestHTTPReplyParser::headerLinesEndAsTheStatusLineDoes_data()
     QTest::newRow("CR LF inside an LF header") << QByteArray("HTTP/1.1 200 OK\nX: a\r\nContent-Length: 3\n\nabc") << badHeader;
     QTest::newRow("LF inside a CR header") << QByteArray("HTTP/1.0 302 Found\rLocation: x\n\n") << badHeader;
     QTest::newRow("CR LF inside a CR header") << QByteArray("HTTP/1.1 200 OK\rX: a\r\nContent-Length: 3\r\rabc") << badHeader;
+    QTest::newRow("CR CR LF after a CR status line")
+        << QByteArray("HTTP/1.1 200 OK\r\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello") << badHeader;
+    QTest::newRow("CR header, LF after the blank line's CR")
+        << QByteArray("HTTP/1.1 200 OK\rContent-Length: 3\r\r\nab") << badHeader;
     QTest::newRow("blank before the colon")
         << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding : chunked\r\nContent-Length: 3\r\n\r\nabc") << badHeader;
     QTest::newRow("tab before the colon") << QByteArray("HTTP/1.1 200 OK\nContent-Length\t: 3\n\nabc") << badHeader;
@@ -290,6 +298,7 @@ void TestHTTPReplyParser::headerFieldsAndCode_data()
                                          << QStringList{};
     QTest::newRow("blank inside the name") << QByteArray("HTTP/1.1 200 OK\nContent Length: 3\n\n") << 0 << QStringList{};
     QTest::newRow("empty name") << QByteArray("HTTP/1.1 200 OK\n: v\n\n") << 0 << QStringList{};
+    QTest::newRow("CR CR LF") << QByteArray("HTTP/1.1 200 OK\r\r\nContent-Type: text/plain\r\n\r\n") << 0 << QStringList{};
 }
 
 void TestHTTPReplyParser::headerFieldsAndCode()

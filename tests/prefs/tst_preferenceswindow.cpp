@@ -609,27 +609,41 @@ private slots:
     }
 
     // Add and Change take only a value that the Constants menu reads whole;
-    // any other beeps and stays in its field to be put right.
+    // any other beeps and stays in its field to be put right. A value that
+    // reads whole with "." as its point is stored as typed; one read in the
+    // locale's own way is stored in that form, so that the menu gives the
+    // same number once the locale has changed.
     void constantValueIsTakenOnlyWhenItReadsWhole_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("en_US grouped") << "en_US" << "299,792,458" << true;
-        QTest::newRow("en_US comma decimals") << "en_US" << "3,5" << false;
-        QTest::newRow("de_DE comma decimals") << "de_DE" << "3,5" << true;
-        QTest::newRow("fr_FR no-break space") << "fr_FR" << "1\u00a0234,5" << true;
-        QTest::newRow("hi_IN groups of three") << "hi_IN" << "1,234,567" << false;
-        QTest::newRow("ar_EG own digits") << "ar_EG" << "٣٫١٤" << true;
-        QTest::newRow("de_CH apostrophe") << "de_CH" << "1'234.5" << true;
-        QTest::newRow("tr_TR trailing letters") << "tr_TR" << "3,5 kg" << false;
-        QTest::newRow("C letters") << "C" << "abc" << false;
+        QTest::addColumn<QString>("stored");  // empty: refused
+        QTest::addColumn<double>("number");
+        QTest::newRow("en_US grouped") << "en_US" << "299,792,458" << "299792458" << 299792458.0;
+        QTest::newRow("en_US comma decimals") << "en_US" << "3,5" << "" << 0.0;
+        QTest::newRow("en_US exponent as typed") << "en_US" << "6.02214199e+23" << "6.02214199e+23" << 6.02214199e+23;
+        QTest::newRow("de_DE comma decimals") << "de_DE" << "3,5" << "3.5" << 3.5;
+        QTest::newRow("de_DE twelve and a half") << "de_DE" << "12,500" << "12.5" << 12.5;
+        QTest::newRow("de_DE grouped with decimals") << "de_DE" << "-1.234,5" << "-1234.5" << -1234.5;
+        QTest::newRow("de_DE point form as typed") << "de_DE" << "1.50" << "1.50" << 1.5;
+        QTest::newRow("de_DE a tenth") << "de_DE" << "0,1" << "0.1" << 0.1;
+        QTest::newRow("fr_FR no-break space") << "fr_FR" << "1\u00a0234,5" << "1234.5" << 1234.5;
+        QTest::newRow("fr_FR comma exponent") << "fr_FR" << "6,673e-11" << "6.673e-11" << 6.673e-11;
+        QTest::newRow("hi_IN groups of three") << "hi_IN" << "1,234,567" << "" << 0.0;
+        QTest::newRow("ar_EG own digits") << "ar_EG" << "٣٫١٤" << "3.14" << 3.14;
+        QTest::newRow("ar_EG own group separator") << "ar_EG" << "١٬٢٣٤٫٥" << "1234.5" << 1234.5;
+        QTest::newRow("ar_EG point form as typed") << "ar_EG" << "2.50" << "2.50" << 2.5;
+        QTest::newRow("de_CH apostrophe") << "de_CH" << "1'234.5" << "1234.5" << 1234.5;
+        QTest::newRow("tr_TR trailing letters") << "tr_TR" << "3,5 kg" << "" << 0.0;
+        QTest::newRow("C letters") << "C" << "abc" << "" << 0.0;
     }
     void constantValueIsTakenOnlyWhenItReadsWhole()
     {
         QFETCH(QString, locale);
         QFETCH(QString, value);
-        QFETCH(bool, taken);
+        QFETCH(QString, stored);
+        QFETCH(double, number);
+        const bool taken = !stored.isEmpty();
         QLocale::setDefault(QLocale(locale));
         PreferencesWindow* window = customize();
 
@@ -640,6 +654,10 @@ private slots:
         QCOMPARE(window->ConstantsListBox->count(), taken ? 11 : 10);
         QCOMPARE(window->NewMenuItemValueEditField->text(), taken ? QString() : value);
         QCOMPARE(window->NewMenuItemNameEditField->text(), taken ? QString() : QString("Answer"));
+        if (taken) {
+            QCOMPARE(GlobalStuff::ConstantValue[10], stored);
+            QCOMPARE(window->ConstantValueEditField->text(), stored);
+        }
 
         window->ConstantsListBox->setCurrentRow(0);
         window->ConstantValueEditField->setFocus();
@@ -647,8 +665,25 @@ private slots:
         window->ConstantValueEditField->setText(value);
         click(window->ChangeValueButton);
         QCOMPARE(fake->beeps, taken ? 0 : 2);
-        QCOMPARE(GlobalStuff::ConstantValue[0], taken ? value : QString("6.02214199e+23"));
-        QCOMPARE(window->ConstantValueEditField->text(), value);
+        QCOMPARE(GlobalStuff::ConstantValue[0], taken ? stored : QString("6.02214199e+23"));
+        QCOMPARE(window->ConstantValueEditField->text(), taken ? stored : value);
+        if (!taken)
+            return;
+        window->ConstantsListBox->setCurrentRow(1);
+        window->ConstantsListBox->setCurrentRow(0);
+        QCOMPARE(window->ConstantValueEditField->text(), stored);
+
+        closePreferences();
+        for (const char* later : {"en_US", "C", "de_DE"}) {
+            QLocale::setDefault(QLocale(later));
+            App().MenuBar->EnableMenuItems();
+            for (int entry : {0, 10}) {
+                calc->Result = 0;
+                App().MenuBar->MenuConstant(entry)->trigger();
+                QVERIFY2(calc->Result == number, qPrintable(QString("%1, entry %2: %3").arg(later).arg(entry).arg(calc->Result)));
+            }
+        }
+        QCOMPARE(fake->beeps, 0);
     }
 
     void addingStopsAtTwoHundred()

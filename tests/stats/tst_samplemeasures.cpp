@@ -177,6 +177,10 @@ private slots:
         QTest::newRow("three quarters of the tiniest") << QList<double>{tiniest, tiniest, tiniest, 0}
                                                        << 1.5e-323 << tiniest;
         QTest::newRow("half the negative tiniest") << QList<double>{-tiniest, 0} << -tiniest << -0.0;
+        // The quotient's bits stop exactly halfway; only the division's
+        // remainder says the mean lies above it.
+        QTest::newRow("a mean just above halfway between two doubles")
+            << QList<double>{2, 2, 0x1p-51, tiniest} << 4.000000000000001 << 1.0000000000000002;
         QTest::newRow("1 between two that cancel") << QList<double>{1e16, 1, -1e16} << 1.0 << 0.3333333333333333;
         // Infinite values add up as the double arithmetic adds them.
         const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -12,6 +12,7 @@
 #include "support/FakePlatform.h"
 #include "support/TestWindows.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QRadioButton>
@@ -342,6 +343,10 @@ private slots:
         QCOMPARE(sheet->CalculatingText->text(), "Calculating...");
         QCOMPARE(sheet->CalculatingProgressBar->value(), 0);
         QCOMPARE(sheet->CalculatingProgressBar->maximum(), 100);
+        // A screen reader names the bar after its sheet.
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(sheet->CalculatingProgressBar);
+        QCOMPARE(bar->role(), QAccessible::ProgressBar);
+        QCOMPARE(bar->text(QAccessible::Name), QString("Calculating"));
         QTest::keyClick(sheet, Qt::Key_Escape);
         QVERIFY(sheet->isVisible());
         QVERIFY(!sheet->AbortRequested);
