@@ -299,7 +299,10 @@ void CalcMachine::ButtonChangeSignAction()
             if (EntryIsNegative && Result != 0)
                 Result = -Result;
         } else if (Result != 0) {
+            // The negated value replaces the one shown, as a function's result
+            // does, so the exponent key takes it whole.
             Result = -Result;
+            ClearDisplay2 = true;
         }
         UpdateDisplay();
     } else {
@@ -525,9 +528,10 @@ void CalcMachine::ButtonDeltaPercentAction()
 
 void CalcMachine::ButtonExpAction()
 {
-    if (ClearDisplay) {
+    if (ClearDisplay && !ClearDisplay2) {
         // Right after an operator or "=" the exponent belongs to a new number,
-        // whose mantissa is 1 until the user types otherwise.
+        // whose mantissa is 1 until the user types otherwise. A value that a
+        // key has put on the display since is taken whole, below.
         StringResult = QStringLiteral("1");
         EntryIsNegative = false;
         ClearDisplay = false;
@@ -543,8 +547,10 @@ void CalcMachine::ButtonExpAction()
         out.setDisplayText(ExponentMantissa);
     } else if (!UserIsTypingExponent) {
         // A value that was not typed (or an entry without a digit yet, which
-        // leaves the value shown standing) is taken whole.
+        // leaves the value shown standing) is taken whole. It is then the
+        // number being entered: a pending operation applies to it.
         TakeValueShown();
+        ClearDisplay = false;
     }
     Exponent = QString();
     ExponentIsNegative = false;
