@@ -97,6 +97,14 @@ void CalcMachine::ErrorHasOccurred(bool isError, const QString& message)
     out.showErrorState(isError, message);
 }
 
+void CalcMachine::DisplayMasksChanged()
+{
+    const bool typing = !ClearDisplay && !ClearDisplay2 && !StringResult.isEmpty();
+    if (ErrorShown || UserIsTypingExponent || typing)
+        return;
+    FormatResult(Result);
+}
+
 QString CalcMachine::TypedText() const
 {
     return EntryIsNegative ? QLatin1Char('-') + StringResult : StringResult;

@@ -100,6 +100,10 @@ public:
     // the whole formatted text.
     QString FormatResult(double value);
     void ErrorHasOccurred(bool isError, const QString& message);
+    // The display's masks have changed: a finished value is shown again
+    // through them. An error keeps its text, and an entry being typed its own
+    // digits and exponent; the masks apply from the next value shown.
+    void DisplayMasksChanged();
 
     // ---- Entry and pending operations -----------------------------------
     void KeyType(int digit);
