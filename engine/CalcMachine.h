@@ -26,11 +26,11 @@ public:
     virtual DisplayMasks displayMasks() = 0;
 
     // The two labels of the display: the mantissa (or the typed entry, or
-    // "Error.") and the exponent part beside it.
+    // "Error.") and the exponent part beside it. They are set together, so
+    // that the display changes, and is read out, once.
     virtual QString displayText() = 0;
-    virtual void setDisplayText(const QString& text) = 0;
     virtual QString exponentText() = 0;
-    virtual void setExponentText(const QString& text) = 0;
+    virtual void setDisplay(const QString& text, const QString& exponent) = 0;
 
     // Enters (with the message shown under the display) or leaves the error
     // state, in which the keys other than "C" and MORE/LESS are disabled.
@@ -180,9 +180,10 @@ private:
     void ShowSplit(const QString& text);
     // The typed entry with its sign, as the display shows it while typing.
     QString TypedText() const;
-    // Shows the typed exponent (added to the value's own) and makes Result the
-    // number that the mantissa taken and that exponent write.
-    void ShowExponentEntry();
+    // Shows the typed exponent (added to the value's own) beside the digits
+    // and makes Result the number that the mantissa taken and that exponent
+    // write.
+    void ShowExponentEntry(const QString& digits);
     // Takes the value shown as the mantissa of the exponent being typed.
     void TakeValueShown();
 

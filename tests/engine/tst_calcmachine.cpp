@@ -16,9 +16,12 @@ class Recorder : public CalcMachineOutput {
 public:
     DisplayMasks displayMasks() override { return masks; }
     QString displayText() override { return display; }
-    void setDisplayText(const QString& text) override { display = text; }
     QString exponentText() override { return exponent; }
-    void setExponentText(const QString& text) override { exponent = text; }
+    void setDisplay(const QString& text, const QString& exponentPart) override
+    {
+        display = text;
+        exponent = exponentPart;
+    }
     void showErrorState(bool isError, const QString& text) override
     {
         errorShown = isError;
