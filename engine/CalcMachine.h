@@ -73,8 +73,10 @@ public:
     // An operator or "=" was just pressed: the next digit starts a new entry and
     // no pending operation but a percentage is completed.
     bool ClearDisplay = false;
-    // A function's result, a percentage or an entered value is shown: the next
-    // digit starts a new entry, pending operations still apply.
+    // A value that a key put on the display is shown (a function's result, ±
+    // on a result, a percentage, an entered value): the next digit starts a
+    // new entry, pending operations still apply, and the exponent key takes
+    // the value whole.
     bool ClearDisplay2 = false;
     bool UserIsTypingExponent = false;
     QString Exponent;      // at most 3 digits; the sign is the first character of the exponent label
