@@ -117,7 +117,8 @@ void CalcWindow::ConversionUpdateNowButton_Action()
 bool CalcWindow::ConversionResult_MouseDown(int x, int y)
 {
     const QString text = ConversionResult->text();
-    if (text.isEmpty())
+    // In the error state only C acts.
+    if (text.isEmpty() || ErrorStateShown())
         return false;
     Result = UnitConversion::ReadResultText(text);
     UpdateDisplay();

@@ -78,23 +78,28 @@ QString CalcMachine::FormatResult(double value)
 void CalcMachine::ShowSplit(const QString& text)
 {
     const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
-    if (e >= 0) {
-        out.setDisplayText(text.left(e));
-        out.setExponentText(text.mid(e + 1));
-    } else {
-        out.setDisplayText(text);
-        out.setExponentText(QString());
-    }
+    if (e >= 0)
+        out.setDisplay(text.left(e), text.mid(e + 1));
+    else
+        out.setDisplay(text, QString());
 }
 
 void CalcMachine::ErrorHasOccurred(bool isError, const QString& message)
 {
     if (isError) {
         out.playSound(KeySound::Error);
-        out.setDisplayText(QStringLiteral("Error."));
+        out.setDisplay(QStringLiteral("Error."), out.exponentText());
     }
     ErrorShown = isError;
     out.showErrorState(isError, message);
+}
+
+void CalcMachine::DisplayMasksChanged()
+{
+    const bool typing = !ClearDisplay && !ClearDisplay2 && !StringResult.isEmpty();
+    if (ErrorShown || UserIsTypingExponent || typing)
+        return;
+    FormatResult(Result);
 }
 
 QString CalcMachine::TypedText() const
@@ -102,7 +107,7 @@ QString CalcMachine::TypedText() const
     return EntryIsNegative ? QLatin1Char('-') + StringResult : StringResult;
 }
 
-void CalcMachine::ShowExponentEntry()
+void CalcMachine::ShowExponentEntry(const QString& digits)
 {
     const QChar sign = ExponentIsNegative ? QLatin1Char('-') : QLatin1Char('+');
     QString label = sign + Exponent;
@@ -113,7 +118,7 @@ void CalcMachine::ShowExponentEntry()
         const int sum = ShownExponent + (ExponentIsNegative ? -typed : typed);
         label = (sum < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QString::number(std::abs(sum));
     }
-    out.setExponentText(label);
+    out.setDisplay(digits, label);
     // A value that is not finite has no digits to scale: the error it shows stays.
     if (!ExponentMantissa.isEmpty())
         Result = NumberText::WithExponent(ExponentMantissa, label) + 0.0;  // no negative zero
@@ -138,7 +143,7 @@ void CalcMachine::KeyType(int digit)
     if (UserIsTypingExponent) {
         Exponent = (Exponent + digitText).left(3);
         ExponentIsNegative = false;
-        ShowExponentEntry();
+        ShowExponentEntry(out.displayText());
     } else {
         if (ClearDisplay || ClearDisplay2) {
             StringResult = digitText;
@@ -146,10 +151,9 @@ void CalcMachine::KeyType(int digit)
         } else if (StringResult.size() < 12) {
             StringResult += digitText;
         }
-        out.setDisplayText(TypedText());
         // The typed mantissa is the whole value: an exponent left from the
         // value shown before would make the display read another number.
-        out.setExponentText(QString());
+        out.setDisplay(TypedText(), QString());
         Result = NumberText::CDbl(StringResult);
         if (EntryIsNegative)
             Result = -Result;
@@ -299,7 +303,10 @@ void CalcMachine::ButtonChangeSignAction()
             if (EntryIsNegative && Result != 0)
                 Result = -Result;
         } else if (Result != 0) {
+            // The negated value replaces the one shown, as a function's result
+            // does, so the exponent key takes it whole.
             Result = -Result;
+            ClearDisplay2 = true;
         }
         UpdateDisplay();
     } else {
@@ -307,7 +314,7 @@ void CalcMachine::ButtonChangeSignAction()
         // label's (Sci may have emptied it).
         ExponentIsNegative = ShownExponent == 0 ? out.exponentText().startsWith(QLatin1Char('+'))
                                                 : !ExponentIsNegative;
-        ShowExponentEntry();
+        ShowExponentEntry(out.displayText());
     }
     out.playSound(KeySound::Number);
     out.speakButton(QStringLiteral("Change sign"));
@@ -525,9 +532,10 @@ void CalcMachine::ButtonDeltaPercentAction()
 
 void CalcMachine::ButtonExpAction()
 {
-    if (ClearDisplay) {
+    if (ClearDisplay && !ClearDisplay2) {
         // Right after an operator or "=" the exponent belongs to a new number,
-        // whose mantissa is 1 until the user types otherwise.
+        // whose mantissa is 1 until the user types otherwise. A value that a
+        // key has put on the display since is taken whole, below.
         StringResult = QStringLiteral("1");
         EntryIsNegative = false;
         ClearDisplay = false;
@@ -535,20 +543,23 @@ void CalcMachine::ButtonExpAction()
     }
     const bool typing = !ClearDisplay2
         && std::any_of(StringResult.begin(), StringResult.end(), [](QChar c) { return c.isDigit(); });
+    // ±, "." and CE rewrite the display through the masks; a typed entry
+    // keeps every digit typed, and shows them again.
+    QString digits = out.displayText();
     if (typing) {
-        // ±, "." and CE rewrite the display through the masks; the entry
-        // keeps every digit typed.
         ExponentMantissa = TypedText();
         ShownExponent = 0;
-        out.setDisplayText(ExponentMantissa);
+        digits = ExponentMantissa;
     } else if (!UserIsTypingExponent) {
         // A value that was not typed (or an entry without a digit yet, which
-        // leaves the value shown standing) is taken whole.
+        // leaves the value shown standing) is taken whole. It is then the
+        // number being entered: a pending operation applies to it.
         TakeValueShown();
+        ClearDisplay = false;
     }
     Exponent = QString();
     ExponentIsNegative = false;
-    ShowExponentEntry();
+    ShowExponentEntry(digits);
     UserIsTypingExponent = true;
     out.playSound(KeySound::Calculation);
     out.speakButton(QStringLiteral("Exponent"));
@@ -560,8 +571,7 @@ void CalcMachine::ButtonSciNotationAction()
     bool changed = false;
     if (!out.exponentText().isEmpty()) {
         if (std::fabs(Result) < 10000000000000.0) {
-            out.setDisplayText(NumberText::Format(Result, masks.noExponentFormat).left(14));
-            out.setExponentText(QString());
+            out.setDisplay(NumberText::Format(Result, masks.noExponentFormat).left(14), QString());
             changed = true;
         }
     } else {

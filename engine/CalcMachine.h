@@ -26,11 +26,11 @@ public:
     virtual DisplayMasks displayMasks() = 0;
 
     // The two labels of the display: the mantissa (or the typed entry, or
-    // "Error.") and the exponent part beside it.
+    // "Error.") and the exponent part beside it. They are set together, so
+    // that the display changes, and is read out, once.
     virtual QString displayText() = 0;
-    virtual void setDisplayText(const QString& text) = 0;
     virtual QString exponentText() = 0;
-    virtual void setExponentText(const QString& text) = 0;
+    virtual void setDisplay(const QString& text, const QString& exponent) = 0;
 
     // Enters (with the message shown under the display) or leaves the error
     // state, in which the keys other than "C" and MORE/LESS are disabled.
@@ -73,8 +73,10 @@ public:
     // An operator or "=" was just pressed: the next digit starts a new entry and
     // no pending operation but a percentage is completed.
     bool ClearDisplay = false;
-    // A function's result, a percentage or an entered value is shown: the next
-    // digit starts a new entry, pending operations still apply.
+    // A value that a key put on the display is shown (a function's result, ±
+    // on a result, a percentage, an entered value): the next digit starts a
+    // new entry, pending operations still apply, and the exponent key takes
+    // the value whole.
     bool ClearDisplay2 = false;
     bool UserIsTypingExponent = false;
     QString Exponent;      // at most 3 digits; the sign is the first character of the exponent label
@@ -100,6 +102,10 @@ public:
     // the whole formatted text.
     QString FormatResult(double value);
     void ErrorHasOccurred(bool isError, const QString& message);
+    // The display's masks have changed: a finished value is shown again
+    // through them. An error keeps its text, and an entry being typed its own
+    // digits and exponent; the masks apply from the next value shown.
+    void DisplayMasksChanged();
 
     // ---- Entry and pending operations -----------------------------------
     void KeyType(int digit);
@@ -176,9 +182,10 @@ private:
     void ShowSplit(const QString& text);
     // The typed entry with its sign, as the display shows it while typing.
     QString TypedText() const;
-    // Shows the typed exponent (added to the value's own) and makes Result the
-    // number that the mantissa taken and that exponent write.
-    void ShowExponentEntry();
+    // Shows the typed exponent (added to the value's own) beside the digits
+    // and makes Result the number that the mantissa taken and that exponent
+    // write.
+    void ShowExponentEntry(const QString& digits);
     // Takes the value shown as the mantissa of the exponent being typed.
     void TakeValueShown();
 

@@ -108,6 +108,9 @@ void CalcWindow::FunctionPopUp_Change()
 
 bool CalcWindow::ExpressionResult_MouseDown(int x, int y)
 {
+    // In the error state only C acts.
+    if (ErrorStateShown())
+        return false;
     // Only a number is taken over: neither "Parentheses don't match" nor an
     // "INF" or "NAN" result becomes a value of the calculator.
     const QString text = ExpressionResult->text();

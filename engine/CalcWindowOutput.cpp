@@ -26,6 +26,24 @@ const char* const CalcWindowOutput::ErrorStateControls[59] = {
     "ConversionUpdateNowButton", "TrigGroupBox", "TrigGroupBoxLabel",
 };
 
+namespace {
+
+// A screen reader hears of every name set, the same name set again too, and
+// of every text set on a label without a name of its own, which it reads by
+// its text. So each is set only when it changes, and a name that a label is
+// to have before its text, so that a change is heard once.
+void showNamed(QLabel* label, const QString& text, const QString& name)
+{
+    if (!name.isEmpty() && label->accessibleName() != name)
+        label->setAccessibleName(name);
+    if (label->text() != text)
+        label->setText(text);
+    if (name.isEmpty() && !label->accessibleName().isEmpty())
+        label->setAccessibleName(QString());
+}
+
+}
+
 DisplayMasks CalcWindowOutput::displayMasks()
 {
     return {GlobalStuff::NoExponentFormat, GlobalStuff::ExponentFormat, GlobalStuff::SmallPositiveNumber,
@@ -37,33 +55,20 @@ QString CalcWindowOutput::displayText()
     return w.Display->text();
 }
 
-void CalcWindowOutput::setDisplayText(const QString& text)
-{
-    w.Display->setText(text);
-    nameDisplay();
-    // Shown at once, also inside a handler that keeps the event loop waiting.
-    w.Display->repaint();
-}
-
 QString CalcWindowOutput::exponentText()
 {
     return w.ExponentText->text();
 }
 
-void CalcWindowOutput::setExponentText(const QString& text)
-{
-    w.ExponentText->setText(text);
-    nameDisplay();
-}
-
-void CalcWindowOutput::nameDisplay()
+void CalcWindowOutput::setDisplay(const QString& text, const QString& exponent)
 {
     // The exponent is drawn apart, above the digits; read on its own, the
-    // display would tell another number.
-    const QString exponent = w.ExponentText->text();
-    const QString mantissa = w.Display->text();
-    w.Display->setAccessibleName(NumberText::WrittenWithExponent(mantissa, exponent));
-    w.ExponentText->setAccessibleName(exponent.isEmpty() ? QString() : QStringLiteral("Exponent ") + exponent);
+    // display would tell another number: screen readers get it whole
+    // ("9.9999998e+15").
+    showNamed(w.Display, text, NumberText::WrittenWithExponent(text, exponent));
+    showNamed(w.ExponentText, exponent, exponent.isEmpty() ? QString() : QStringLiteral("Exponent ") + exponent);
+    // Shown at once, also inside a handler that keeps the event loop waiting.
+    w.Display->repaint();
 }
 
 void CalcWindowOutput::showErrorState(bool isError, const QString& message)

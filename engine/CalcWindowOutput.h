@@ -12,9 +12,8 @@ public:
 
     DisplayMasks displayMasks() override;
     QString displayText() override;
-    void setDisplayText(const QString& text) override;
     QString exponentText() override;
-    void setExponentText(const QString& text) override;
+    void setDisplay(const QString& text, const QString& exponent) override;
     void showErrorState(bool isError, const QString& message) override;
     void writeToTape(const QString& lines) override;
     void playSound(KeySound sound) override;
@@ -28,9 +27,5 @@ public:
     static const char* const ErrorStateControls[59];
 
 private:
-    // Gives screen readers the display's number whole, its exponent included
-    // ("9.9999998e+15"), after either text has been set.
-    void nameDisplay();
-
     CalcWindow& w;
 };

@@ -1,6 +1,6 @@
 // The General page: help tags, keeping the display value and the memory
-// banks, the number of decimals (which reformats the main display at once)
-// and the memory buttons of simple mode.
+// banks, the number of decimals (a change reformats a finished value on the
+// main display at once) and the memory buttons of simple mode.
 #include "prefs/PreferencesWindow.h"
 
 #include "app/GlobalStuff.h"
@@ -26,6 +26,20 @@ QToolButton* arrow(QWidget* parent, const char* name, Qt::ArrowType type, int to
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(false);
     return button;
+}
+
+// The field's text change rebuilds the masks; a finished value on the
+// calculator's display is then shown through them. Nothing is redrawn when
+// the number stays, at a bound.
+void stepDecimals(QLineEdit* field, int step)
+{
+    const int before = GlobalStuff::NumberOfDecimals;
+    GlobalStuff::NumberOfDecimals = PreferencesSettings::StepDecimals(before, step);
+    field->setText(NumberText::Str(GlobalStuff::NumberOfDecimals));
+    if (GlobalStuff::NumberOfDecimals == before)
+        return;
+    if (CalcWindow* calc = CalcWindow::existing())
+        calc->machine.DisplayMasksChanged();
 }
 
 }
@@ -84,19 +98,15 @@ void PreferencesWindow::OpenGeneralPage()
 
 void PreferencesWindow::DecimalsUpDownArrows_Up()
 {
-    GlobalStuff::NumberOfDecimals = PreferencesSettings::StepDecimals(GlobalStuff::NumberOfDecimals, +1);
-    NumberOfDecimalsEditField->setText(NumberText::Str(GlobalStuff::NumberOfDecimals));
+    stepDecimals(NumberOfDecimalsEditField, +1);
 }
 
 void PreferencesWindow::DecimalsUpDownArrows_Down()
 {
-    GlobalStuff::NumberOfDecimals = PreferencesSettings::StepDecimals(GlobalStuff::NumberOfDecimals, -1);
-    NumberOfDecimalsEditField->setText(NumberText::Str(GlobalStuff::NumberOfDecimals));
+    stepDecimals(NumberOfDecimalsEditField, -1);
 }
 
 void PreferencesWindow::NumberOfDecimalsEditField_TextChange()
 {
     GlobalStuff::RebuildDisplayFormats();
-    if (CalcWindow* calc = CalcWindow::existing())
-        calc->FormatResult(calc->Result);
 }

@@ -193,6 +193,8 @@ void CalcWindow::PermutationsButtonAction()
     WriteToTape(TapeLine::Line(Result, QStringLiteral("P(n,k)")));
     Stored2 = Result;
     ClearDisplay = true;
+    // Like an operator, it takes the value shown as its operand.
+    ClearDisplay2 = false;
     Calculation2 = QStringLiteral("Pnk");
     UserIsTypingExponent = false;
     SpeakButton(QStringLiteral("Permutations"));
@@ -204,6 +206,8 @@ void CalcWindow::CombinationsButtonAction()
     WriteToTape(TapeLine::Line(Result, QStringLiteral("C(n,k)")));
     Stored2 = Result;
     ClearDisplay = true;
+    // Like an operator, it takes the value shown as its operand.
+    ClearDisplay2 = false;
     Calculation2 = QStringLiteral("Cnk");
     UserIsTypingExponent = false;
     SpeakButton(QStringLiteral("Combinations"));

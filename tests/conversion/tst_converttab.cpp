@@ -15,6 +15,7 @@
 #include "support/TestWindows.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,7 +79,7 @@ class TestConvertTab : public QObject {
         choose(window->ConversionToPopup, to);
     }
 
-    // Clicks keypad keys written as characters: digits, ".", "+", "=", "C".
+    // Clicks keypad keys written as characters: digits, ".", "+", "÷", "=", "C".
     void clickKeys(const QString& keys)
     {
         for (QChar c : keys) {
@@ -93,6 +94,8 @@ class TestConvertTab : public QObject {
                 key = window->ButtonEqual;
             else if (c == u'C')
                 key = window->ButtonClear;
+            else if (c == u'÷')
+                key = window->ButtonDivide;
             QVERIFY2(key, qPrintable(QString("no key for ") + c));
             QTest::mouseClick(key, Qt::LeftButton);
         }
@@ -475,6 +478,45 @@ private slots:
         QVERIFY(std::isinf(window->Result));
         QCOMPARE(window->MessageText->text(), "Error: Overflow.");
         QVERIFY(window->ErrorStateShown());
+    }
+
+    // In the error state only C acts: the result is taken by none of the
+    // box's roads until then.
+    void theResultWaitsForCInTheErrorState_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("click") << "click";
+        QTest::newRow("Space") << "Space";
+        QTest::newRow("screen reader's press") << "press";
+    }
+    void theResultWaitsForCInTheErrorState()
+    {
+        QFETCH(QString, road);
+        const auto take = [this, &road] {
+            if (road == "click") {
+                clickResult();
+            } else if (road == "Space") {
+                window->ConversionResult->setFocus();
+                QTest::keyClick(window->ConversionResult, Qt::Key_Space);
+            } else {
+                QAccessible::queryAccessibleInterface(window->ConversionResult)
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
+                QCoreApplication::processEvents();
+            }
+        };
+        chooseUnits("Distance/Length", "Yards", "Meters");
+        clickKeys("C4");
+        convert();
+        clickKeys("C1÷0=");
+        take();
+        QCOMPARE(window->Display->text(), "Error.");
+        QVERIFY(std::isinf(window->Result));
+        QVERIFY(window->ErrorStateShown());
+        clickKeys("C");
+        take();
+        QCOMPARE(window->Display->text(), "3.6576");
+        QCOMPARE(window->Result, 3.6576);
     }
 
     void aResultIsShownAndTakenInTheUsersLocale()

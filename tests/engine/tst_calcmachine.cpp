@@ -16,9 +16,12 @@ class Recorder : public CalcMachineOutput {
 public:
     DisplayMasks displayMasks() override { return masks; }
     QString displayText() override { return display; }
-    void setDisplayText(const QString& text) override { display = text; }
     QString exponentText() override { return exponent; }
-    void setExponentText(const QString& text) override { exponent = text; }
+    void setDisplay(const QString& text, const QString& exponentPart) override
+    {
+        display = text;
+        exponent = exponentPart;
+    }
     void showErrorState(bool isError, const QString& text) override
     {
         errorShown = isError;
@@ -307,6 +310,7 @@ private slots:
         QTest::newRow("CE after √ clears: 12 √ CE") << "1 2 √ CE" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
         QTest::newRow("CE after √ keeps the pending addition") << "5 + 9 √ CE 2 =" << "7." << "" << 7.0 << 0.0 << ""
                                                               << AnyTape;
+        QTest::newRow("CE after ± on a result clears") << "1 6 = ± CE" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
         QTest::newRow("CE after π clears") << "5 + π CE =" << "5." << "" << 5.0 << 0.0 << "" << AnyTape;
         QTest::newRow("CE after rand clears") << "rand CE" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
         QTest::newRow("CE after sin clears") << "1 sin CE" << "0." << "" << 0.0 << 0.0 << "" << AnyTape;
@@ -393,6 +397,8 @@ private slots:
                                                           << AnyTape;
         QTest::newRow("Exp after = starts at 1") << "2 + 3 = Exp 2" << "1" << "+2" << 100.0 << 0.0 << ""
                                                 << AnyTape;
+        QTest::newRow("Exp after = and √ takes the root: 16 = √ Exp 1") << "1 6 = √ Exp 1" << "4." << "+1" << 40.0
+                                                                    << 0.0 << "" << AnyTape;
         QTest::newRow("Exp after a result with exponent keeps it")
             << "1 Exp 4 0 √ Exp" << "1." << "+20" << 1e20 << 0.0 << "" << AnyTape;
         QTest::newRow("Sci shows the exponent form") << "5 Sci" << "5." << "+0" << 5.0 << 0.0 << "" << QStringList{};
@@ -498,6 +504,79 @@ private slots:
         QFETCH(QStringList, tape);
         if (tape != AnyTape)
             QCOMPARE(out.tape, tape);
+    }
+
+    // A value that a key put on the display (a function of the value shown,
+    // ± on a result, Sci) is taken whole by the exponent key, after "=" as
+    // after an operator, and scaled with one rounding. Values: Python
+    // float(Fraction(v) * 10**d), v the double the key gives, and a plus that
+    // in the "+" form.
+    void expScalesTheValueAKeyPutOnTheDisplay_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("result");
+        struct Row {
+            const char* a;
+            const char* key;
+            int d;
+            double afterEqual;  // a = key Exp d =
+            double afterPlus;   // a + key Exp d =
+        };
+        static const Row rows[] = {
+            {"2", "√", 1, 14.142135623730951, 16.14213562373095},
+            {"1 6", "√", 1, 40.0, 56.0},
+            {"2", "∛", 2, 125.99210498948734, 127.99210498948734},
+            {"2 . 5", "x²", 1, 62.5, 65.0},
+            {"1 Exp 1 5", "x²", 2, 1e+32, 1e+32},
+            {"1 . 1", "x³", 2, 133.10000000000005, 134.20000000000005},
+            {"3", "1/x", 1, 3.333333333333333, 6.333333333333333},
+            {"3 Exp 9", "1/x", 2, 3.3333333333333334e-08, 3000000000.0},
+            {"2", "ln", 1, 6.931471805599453, 8.931471805599454},
+            {"2", "log", 3, 301.0299956639812, 303.0299956639812},
+            {". 5", "10^x", 1, 31.622776601683796, 32.122776601683796},
+            {"1", "e^x", 2, 271.8281828459045, 272.8281828459045},
+            {"2 . 5", "round", 1, 30.0, 32.5},
+            {"2 . 5", "down", 1, 20.0, 22.5},
+            {"2 . 1", "up", 1, 30.0, 32.1},
+            {"1 6", "±", 1, -160.0, -144.0},
+            {"1 6", "Sci", 1, 160.0, 176.0},
+            {"Rad 1", "sin", 1, 8.414709848078965, 9.414709848078965},
+            {"Rad 1", "cos", 1, 5.403023058681398, 6.403023058681398},
+            {"Rad 1", "tan", 1, 15.574077246549024, 16.574077246549024},
+            {"Rad . 5", "asin", 1, 5.23598775598299, 5.73598775598299},
+            {"Rad . 5", "acos", 1, 10.47197551196598, 10.97197551196598},
+            {"Rad 1", "atan", 1, 7.853981633974483, 8.853981633974483},
+            {"Deg 1 0", "sin", 1, 1.7364817766693035, 11.736481776669304},
+            {"Deg 1 0", "cos", 1, 9.84807753012208, 19.84807753012208},
+            {"Deg 1 0", "tan", 1, 1.76326980708465, 11.76326980708465},
+            {"Deg . 5", "asin", 1, 300.00000000000006, 300.50000000000006},
+            {"Deg . 5", "acos", 1, 600.0000000000001, 600.5000000000001},
+            {"Deg 1", "atan", 1, 450.0, 451.0},
+            {"1", "sinh", 1, 11.752011936438013, 12.752011936438013},
+            {"1", "cosh", 1, 15.430806348152437, 16.430806348152437},
+            {". 5", "tanh", 1, 4.6211715726000975, 5.1211715726000975},
+            {"1", "asinh", 1, 8.81373587019543, 9.81373587019543},
+            {"2", "acosh", 1, 13.169578969248166, 15.169578969248166},
+            {". 5", "atanh", 1, 5.493061443340547, 5.993061443340547},
+        };
+        for (const Row& row : rows) {
+            for (const char* between : {"=", "+"}) {
+                const QString keys = QStringLiteral("%1 %2 %3 Exp %4 =")
+                                         .arg(QString::fromUtf8(row.a), QLatin1String(between),
+                                              QString::fromUtf8(row.key), QString::number(row.d));
+                QTest::newRow(qPrintable(keys)) << keys << (*between == '=' ? row.afterEqual : row.afterPlus);
+            }
+        }
+    }
+    void expScalesTheValueAKeyPutOnTheDisplay()
+    {
+        QFETCH(QString, keys);
+        QFETCH(double, result);
+        Recorder out;
+        CalcMachine m(out);
+        Press(m, keys);
+        QVERIFY2(m.Result == result, qPrintable(QString::number(m.Result, 'g', 17)));
+        QVERIFY(!out.errorShown);
     }
 
     // The order of a key's steps shows: what is spoken first, which sound.

@@ -50,14 +50,16 @@ class TestCalcWindowKeys : public QObject {
 
     // Clicks the keypad keys written as characters: digits, + - x ÷ = . ± %,
     // C for clear and E for clear entry; of the Math tab, √ and X for Exp;
-    // M for M- and R for MR, each followed by the digit of the bank's row.
+    // of the Stats tab, ! for n! and K for C(n,k); M for M- and R for MR,
+    // each followed by the digit of the bank's row.
     void clickKeys(const QString& keys)
     {
         const std::pair<QChar, CalcBevelButton*> named[] = {
             {u'+', window->ButtonPlus},     {u'-', window->ButtonMinus},      {u'x', window->ButtonTimes},
             {u'÷', window->ButtonDivide},   {u'=', window->ButtonEqual},      {u'.', window->ButtonDecimal},
             {u'±', window->ButtonChangeSign}, {u'%', window->ButtonPercent}, {u'C', window->ButtonClear},
-            {u'E', window->ButtonClearEntry}, {u'√', window->ButtonSquareRoot}, {u'X', window->ButtonExp}};
+            {u'E', window->ButtonClearEntry}, {u'√', window->ButtonSquareRoot}, {u'X', window->ButtonExp},
+            {u'!', window->ButtonFactorial}, {u'K', window->CombinationsButton}};
         CalcBevelButton* const digits[] = {window->Button0, window->Button1, window->Button2, window->Button3,
                                            window->Button4, window->Button5, window->Button6, window->Button7,
                                            window->Button8, window->Button9};
@@ -159,6 +161,9 @@ private slots:
         QTest::newRow("0 Exp 999 =") << "0X999=" << "0." << "" << 0.0;
         QTest::newRow("123456789012 ± Exp 2") << "123456789012±X2" << "-123456789012" << "+2" << -12345678901200.0;
         QTest::newRow("2 √ Exp 2") << "2√X2" << "1.41421356" << "+2" << 141.4213562373095;
+        QTest::newRow("5 = n! Exp 1 = takes the factorial") << "5=!X1=" << "1200." << "" << 1200.0;
+        QTest::newRow("5 + n! Exp 1 = takes the factorial") << "5+!X1=" << "1205." << "" << 1205.0;
+        QTest::newRow("Exp after C(n,k) starts at 1") << "400√KX1=" << "184756." << "" << 184756.0;
     }
     void clickedKeysShowInTheDisplay()
     {

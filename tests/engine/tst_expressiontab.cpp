@@ -3,6 +3,7 @@
 #include "support/FakePlatform.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -198,6 +199,44 @@ private slots:
             window->Button3Action();
             QCOMPARE(window->Result, 3.0);
         }
+    }
+
+    // In the error state only C acts: the result is taken by none of the
+    // box's roads until then.
+    void theResultWaitsForCInTheErrorState_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("click") << "click";
+        QTest::newRow("Space") << "Space";
+        QTest::newRow("screen reader's press") << "press";
+    }
+    void theResultWaitsForCInTheErrorState()
+    {
+        QFETCH(QString, road);
+        const auto take = [this, &road] {
+            if (road == "click") {
+                QTest::mouseClick(result, Qt::LeftButton);
+            } else if (road == "Space") {
+                result->setFocus();
+                QTest::keyClick(result, Qt::Key_Space);
+            } else {
+                QAccessible::queryAccessibleInterface(result)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+                QCoreApplication::processEvents();
+            }
+        };
+        for (QPushButton* key : {window->Button1, window->ButtonDivide, window->Button0, window->ButtonEqual})
+            QTest::mouseClick(key, Qt::LeftButton);
+        clickField();
+        QTest::keyClicks(field, "2+3");
+        take();
+        QCOMPARE(window->Display->text(), QStringLiteral("Error."));
+        QVERIFY(std::isinf(window->Result));
+        QVERIFY(window->ErrorStateShown());
+        QTest::mouseClick(window->ButtonClear, Qt::LeftButton);
+        take();
+        QCOMPARE(window->Display->text(), QStringLiteral("5."));
+        QCOMPARE(window->Result, 5.0);
     }
 
     // The expression library refuses 20,000 bytes of UTF-8 text or more: the

@@ -10,6 +10,9 @@
 
 #include <QAccessible>
 #include <QMultiHash>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -47,6 +50,35 @@ bool holdsControls(QAccessible::Role role)
     return role != QAccessible::ComboBox && role != QAccessible::List && role != QAccessible::Table
         && role != QAccessible::MenuItem;
 }
+
+// A listening screen reader: while it lives the platform's accessibility is
+// on, as a reader's arrival turns it on, and the name events that the reader
+// would receive are counted per object.
+class NameEventListener {
+public:
+    NameEventListener()
+    {
+        events.clear();
+        previous = QAccessible::installUpdateHandler(count);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~NameEventListener()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(previous);
+    }
+    static int Count(const QObject* object) { return events.value(object); }
+    static void Clear() { events.clear(); }
+
+private:
+    static void count(QAccessibleEvent* event)
+    {
+        if (event->type() == QAccessible::NameChanged)
+            ++events[event->object()];
+    }
+    static inline QHash<const QObject*, int> events;
+    QAccessible::UpdateHandler previous = nullptr;
+};
 
 QString describe(QAccessibleInterface* control)
 {
@@ -194,6 +226,7 @@ private slots:
         QTest::newRow("exponent being typed") << "2e5" << "2e+5" << "Exponent +5";
         QTest::newRow("digit typed after an exponent") << "99999999*99999999=7" << "7" << "";
         QTest::newRow("no exponent") << "12.5" << "12.5" << "";
+        QTest::newRow("error") << "1/0=" << "Error." << "";
     }
     void theDisplayReadsAsTheWholeNumberItShows()
     {
@@ -202,6 +235,46 @@ private slots:
             QTest::keyClick(window.get(), key.toLatin1());
         QTEST(QAccessible::queryAccessibleInterface(window->Display)->text(QAccessible::Name), "name");
         QTEST(QAccessible::queryAccessibleInterface(window->ExponentText)->text(QAccessible::Name), "exponent");
+    }
+
+    // A screen reader hears each change of the display once: a key that
+    // changes what the display or the exponent label reads sends one name
+    // event for it, and none when what it reads stays.
+    void theDisplayIsRenamedOncePerChange_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("digits") << "1234567890";
+        QTest::newRow("operators and results") << "12+3==*2=";
+        QTest::newRow("exponent entry") << "2e57=";
+        QTest::newRow("result with an exponent, then a digit") << "99999999*99999999=7";
+        QTest::newRow("error") << "1/0=";
+    }
+    void theDisplayIsRenamedOncePerChange()
+    {
+        QFETCH(QString, keys);
+        const NameEventListener listener;
+        const auto nameOf = [](QWidget* label) {
+            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        };
+        QStringList problems;
+        for (QChar key : keys) {
+            const QString display = nameOf(window->Display);
+            const QString exponent = nameOf(window->ExponentText);
+            NameEventListener::Clear();
+            QTest::keyClick(window.get(), key.toLatin1());
+            const auto expect = [&](QWidget* label, const QString& before) {
+                const int events = NameEventListener::Count(label);
+                const QString now = nameOf(label);
+                if (events != (now != before ? 1 : 0))
+                    problems << QStringLiteral("%1 after %2: %3 events, \"%4\" to \"%5\"")
+                                    .arg(label->objectName(), key)
+                                    .arg(events)
+                                    .arg(before, now);
+            };
+            expect(window->Display, display);
+            expect(window->ExponentText, exponent);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     void memoryIndicatorsNameTheirBank_data()

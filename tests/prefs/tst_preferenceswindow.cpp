@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -462,6 +463,58 @@ private slots:
         PreferencesWindow* window = preferences();
         click(window->DecimalsUpArrow);
         QCOMPARE(calc->Display->text(), QString("0.333333333"));
+    }
+
+    // A change of decimals redraws a finished value only: an error keeps its
+    // text, an entry its own digits and exponent, and the new decimals show
+    // from the next value. Opening the window changes nothing shown.
+    void decimalsRedrawOnlyAFinishedValue_data()
+    {
+        QTest::addColumn<QString>("before");  // typed on the calculator
+        QTest::addColumn<int>("step");        // the arrow clicked; 0: the window only opened
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("exponent");
+        QTest::addColumn<double>("result");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("exponent entry, window opened") << "12e3" << 0 << "4" << "12" << "+34" << 1.2e35;
+        QTest::newRow("exponent entry, window opened, then =") << "12e3" << 0 << "4=" << "1.2" << "+35" << 1.2e35;
+        QTest::newRow("exponent entry, fewer decimals") << "12e3" << -1 << "4" << "12" << "+34" << 1.2e35;
+        QTest::newRow("typed entry, window opened") << "12.50" << 0 << "" << "12.50" << "" << 12.5;
+        QTest::newRow("typed entry, fewer decimals") << "1.123456789" << -1 << "" << "1.123456789" << ""
+                                                     << 1.123456789;
+        QTest::newRow("typed entry, fewer decimals, then =") << "1.123456789" << -1 << "=" << "1.1234568" << ""
+                                                             << 1.123456789;
+        QTest::newRow("result, fewer decimals") << "2/3=" << -1 << "" << "0.6666667" << "" << 2.0 / 3;
+        QTest::newRow("overflow, window opened") << "1/0=" << 0 << "" << "Error." << "" << inf;
+        QTest::newRow("overflow, more decimals") << "1/0=" << +1 << "" << "Error." << "" << inf;
+        QTest::newRow("negative overflow, fewer decimals") << "0-1=/0=" << -1 << "" << "Error." << "" << -inf;
+        QTest::newRow("not a number, more decimals") << "0/0=" << +1 << "" << "Error." << ""
+                                                     << std::numeric_limits<double>::quiet_NaN();
+    }
+    void decimalsRedrawOnlyAFinishedValue()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, step);
+        QFETCH(QString, after);
+        QFETCH(double, result);
+        const auto type = [this](const QString& keys) {
+            for (QChar key : keys)
+                QTest::keyClick(calc, key.toLatin1());
+        };
+        type(before);
+        const QString message = calc->MessageText->text();
+        PreferencesWindow* window = preferences();
+        if (step > 0)
+            click(window->DecimalsUpArrow);
+        else if (step < 0)
+            click(window->DecimalsDownArrow);
+        closePreferences();
+        type(after);
+        QTEST(calc->Display->text(), "display");
+        QTEST(calc->ExponentText->text(), "exponent");
+        QCOMPARE(calc->Result, result);
+        QCOMPARE(calc->MessageText->text(), message);
     }
 
     void storedNinetyNineDecimalsShowAsTen()
