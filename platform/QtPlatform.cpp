@@ -23,7 +23,10 @@ QtPlatform::QtPlatform()
     clock.start();
 }
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform()
+{
+    delete printBackend;
+}
 
 MediaBackend* QtPlatform::media()
 {
@@ -76,24 +79,17 @@ void QtPlatform::openUrl(const QString& url)
     QDesktopServices::openUrl(QUrl(url));
 }
 
-bool QtPlatform::pageSetup(QString& text)
+bool QtPlatform::pageSetup(QPageLayout& pageSetup)
 {
     PrintBackend* backend = printing();
-    return backend && backend->pageSetup(text);
+    return backend && backend->pageSetup(pageSetup);
 }
 
-QSizeF QtPlatform::pageSetupSize(const QString& text)
-{
-    // Without the module: a US Letter page less half-inch margins.
-    PrintBackend* backend = printing();
-    return backend ? backend->pageSetupSize(text) : QSizeF(540, 720);
-}
-
-bool QtPlatform::printPages(const QString& text, int pageCount,
+bool QtPlatform::printPages(const QPageLayout& pageSetup, int pageCount,
                             const std::function<void(QPainter& painter, int page)>& drawPage)
 {
     PrintBackend* backend = printing();
-    return backend && backend->printPages(text, pageCount, drawPage);
+    return backend && backend->printPages(pageSetup, pageCount, drawPage);
 }
 
 QString QtPlatform::saveFileName(const QString& caption, const QString& defaultName)

@@ -6,64 +6,38 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStringList>
 
 namespace {
-// The page-setup text holds the page layout as "orientation;paperId;left;top;right;bottom".
-void applyPageSetup(QPrinter& printer, const QString& text)
-{
-    const QStringList parts = text.split(';');
-    if (parts.size() != 6)
-        return;
-    QPageLayout layout = printer.pageLayout();
-    layout.setOrientation(parts[0] == "1" ? QPageLayout::Landscape : QPageLayout::Portrait);
-    layout.setPageSize(QPageSize(QPageSize::PageSizeId(parts[1].toInt())));
-    layout.setMargins(QMarginsF(parts[2].toDouble(), parts[3].toDouble(), parts[4].toDouble(), parts[5].toDouble()));
-    printer.setPageLayout(layout);
-}
-
-QString pageSetupText(const QPrinter& printer)
-{
-    const QPageLayout layout = printer.pageLayout();
-    const QMarginsF m = layout.margins();
-    return QStringList{QString::number(layout.orientation() == QPageLayout::Landscape ? 1 : 0),
-                       QString::number(int(layout.pageSize().id())), QString::number(m.left()),
-                       QString::number(m.top()), QString::number(m.right()), QString::number(m.bottom())}
-        .join(';');
-}
-
 class QtPrintBackend : public PrintBackend {
 public:
-    bool pageSetup(QString& text) override;
-    QSizeF pageSetupSize(const QString& text) override;
-    bool printPages(const QString& text, int pageCount,
+    bool pageSetup(QPageLayout& pageSetup) override;
+    bool printPages(const QPageLayout& pageSetup, int pageCount,
                     const std::function<void(QPainter& painter, int page)>& drawPage) override;
 };
+
+void applyPageSetup(QPrinter& printer, const QPageLayout& pageSetup)
+{
+    if (pageSetup.isValid())
+        printer.setPageLayout(pageSetup);
+}
 }
 
-bool QtPrintBackend::pageSetup(QString& text)
+bool QtPrintBackend::pageSetup(QPageLayout& pageSetup)
 {
     QPrinter printer;
-    applyPageSetup(printer, text);
+    applyPageSetup(printer, pageSetup);
     QPageSetupDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    text = pageSetupText(printer);
+    pageSetup = printer.pageLayout();
     return true;
 }
 
-QSizeF QtPrintBackend::pageSetupSize(const QString& text)
-{
-    QPrinter printer;
-    applyPageSetup(printer, text);
-    return printer.pageLayout().paintRect(QPageLayout::Point).size();
-}
-
-bool QtPrintBackend::printPages(const QString& text, int pageCount,
+bool QtPrintBackend::printPages(const QPageLayout& pageSetup, int pageCount,
                                 const std::function<void(QPainter& painter, int page)>& drawPage)
 {
     QPrinter printer;
-    applyPageSetup(printer, text);
+    applyPageSetup(printer, pageSetup);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return false;
