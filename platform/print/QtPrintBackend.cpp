@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 namespace {
 class QtPrintBackend : public PrintBackend {
@@ -38,15 +39,22 @@ bool QtPrintBackend::printPages(const QPageLayout& pageSetup, int pageCount,
 {
     QPrinter printer;
     applyPageSetup(printer, pageSetup);
+    // The dialog shows the whole range in its page fields, with all pages chosen.
+    printer.setFromTo(1, pageCount);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setMinMax(1, pageCount);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // Both are 0 when all pages were asked for.
+    const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
+    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pageCount) - 1 : pageCount - 1;
+
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-    for (int page = 0; page < pageCount; ++page) {
-        if (page > 0)
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
             printer.newPage();
         painter.save();
         drawPage(painter, page);

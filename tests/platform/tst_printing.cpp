@@ -135,6 +135,40 @@ private slots:
         QCOMPARE(shown.second, QMarginsF(margin, margin, before.right(), before.bottom()));
     }
 
+    void onlyThePagesAskedForArePrinted_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("printed");
+        QList<int> all;
+        for (int page = 0; page < 13; ++page)
+            all.append(page);
+        QTest::newRow("all pages") << 0 << 0 << all;
+        QTest::newRow("pages 2 to 3") << 2 << 3 << QList<int>{1, 2};
+        QTest::newRow("the last two pages") << 12 << 13 << QList<int>{11, 12};
+        QTest::newRow("the first page") << 1 << 1 << QList<int>{0};
+    }
+    void onlyThePagesAskedForArePrinted()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, printed);
+        const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+        QPair<int, int> offered;
+        answerNextDialog([&](QDialog& dialog) {
+            offered = {dialog.findChild<QSpinBox*>("from")->minimum(), dialog.findChild<QSpinBox*>("to")->maximum()};
+            printToFile(dialog, pdf, from, to);
+        });
+        QList<int> drawn;
+        QVERIFY(qt.printPages(QPageLayout(), 13, [&](QPainter& painter, int page) {
+            drawn.append(page);
+            painter.drawText(QPointF(36, 36), QString::number(page + 1));
+        }));
+        QCOMPARE(drawn, printed);
+        QCOMPARE(pdfPages(pdf), printed.size());
+        QCOMPARE(offered, qMakePair(1, 13));
+    }
+
     void cancelledPrintDialogPrintsNothing()
     {
         answerNextDialog([](QDialog& dialog) { press(dialog, QDialogButtonBox::Cancel); });
