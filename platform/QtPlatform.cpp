@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/DialogParent.h"
 #include "platform/MediaBackend.h"
 #include "platform/ModuleEntry.h"
 #include "platform/PrintBackend.h"
@@ -68,7 +69,8 @@ void QtPlatform::beep()
 
 void QtPlatform::messageBox(const QString& text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const DialogParent parent;
+    QMessageBox box(parent.Window());
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -94,7 +96,8 @@ bool QtPlatform::printPages(const QPageLayout& pageSetup, int pageCount,
 
 QString QtPlatform::saveFileName(const QString& caption, const QString& defaultName)
 {
-    QFileDialog dialog(QApplication::activeWindow(), caption, defaultName, QStringLiteral("Text (*.txt)"));
+    const DialogParent parent;
+    QFileDialog dialog(parent.Window(), caption, defaultName, QStringLiteral("Text (*.txt)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -1,6 +1,7 @@
 #include "platform/PrintBackend.h"
 
-#include <QApplication>
+#include "platform/DialogParent.h"
+
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -27,7 +28,8 @@ bool QtPrintBackend::pageSetup(QPageLayout& pageSetup)
 {
     QPrinter printer;
     applyPageSetup(printer, pageSetup);
-    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    const DialogParent parent;
+    QPageSetupDialog dialog(&printer, parent.Window());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     pageSetup = printer.pageLayout();
@@ -41,7 +43,8 @@ bool QtPrintBackend::printPages(const QPageLayout& pageSetup, int pageCount,
     applyPageSetup(printer, pageSetup);
     // The dialog shows the whole range in its page fields, with all pages chosen.
     printer.setFromTo(1, pageCount);
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    const DialogParent parent;
+    QPrintDialog dialog(&printer, parent.Window());
     dialog.setMinMax(1, pageCount);
     if (dialog.exec() != QDialog::Accepted)
         return false;
