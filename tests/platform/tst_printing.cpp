@@ -62,6 +62,10 @@ class TestPrinting : public QObject {
     // `to`, or all of them when `from` is 0.
     static void printToFile(QDialog& dialog, const QString& path, int from = 0, int to = 0)
     {
+        // Never a printer of the machine the test runs on.
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+        QVERIFY(printers->currentIndex() >= 0);
         dialog.findChild<QLineEdit*>("filename")->setText(path);
         if (from) {
             dialog.findChild<QRadioButton*>("printRange")->click();
