@@ -13,6 +13,8 @@
 #include "prefs/PreferencesWindow.h"
 
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QRectF>
 #include <QSaveFile>
 
 namespace {
@@ -132,7 +134,7 @@ bool TallymoorApp::_CheckForUpdatesMenu_Action()
 bool TallymoorApp::_FilePageSetup_Action()
 {
     TapeWindow& tape = TapeWindow::instance();
-    QString setup = tape.PageSetup;
+    QPageLayout setup = tape.PageSetup;
     if (platform().pageSetup(setup))
         tape.PageSetup = setup;
     return false;
@@ -143,8 +145,8 @@ bool TallymoorApp::_FilePrintTape_Action()
     TapeWindow& tape = TapeWindow::instance();
     // Page size in points, without and with a stored page setup.
     QSizeF page(540, 648);
-    if (!tape.PageSetup.isEmpty())
-        page = platform().pageSetupSize(tape.PageSetup) - QSizeF(36, 36);
+    if (tape.PageSetup.isValid())
+        page = tape.PageSetup.paintRect(QPageLayout::Point).size() - QSizeF(36, 36);
     const TapePrintout printout(tape.TapeEditField->toPlainText(), tape.TapeEditField->font(), page.width() - 48,
                                page.height() - 48);
     platform().printPages(tape.PageSetup, printout.PageCount(), [&printout](QPainter& painter, int pageIndex) {

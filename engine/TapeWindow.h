@@ -2,6 +2,7 @@
 
 #include "engine/TapeTextArea.h"
 
+#include <QPageLayout>
 #include <QStringList>
 #include <QWidget>
 
@@ -20,8 +21,10 @@ public:
 
     ~TapeWindow() override;
 
-    // Page-setup text of the tape printout; kept while the program runs, never stored.
-    QString PageSetup;
+    // Page setup of the tape printout: paper, orientation and margins with their
+    // unit. Invalid until a page setup is accepted; kept while the program
+    // runs, never stored.
+    QPageLayout PageSetup;
 
     TapeTextArea* TapeEditField = nullptr;
     QRadioButton* TapeOnButton = nullptr;

@@ -2,12 +2,12 @@
 
 #include <QDateTime>
 #include <QRect>
-#include <QSizeF>
 #include <QString>
 #include <Qt>
 #include <functional>
 #include <optional>
 
+class QPageLayout;
 class QPainter;
 
 // Everything the program needs from the desktop that a test must be able to
@@ -27,15 +27,15 @@ public:
 
     virtual void openUrl(const QString& url) = 0;
 
-    // Printing: the page-setup text is ours to keep between calls (empty = default).
+    // Printing: the page setup (paper, orientation, margins with their unit) is
+    // ours to keep between calls; an invalid layout is the printer's own.
     // Returns false when the user cancels.
-    virtual bool pageSetup(QString& pageSetupText) = 0;
-    // The printable area of a page setup in points (1/72 inch).
-    virtual QSizeF pageSetupSize(const QString& pageSetupText) = 0;
-    // Shows the printer dialog with the page setup; false when the user cancels.
-    // Otherwise prints pageCount pages, drawPage drawing each on a painter whose
-    // unit is the point and whose origin is the printable area's top left corner.
-    virtual bool printPages(const QString& pageSetupText, int pageCount,
+    virtual bool pageSetup(QPageLayout& pageSetup) = 0;
+    // Shows the printer dialog with the page setup, offering pages 1 to
+    // pageCount; false when the user cancels. Otherwise prints the pages asked
+    // for, drawPage drawing each (numbered from 0) on a painter whose unit is
+    // the point and whose origin is the printable area's top left corner.
+    virtual bool printPages(const QPageLayout& pageSetup, int pageCount,
                             const std::function<void(QPainter& painter, int page)>& drawPage) = 0;
 
     // Save-file dialog for a text file; the chosen path, or empty when cancelled.

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QSizeF>
 #include <functional>
 
+class QPageLayout;
 class QPainter;
-class QString;
 
 // Page setup and printing live in a module of their own, loaded the first time
 // the tape is printed, so that start-up does not load the print libraries.
@@ -12,9 +11,8 @@ class QString;
 class PrintBackend {
 public:
     virtual ~PrintBackend() = default;
-    virtual bool pageSetup(QString& pageSetupText) = 0;
-    virtual QSizeF pageSetupSize(const QString& pageSetupText) = 0;
-    virtual bool printPages(const QString& pageSetupText, int pageCount,
+    virtual bool pageSetup(QPageLayout& pageSetup) = 0;
+    virtual bool printPages(const QPageLayout& pageSetup, int pageCount,
                             const std::function<void(QPainter& painter, int page)>& drawPage) = 0;
 };
 

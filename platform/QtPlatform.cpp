@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/DialogParent.h"
 #include "platform/MediaBackend.h"
 #include "platform/ModuleEntry.h"
 #include "platform/PrintBackend.h"
@@ -23,7 +24,10 @@ QtPlatform::QtPlatform()
     clock.start();
 }
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform()
+{
+    delete printBackend;
+}
 
 MediaBackend* QtPlatform::media()
 {
@@ -65,7 +69,8 @@ void QtPlatform::beep()
 
 void QtPlatform::messageBox(const QString& text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const DialogParent parent;
+    QMessageBox box(parent.Window());
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -76,29 +81,23 @@ void QtPlatform::openUrl(const QString& url)
     QDesktopServices::openUrl(QUrl(url));
 }
 
-bool QtPlatform::pageSetup(QString& text)
+bool QtPlatform::pageSetup(QPageLayout& pageSetup)
 {
     PrintBackend* backend = printing();
-    return backend && backend->pageSetup(text);
+    return backend && backend->pageSetup(pageSetup);
 }
 
-QSizeF QtPlatform::pageSetupSize(const QString& text)
-{
-    // Without the module: a US Letter page less half-inch margins.
-    PrintBackend* backend = printing();
-    return backend ? backend->pageSetupSize(text) : QSizeF(540, 720);
-}
-
-bool QtPlatform::printPages(const QString& text, int pageCount,
+bool QtPlatform::printPages(const QPageLayout& pageSetup, int pageCount,
                             const std::function<void(QPainter& painter, int page)>& drawPage)
 {
     PrintBackend* backend = printing();
-    return backend && backend->printPages(text, pageCount, drawPage);
+    return backend && backend->printPages(pageSetup, pageCount, drawPage);
 }
 
 QString QtPlatform::saveFileName(const QString& caption, const QString& defaultName)
 {
-    QFileDialog dialog(QApplication::activeWindow(), caption, defaultName, QStringLiteral("Text (*.txt)"));
+    const DialogParent parent;
+    QFileDialog dialog(parent.Window(), caption, defaultName, QStringLiteral("Text (*.txt)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -17,9 +17,8 @@ public:
     void beep() override;
     void messageBox(const QString& text) override;
     void openUrl(const QString& url) override;
-    bool pageSetup(QString& pageSetupText) override;
-    QSizeF pageSetupSize(const QString& pageSetupText) override;
-    bool printPages(const QString& pageSetupText, int pageCount,
+    bool pageSetup(QPageLayout& pageSetup) override;
+    bool printPages(const QPageLayout& pageSetup, int pageCount,
                     const std::function<void(QPainter& painter, int page)>& drawPage) override;
     QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override;

@@ -12,6 +12,7 @@
 #include "support/FakePlatform.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QTemporaryDir>
 #include <QTcpServer>
 #include <QUrl>
@@ -80,7 +81,7 @@ private slots:
     {
         if (TapeWindow* window = TapeWindow::existing()) {
             window->TapeEditField->clear();
-            window->PageSetup.clear();
+            window->PageSetup = QPageLayout();
         }
         fake.printedPages.clear();
         fake.printedPageSetups.clear();
@@ -247,28 +248,38 @@ private slots:
 
     void pageSetupKeepsTheAcceptedSetup()
     {
-        fake.pageSetupResult = "1;2;5;5;5;5";
+        const QPageLayout accepted(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(0.5, 1, 0.5, 1),
+                                   QPageLayout::Inch);
+        fake.pageSetupResult = accepted;
         choose("FilePageSetup");
-        QCOMPARE(tape().PageSetup, QString("1;2;5;5;5;5"));
+        QCOMPARE(tape().PageSetup, accepted);
 
         fake.acceptPrintDialogs = false;
-        fake.pageSetupResult = "0;0;0;0;0;0";
+        fake.pageSetupResult = QPageLayout();
         choose("FilePageSetup");
-        QCOMPARE(tape().PageSetup, QString("1;2;5;5;5;5"));
+        QCOMPARE(tape().PageSetup, accepted);
     }
 
     void printTapeLaysOutBlocksAtTheMargins_data()
     {
-        QTest::addColumn<QString>("pageSetup");
+        QTest::addColumn<QPageLayout>("pageSetup");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QSizeF>("block");
-        QTest::newRow("default setup, one page") << QString() << 1 << QSizeF(492, 600);
-        QTest::newRow("default setup, three pages") << QString() << 3 << QSizeF(492, 600);
-        QTest::newRow("stored setup, three pages") << "0;2;10;10;10;10" << 3 << QSizeF(576 - 84, 734 - 84);
+        QTest::newRow("default setup, one page") << QPageLayout() << 1 << QSizeF(492, 600);
+        QTest::newRow("default setup, three pages") << QPageLayout() << 3 << QSizeF(492, 600);
+        // Printable areas of 576 by 734 and 481 by 728 points.
+        QTest::newRow("stored setup in points, three pages")
+            << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 29, 18, 29),
+                           QPageLayout::Point)
+            << 3 << QSizeF(576 - 84, 734 - 84);
+        QTest::newRow("stored setup in millimetres, three pages")
+            << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                           QPageLayout::Millimeter)
+            << 3 << QSizeF(481 - 84, 728 - 84);
     }
     void printTapeLaysOutBlocksAtTheMargins()
     {
-        QFETCH(QString, pageSetup);
+        QFETCH(QPageLayout, pageSetup);
         QFETCH(int, pages);
         QFETCH(QSizeF, block);
         const qreal lineSpacing = QFontMetricsF(tape().TapeEditField->font()).lineSpacing();
@@ -279,7 +290,7 @@ private slots:
         tape().AppendText(tapeLines(lines));
         choose("FilePrintTape");
 
-        QCOMPARE(fake.printedPageSetups, QStringList({pageSetup}));
+        QCOMPARE(fake.printedPageSetups, QList<QPageLayout>({pageSetup}));
         QCOMPARE(fake.printedPages.size(), pages);
         const QRectF area(QPointF(36, 36), block);
         for (int page = 0; page < pages; ++page) {

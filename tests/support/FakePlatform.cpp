@@ -20,22 +20,23 @@ FakePlatform::~FakePlatform()
     setPlatform(previous);
 }
 
-bool FakePlatform::pageSetup(QString& pageSetupText)
+bool FakePlatform::pageSetup(QPageLayout& pageSetup)
 {
     if (!acceptPrintDialogs)
         return false;
-    pageSetupText = pageSetupResult;
+    pageSetup = pageSetupResult;
     return true;
 }
 
-bool FakePlatform::printPages(const QString& pageSetupText, int pageCount,
+bool FakePlatform::printPages(const QPageLayout& pageSetup, int pageCount,
                               const std::function<void(QPainter& painter, int page)>& drawPage)
 {
     if (!acceptPrintDialogs)
         return false;
-    printedPageSetups.append(pageSetupText);
+    printedPageSetups.append(pageSetup);
+    const QSizeF printable = pageSetup.isValid() ? pageSetup.paintRect(QPageLayout::Point).size() : pageSize;
     for (int page = 0; page < pageCount; ++page) {
-        QImage image(pageSize.toSize(), QImage::Format_RGB32);
+        QImage image(printable.toSize(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         drawPage(painter, page);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QStringList>
 
 // Records what the program played, spoke, showed, opened and printed, and lets a
@@ -19,9 +20,8 @@ public:
     void beep() override { ++beeps; }
     void messageBox(const QString& text) override { messages.append(text); }
     void openUrl(const QString& url) override { urls.append(url); }
-    bool pageSetup(QString& pageSetupText) override;
-    QSizeF pageSetupSize(const QString&) override { return pageSize; }
-    bool printPages(const QString& pageSetupText, int pageCount,
+    bool pageSetup(QPageLayout& pageSetup) override;
+    bool printPages(const QPageLayout& pageSetup, int pageCount,
                     const std::function<void(QPainter& painter, int page)>& drawPage) override;
     QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override { return clipboard; }
@@ -42,10 +42,11 @@ public:
     QStringList messages;
     QStringList urls;
     QList<QImage> printedPages;  // every printed page, drawn at one pixel per point
-    QStringList printedPageSetups;  // page-setup text of each print job
+    QList<QPageLayout> printedPageSetups;  // page setup of each print job
     bool acceptPrintDialogs = true;
-    QString pageSetupResult = "0;0;10;10;10;10";
-    QSizeF pageSize{576, 734};  // printable area of any page setup, in points
+    QPageLayout pageSetupResult{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                QPageLayout::Millimeter};
+    QSizeF pageSize{576, 734};  // printable area without a page setup, in points
     QString saveFileResult;  // path the save dialog answers; empty = cancelled
     QStringList saveDialogs;  // caption and default name of each save dialog, joined by "|"
     QString clipboard;

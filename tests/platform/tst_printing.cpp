@@ -1,0 +1,186 @@
+// Page setup and printing through the print module and its real dialogs,
+// answered through their controls as a user answers them; the print dialog
+// writes a PDF file.
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+    QtPlatform qt;
+    QTemporaryDir dir;
+
+    // Answers the dialog that the next call opens, once it shows; a dialog the
+    // answer leaves open is cancelled.
+    static void answerNextDialog(const std::function<void(QDialog& dialog)>& answer)
+    {
+        QTimer::singleShot(0, [answer] {
+            const QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            answer(*dialog);
+            if (dialog && dialog->isVisible())
+                dialog->reject();
+        });
+    }
+
+    static void press(QDialog& dialog, QDialogButtonBox::StandardButton button)
+    {
+        dialog.findChild<QDialogButtonBox*>()->button(button)->click();
+    }
+
+    static QDoubleSpinBox* marginBox(QDialog& dialog, const char* edge)
+    {
+        return dialog.findChild<QDoubleSpinBox*>(QString(edge) + "Margin");
+    }
+
+    // The unit the page-setup dialog shows its margins in, and the margins.
+    static QPair<int, QMarginsF> shownMargins(QDialog& dialog)
+    {
+        return {dialog.findChild<QComboBox*>("unitCombo")->currentData().toInt(),
+                QMarginsF(marginBox(dialog, "left")->value(), marginBox(dialog, "top")->value(),
+                          marginBox(dialog, "right")->value(), marginBox(dialog, "bottom")->value())};
+    }
+
+    // Sends the print dialog's output to a PDF file and prints pages `from` to
+    // `to`, or all of them when `from` is 0.
+    static void printToFile(QDialog& dialog, const QString& path, int from = 0, int to = 0)
+    {
+        // Never a printer of the machine the test runs on.
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+        QVERIFY(printers->currentIndex() >= 0);
+        dialog.findChild<QLineEdit*>("filename")->setText(path);
+        if (from) {
+            dialog.findChild<QRadioButton*>("printRange")->click();
+            dialog.findChild<QSpinBox*>("from")->setValue(from);
+            dialog.findChild<QSpinBox*>("to")->setValue(to);
+        }
+        press(dialog, QDialogButtonBox::Ok);
+    }
+
+    static int pdfPages(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        return int(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page\\b")));
+    }
+
+private slots:
+    // The printout's origin stands as far from the paper's edges as the
+    // margins say, and the margins come back in the unit they were set in.
+    void pageSetupKeepsItsMarginsForTheNextDialogAndThePrintout_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<double>("points");
+        QTest::newRow("50 mm") << int(QPageLayout::Millimeter) << 50.0 << 50 * 72 / 25.4;
+        QTest::newRow("2.00 in") << int(QPageLayout::Inch) << 2.0 << 144.0;
+    }
+    void pageSetupKeepsItsMarginsForTheNextDialogAndThePrintout()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, margin);
+        QFETCH(double, points);
+        QPageLayout setup;
+        QMarginsF before;
+        answerNextDialog([&](QDialog& dialog) {
+            auto* units = dialog.findChild<QComboBox*>("unitCombo");
+            const int index = units->findData(QVariant::fromValue(QPageLayout::Unit(unit)));
+            QVERIFY(index >= 0);
+            units->setCurrentIndex(index);
+            emit units->activated(index);
+            before = shownMargins(dialog).second;
+            marginBox(dialog, "top")->setValue(margin);
+            marginBox(dialog, "left")->setValue(margin);
+            press(dialog, QDialogButtonBox::Ok);
+        });
+        QVERIFY(qt.pageSetup(setup));
+
+        const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+        answerNextDialog([&](QDialog& dialog) { printToFile(dialog, pdf); });
+        QPointF origin(-1, -1);
+        QVERIFY(qt.printPages(setup, 1, [&](QPainter& painter, int) {
+            // The painter's origin on the paper, in points from its top left corner.
+            const auto* device = dynamic_cast<QPagedPaintDevice*>(painter.device());
+            QVERIFY(device);
+            const QMarginsF edges = device->pageLayout().margins(QPageLayout::Point);
+            const qreal pixelsPerPoint = painter.device()->logicalDpiX() / 72.0;
+            origin = QPointF(edges.left(), edges.top()) + painter.deviceTransform().map(QPointF(0, 0)) / pixelsPerPoint;
+        }));
+        QVERIFY2(qAbs(origin.x() - points) < 1 && qAbs(origin.y() - points) < 1,
+                 qPrintable(QString("origin at %1, %2 points").arg(origin.x()).arg(origin.y())));
+        QCOMPARE(pdfPages(pdf), 1);
+
+        QPair<int, QMarginsF> shown;
+        answerNextDialog([&](QDialog& dialog) {
+            shown = shownMargins(dialog);
+            press(dialog, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(!qt.pageSetup(setup));
+        QCOMPARE(shown.first, unit);
+        QCOMPARE(shown.second, QMarginsF(margin, margin, before.right(), before.bottom()));
+    }
+
+    void onlyThePagesAskedForArePrinted_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("printed");
+        QList<int> all;
+        for (int page = 0; page < 13; ++page)
+            all.append(page);
+        QTest::newRow("all pages") << 0 << 0 << all;
+        QTest::newRow("pages 2 to 3") << 2 << 3 << QList<int>{1, 2};
+        QTest::newRow("the last two pages") << 12 << 13 << QList<int>{11, 12};
+        QTest::newRow("the first page") << 1 << 1 << QList<int>{0};
+    }
+    void onlyThePagesAskedForArePrinted()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, printed);
+        const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+        QPair<int, int> offered;
+        answerNextDialog([&](QDialog& dialog) {
+            offered = {dialog.findChild<QSpinBox*>("from")->minimum(), dialog.findChild<QSpinBox*>("to")->maximum()};
+            printToFile(dialog, pdf, from, to);
+        });
+        QList<int> drawn;
+        QVERIFY(qt.printPages(QPageLayout(), 13, [&](QPainter& painter, int page) {
+            drawn.append(page);
+            painter.drawText(QPointF(36, 36), QString::number(page + 1));
+        }));
+        QCOMPARE(drawn, printed);
+        QCOMPARE(pdfPages(pdf), printed.size());
+        QCOMPARE(offered, qMakePair(1, 13));
+    }
+
+    void cancelledPrintDialogPrintsNothing()
+    {
+        answerNextDialog([](QDialog& dialog) { press(dialog, QDialogButtonBox::Cancel); });
+        int drawn = 0;
+        QVERIFY(!qt.printPages(QPageLayout(), 3, [&](QPainter&, int) { ++drawn; }));
+        QCOMPARE(drawn, 0);
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
