@@ -466,6 +466,32 @@ private slots:
         QCOMPARE(window->Display->text(), QString("78"));
     }
 
+    // Reached by Tab, a field that shows a result still takes no typing.
+    void tabbedReadOnlyFieldsLeaveTypedKeysToTheCalculator_data()
+    {
+        QTest::addColumn<int>("fractionPage");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("fraction result") << 0 << "ResultWhole";
+        QTest::newRow("decimal result") << 1 << "answerd";
+    }
+    void tabbedReadOnlyFieldsLeaveTypedKeysToTheCalculator()
+    {
+        QFETCH(int, fractionPage);
+        QFETCH(QString, field);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        window->CalcTabSelector->setCurrentIndex(3);
+        window->FractionPagePanel->setCurrentIndex(fractionPage);
+        auto* control = window->findChild<QLineEdit*>(field);
+        QVERIFY(control && control->isVisible() && control->isReadOnly());
+        control->setFocus(Qt::TabFocusReason);
+        typeText("78");
+        QCOMPARE(window->Display->text(), QString("78"));
+        type(Qt::Key_Return);
+        QCOMPARE(fake->pressed.last(), QString("ButtonEqual"));
+        QVERIFY(control->hasFocus());
+    }
+
     void aQuickChordActsWithTheModifiersItWasTypedWith()
     {
         typeText("123");
