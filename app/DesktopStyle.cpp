@@ -91,6 +91,14 @@ QIcon DesktopStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 
+int DesktopStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void DesktopStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QShortcut>
 
 namespace {
 
@@ -139,6 +140,18 @@ Menu::Menu()
     // Before a shortcut acts, the items are brought up to date as before a
     // menu opens, so a shortcut acts only where its item is enabled.
     new MenuShortcutWatch(this);
+
+    // The key desktops of this kind open their menus with. A lone Alt does
+    // not (see DesktopStyle): it comes with every scientific key.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, &Menu::OpenOrCloseFromKeyboard);
+    // The bar takes the focus when the pointer moves from one open menu to
+    // the next, and hands it back only to a widget that had it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this)
+            focusBefore = old;
+    });
 }
 
 Menu::~Menu() = default;
@@ -175,6 +188,10 @@ void Menu::BuildMenu(const char* menuName, const char* text, const ItemRow* rows
     menu->menuAction()->setObjectName(QString::fromLatin1(menuName));
     items.insert(menu->objectName(), menu->menuAction());
     connect(menu, &QMenu::aboutToShow, this, &Menu::EnableMenuItems);
+    // Once the menu has gone and no other one has opened in its place, before
+    // the next key.
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QMetaObject::invokeMethod(this, &Menu::GiveFocusBack, Qt::QueuedConnection); });
 
     for (int i = 0; i < rowCount; ++i) {
         const ItemRow& row = rows[i];
@@ -400,6 +417,38 @@ bool Menu::event(QEvent* e)
     if (e->type() == QEvent::ParentChange)
         WatchParent();
     return result;
+}
+
+void Menu::keyPressEvent(QKeyEvent* e)
+{
+    // An open menu passes on the keys it does not use.
+    if (e->key() == Qt::Key_F10 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        OpenOrCloseFromKeyboard();
+        return;
+    }
+    QMenuBar::keyPressEvent(e);
+}
+
+void Menu::OpenOrCloseFromKeyboard()
+{
+    if (QAction* open = activeAction(); open && open->menu() && open->menu()->isVisible()) {
+        open->menu()->hide();
+        return;
+    }
+    const QList<QAction*> titles = actions();
+    if (!titles.isEmpty())
+        setActiveAction(titles.first());
+}
+
+void Menu::GiveFocusBack()
+{
+    // The window's focus widget: the window may not be active again yet.
+    if (window()->focusWidget() != this || QApplication::activePopupWidget())
+        return;
+    if (focusBefore && focusBefore->window() == window())
+        focusBefore->setFocus(Qt::PopupFocusReason);
+    else
+        clearFocus();
 }
 
 void Menu::WatchParent()

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -21,6 +22,10 @@ class QMenu;
 // and before a shortcut acts, every item is disabled and the enabling code of
 // the application and of the front window enables what applies, so an item is
 // disabled unless someone enables it (the quit item excepted).
+//
+// From the keyboard, F10 opens the first menu and closes the menus again; the
+// arrows go from menu to menu. The bar itself never keeps the keyboard focus:
+// typed keys belong to the calculator whenever no menu is open.
 class Menu : public QMenuBar {
     Q_OBJECT
 public:
@@ -66,6 +71,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     friend class MenuShortcutWatch;
@@ -88,6 +94,8 @@ private:
     static bool Applies(const QObject* receiver, const QWidget* front);
     bool MatchesShortcut(int key, Qt::KeyboardModifiers modifiers) const;
     void WatchParent();
+    void OpenOrCloseFromKeyboard();
+    void GiveFocusBack();
 
     QHash<QString, QAction*> items;
     QList<QAction*> plainItems;  // every item in table order, separators excepted
@@ -99,4 +107,5 @@ private:
     std::vector<std::pair<QObject*, std::function<void()>>> enablers;
     QSet<QObject*> watchedReceivers;
     QMetaObject::Connection parentWatch;
+    QPointer<QWidget> focusBefore;
 };

@@ -84,10 +84,19 @@ KeyMethod MethodOf(const char* control)
     return nullptr;
 }
 
-bool HoldsTextEntry(const QWidget* focus)
+// A read-only field, such as the Stats tab's values, is only read: the keys
+// it leaves go to the calculator.
+bool TakesTyping(const QWidget* focus)
 {
-    return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
-           qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus);
+    if (const auto* field = qobject_cast<const QLineEdit*>(focus))
+        return !field->isReadOnly();
+    if (const auto* field = qobject_cast<const QTextEdit*>(focus))
+        return !field->isReadOnly();
+    if (const auto* field = qobject_cast<const QPlainTextEdit*>(focus))
+        return !field->isReadOnly();
+    if (const auto* field = qobject_cast<const QAbstractSpinBox*>(focus))
+        return !field->isReadOnly();
+    return false;
 }
 
 // How long a pressed push button stays drawn pressed: the 7 ticks of a key.
@@ -159,7 +168,7 @@ void CalcWindow::keyPressEvent(QKeyEvent* event)
 {
     // Keys typed into a text field belong to it, also those it passes on to
     // its window (Return, Escape, Control combinations).
-    if (HoldsTextEntry(focusWidget())) {
+    if (TakesTyping(focusWidget())) {
         QMainWindow::keyPressEvent(event);
         return;
     }

@@ -140,6 +140,9 @@ void BevelButton::paintEvent(QPaintEvent*)
     if (!text().isEmpty() && !(placement == PictureAsCaption && !pictureImage.isNull())) {
         p.setPen(ink);
         p.setFont(font());
+        // A caption is a formula ("1/x", "M+", "n!"): its characters keep
+        // their order in a right-to-left layout too.
+        p.setLayoutDirection(Qt::LeftToRight);
         p.drawText(captionRect(), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
     if (hasFocus()) {

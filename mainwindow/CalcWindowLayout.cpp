@@ -4,6 +4,7 @@
 #include "app/Resources.h"
 #include "app/TallymoorApp.h"
 #include "app/WebAddresses.h"
+#include "engine/KeyMap.h"
 #include "mainwindow/ControlEvents.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/KeyboardFocus.h"
@@ -657,7 +658,12 @@ void CalcWindow::BuildPageControls()
                 return false;
             })
         .on(QEvent::KeyPress, [this](QEvent* e) {
-            return StatsEditField_KeyDown(static_cast<QKeyEvent*>(e)->text());
+            // The calculator's keys go on to it, as with no control focused.
+            const auto* key = static_cast<QKeyEvent*>(e);
+            KeyMap::Match match{};
+            if (KeyMap::Lookup(KeyMap::KeyText(key->key(), key->modifiers(), key->text()), {}, match))
+                return false;
+            return StatsEditField_KeyDown(key->text());
         });
 
     // Convert: category, units, result.

@@ -5,6 +5,10 @@
 // The Stats tab's values field. Read-only, it shows no insertion point, the
 // one sign of the focus that the style gives a text area; so it draws the
 // style's focus frame around its text while it has the focus.
+//
+// It keeps only the keys that move through the values (the arrows, Page Up
+// and Down, Home and End; Tab moves on as everywhere): every other key goes
+// on to its window, as if no control had the focus.
 class StatsTextArea : public PasteSafeTextEdit {
     Q_OBJECT
 public:
@@ -14,4 +18,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,3 +1,4 @@
+#include "app/DesktopStyle.h"
 #include "app/GlobalStuff.h"
 #include "app/Resources.h"
 #include "app/TallymoorApp.h"
@@ -9,9 +10,12 @@
 #include <QAction>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include <cmath>
@@ -51,6 +55,7 @@ class TestKeyboardGui : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir prefsDir;
+    QString startStyle;
     std::unique_ptr<RecordingPlatform> fake;
     std::unique_ptr<Window> window;
     const Sound calculationSound{"calculation.wav"};
@@ -75,6 +80,48 @@ private:
     {
         for (QChar c : text)
             type(c.toLatin1());
+    }
+
+    // The program's own style over `base`, as under "-style <base>".
+    void useStyle(const QString& base)
+    {
+        auto* style = new DesktopStyle;
+        style->setBaseStyle(QStyleFactory::create(base));
+        QVERIFY(style->baseStyle()->name().compare(base, Qt::CaseInsensitive) == 0);
+        QApplication::setStyle(style);
+    }
+    static QMenuBar* menuBar() { return App().MenuBar; }
+    static QMenu* menuNamed(const char* name) { return menuBar()->findChild<QMenu*>(QLatin1String(name)); }
+    // The desktop makes the window active again when a menu has closed; the
+    // offscreen platform leaves that to the test. The next key comes through
+    // the event loop.
+    void reactivate()
+    {
+        QCoreApplication::processEvents();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    // A lone Alt, or a menu opened by a click on the menu bar and closed with
+    // Escape, perhaps after the pointer has moved on to the next menu.
+    void passMenuBar(const QString& road)
+    {
+        if (road == "lone Alt") {
+            type(Qt::Key_Alt, Qt::AltModifier);
+            return;
+        }
+        QMenu* shown = menuNamed("UntitledMenu2");
+        QTest::mouseClick(menuBar(), Qt::LeftButton, {}, menuBar()->actionGeometry(shown->menuAction()).center());
+        QTRY_VERIFY(shown->isVisible());
+        if (road == "Escape out of Edit, reached from File by the pointer") {
+            shown = menuNamed("UntitledMenu1");
+            const QPoint at = menuBar()->actionGeometry(shown->menuAction()).center();
+            QMouseEvent move(QEvent::MouseMove, at, menuBar()->mapToGlobal(at), Qt::NoButton, {}, {});
+            QCoreApplication::sendEvent(menuBar(), &move);
+            QTRY_VERIFY(shown->isVisible());
+        }
+        QTest::keyClick(shown, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        reactivate();
     }
 
     QListWidget* list() const { return window->StorageMenu; }
@@ -110,7 +157,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        startStyle = QApplication::style()->name();
+    }
 
     void init()
     {
@@ -130,8 +181,12 @@ private slots:
     }
     void cleanup()
     {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
         window.reset();
         fake.reset();
+        if (QApplication::style()->name() != startStyle)
+            QApplication::setStyle(QStyleFactory::create(startStyle));
     }
 
     // ---- Keyboard map -----------------------------------------------------
@@ -411,6 +466,32 @@ private slots:
         QCOMPARE(window->Display->text(), QString("78"));
     }
 
+    // Reached by Tab, a field that shows a result still takes no typing.
+    void tabbedReadOnlyFieldsLeaveTypedKeysToTheCalculator_data()
+    {
+        QTest::addColumn<int>("fractionPage");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("fraction result") << 0 << "ResultWhole";
+        QTest::newRow("decimal result") << 1 << "answerd";
+    }
+    void tabbedReadOnlyFieldsLeaveTypedKeysToTheCalculator()
+    {
+        QFETCH(int, fractionPage);
+        QFETCH(QString, field);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        window->CalcTabSelector->setCurrentIndex(3);
+        window->FractionPagePanel->setCurrentIndex(fractionPage);
+        auto* control = window->findChild<QLineEdit*>(field);
+        QVERIFY(control && control->isVisible() && control->isReadOnly());
+        control->setFocus(Qt::TabFocusReason);
+        typeText("78");
+        QCOMPARE(window->Display->text(), QString("78"));
+        type(Qt::Key_Return);
+        QCOMPARE(fake->pressed.last(), QString("ButtonEqual"));
+        QVERIFY(control->hasFocus());
+    }
+
     void aQuickChordActsWithTheModifiersItWasTypedWith()
     {
         typeText("123");
@@ -444,6 +525,99 @@ private slots:
         QVERIFY(!press.isAccepted());
         QTRY_COMPARE(window->Display->text(), display);
         QVERIFY(!window->Event_KeyDown(text));
+    }
+
+    // ---- The menu bar leaves the keys to the calculator -----------------------
+
+    void returnAndEscapeActAfterTheMenuBar_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("buttonFocused");
+        for (const char* style : {"Fusion", "Windows"})
+            for (const char* road : {"lone Alt", "Escape out of File", "Escape out of Edit, reached from File by the pointer"})
+                for (const bool buttonFocused : {false, true})
+                    QTest::addRow("%s, %s, %s", road, style, buttonFocused ? "a button focused" : "nothing focused")
+                        << style << road << buttonFocused;
+    }
+    void returnAndEscapeActAfterTheMenuBar()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, road);
+        QFETCH(bool, buttonFocused);
+        useStyle(style);
+        window->UseESCforClear = true;
+        window->ButtonClearAction();
+        const QString cleared = window->Display->text();
+        QWidget* focus = nullptr;
+        if (buttonFocused) {
+            window->ShowAdvancedFeatures = true;
+            window->ToggleAdvancedFeatures();
+            window->CalcTabSelector->setCurrentIndex(2);
+            focus = window->ShowComputationButton;
+            focus->setFocus(Qt::TabFocusReason);
+        }
+        QCOMPARE(window->focusWidget(), focus);
+
+        typeText("2+3");
+        passMenuBar(road);
+        type(Qt::Key_Return);
+        QCOMPARE(window->Result, 5.0);
+        typeText("+1");
+        passMenuBar(road);
+        type(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(window->Result, 6.0);
+        passMenuBar(road);
+        type(Qt::Key_Escape);
+        QCOMPARE(window->Display->text(), cleared);
+        typeText("9");
+        passMenuBar(road);
+        type(Qt::Key_Escape);
+        QCOMPARE(window->Display->text(), cleared);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(window->focusWidget(), focus);
+    }
+
+    // F10 opens the File menu, the arrows go from menu to menu, and F10 or
+    // Escape closes them and leaves the focus where it was.
+    void f10OpensTheMenus_data()
+    {
+        QTest::addColumn<bool>("fromExpressionField");
+        QTest::addColumn<int>("closeKey");
+        QTest::newRow("nothing focused, closed with F10") << false << int(Qt::Key_F10);
+        QTest::newRow("nothing focused, closed with Escape") << false << int(Qt::Key_Escape);
+        QTest::newRow("expression field focused, closed with F10") << true << int(Qt::Key_F10);
+    }
+    void f10OpensTheMenus()
+    {
+        QFETCH(bool, fromExpressionField);
+        QFETCH(int, closeKey);
+        QApplication::setStyle(new DesktopStyle);
+        typeText("2+3");
+        QWidget* focus = nullptr;
+        if (fromExpressionField) {
+            window->ShowAdvancedFeatures = true;
+            window->ToggleAdvancedFeatures();
+            window->CalcTabSelector->setCurrentIndex(4);
+            focus = window->ExpressionField;
+            focus->setFocus(Qt::TabFocusReason);
+        }
+        QMenu* file = menuNamed("UntitledMenu2");
+        QMenu* edit = menuNamed("UntitledMenu1");
+        type(Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QTest::keyClick(file, Qt::Key_Right);
+        QTRY_COMPARE(QApplication::activePopupWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QTest::keyClick(file, Qt::Key(closeKey));
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+        reactivate();
+        QCOMPARE(window->focusWidget(), focus);
+        if (!fromExpressionField) {
+            type(Qt::Key_Return);
+            QCOMPARE(window->Result, 5.0);
+        }
     }
 
     // ---- Trigonometric captions and angle units ------------------------------

@@ -1,8 +1,13 @@
 #include "mainwindow/CalcBevelButton.h"
+#include "mainwindow/CalcWindow.h"
 #include "support/FakePlatform.h"
+#include "support/TestWindows.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMap>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <ctime>
 
@@ -158,6 +163,43 @@ private slots:
         QTRY_COMPARE(order.size(), 2);
         QCOMPARE(order, (QStringList{"first", "second"}));
         QVERIFY(!second.isDown());
+    }
+
+    // Under "-reverse" the keypad keeps its places, and every caption and
+    // the display read as they do left to right: "1/x", not "x/1".
+    void captionsReadLeftToRightInAReversedLayout()
+    {
+        QTemporaryDir prefsDir;
+        FakePlatform fake;
+        fake.prefsFolder = prefsDir.path();
+        CalcWindow window;
+        QVERIFY(OpenWithoutStartupTasks(window, 0));
+        for (const auto key : {&CalcWindow::Button1Action, &CalcWindow::ButtonDecimalAction, &CalcWindow::Button5Action,
+                               &CalcWindow::ButtonChangeSignAction, &CalcWindow::ButtonExpAction,
+                               &CalcWindow::Button3Action, &CalcWindow::ButtonChangeSignAction})
+            (window.*key)();
+        QCOMPARE(window.Display->text() + " e" + window.ExponentText->text(), QString("-1.5 e-3"));
+
+        const auto faces = [&window] {
+            QMap<QString, QImage> shown;
+            for (BevelButton* key : window.findChildren<BevelButton*>())
+                shown.insert(key->objectName(), key->grab().toImage());
+            for (QLabel* label : {window.Display, window.ExponentText})
+                shown.insert(label->objectName(), label->grab().toImage());
+            return shown;
+        };
+        const QMap<QString, QImage> leftToRight = faces();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(window.ButtonOneOverX->isRightToLeft());
+        const QMap<QString, QImage> rightToLeft = faces();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+        QVERIFY(leftToRight.contains("ButtonOneOverX") && leftToRight.contains("StoragePlusButton"));
+        QStringList turned;
+        for (auto face = leftToRight.cbegin(); face != leftToRight.cend(); ++face)
+            if (rightToLeft.value(face.key()) != face.value())
+                turned << face.key();
+        QCOMPARE(turned.join(", "), QString());
     }
 
     void keysNeverTakeTheKeyboardFocus()

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -448,11 +449,15 @@ private slots:
         };
 
         const QString today = typeRow(nullptr);
-        if (key == Qt::Key_Space)
-            return;
+        // The Stats tab's values field is read to, not typed into: every key
+        // goes on to the calculator, Space too.
         window->ShowAdvancedFeatures = true;
         window->ToggleAdvancedFeatures();
         window->CalcTabSelector->setCurrentIndex(2);
+        QCOMPARE(typeRow(window->StatsEditField), today);
+        if (key == Qt::Key_Space)
+            return;
+        QCOMPARE(QApplication::focusWidget(), window->StatsEditField);
         QCOMPARE(typeRow(window->ShowComputationButton), today);
         QCOMPARE(QApplication::focusWidget(), window->ShowComputationButton);
         window->CalcTabSelector->setCurrentIndex(0);
@@ -460,6 +465,33 @@ private slots:
         // An error disables the angle units, which then give the focus on.
         if (window->UnitsRadio(0)->isEnabled())
             QCOMPARE(QApplication::focusWidget(), window->UnitsRadio(0));
+    }
+
+    // The values field keeps the keys that move through it.
+    void theValuesFieldKeepsItsArrowsAndTab()
+    {
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QTRY_VERIFY(window->CalcTabSelector->isVisible());
+        window->CalcTabSelector->setCurrentIndex(2);
+        for (int value = 1; value <= 40; ++value)
+            window->Samples.Append(1, value * 1000);
+        window->UpdateStatsEditField();
+        type("5");
+        window->StatsEditField->setFocus(Qt::TabFocusReason);
+        QScrollBar* scroll = window->StatsEditField->horizontalScrollBar();
+        QCOMPARE(scroll->value(), 0);
+        press(Qt::Key_Right);
+        QVERIFY(scroll->value() > 0);
+        press(Qt::Key_End);
+        press(Qt::Key_PageDown);
+        press(Qt::Key_Left);
+        press(Qt::Key_Home);
+        press(Qt::Key_PageUp);
+        QCOMPARE(window->Display->text(), QString("5"));
+        QCOMPARE(focusName(), QString("StatsEditField"));
+        tab();
+        QCOMPARE(focusName(), QString("ComputePopUp"));
     }
 
     // With a pop-up focused, keys choose its items; Return and Escape still
