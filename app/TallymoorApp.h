@@ -23,6 +23,16 @@ public:
     // Creates and opens the main window.
     void _MakeDefaultView();
 
+    // SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, kill, a closed
+    // terminal) quit the program as its Quit item does, from the event loop;
+    // a second one during that quit ends the program at once.
+    void QuitOnSignals();
+    // The quit that such a signal asks for: it asks the user nothing.
+    void QuitAskingNothing();
+    // The desktop's request to save, before a logout: the settings are
+    // written as at a quit, and the program goes on.
+    void SaveForTheDesktop();
+
     // The one menu bar, owned here; the main window shows it.
     QPointer<Menu> MenuBar;
 
