@@ -3,6 +3,7 @@
 #include "app/DesktopStyle.h"
 #include "app/FileTypes.h"
 #include "app/PrefsSaveErrorWindow.h"
+#include "app/Resources.h"
 #include "mainwindow/CalcWindow.h"
 #include "prefs/PreferencesWindow.h"
 #include "prefs/ProxyPassword.h"
@@ -12,6 +13,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <chrono>
@@ -158,6 +161,7 @@ int TallymoorApp::run(int argc, char* argv[])
 void TallymoorApp::Startup()
 {
     _InitFileTypes();
+    _SetWindowIcon();
     _NewAppInstance();
     _ApplicationAddMenuHandlers();
     _MakeDefaultView();
@@ -166,6 +170,12 @@ void TallymoorApp::Startup()
 void TallymoorApp::_InitFileTypes()
 {
     FileTypes::_Initialize();
+}
+
+void TallymoorApp::_SetWindowIcon()
+{
+    if (const Picture* icon = Tallymoor48x48icon())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon->image)));
 }
 
 void TallymoorApp::_NewAppInstance()

@@ -17,6 +17,9 @@ public:
     // Start-up after the QApplication exists, in this order.
     void Startup();
     void _InitFileTypes();
+    // Gives every window the program's icon, the one installed with the
+    // desktop entry, for the desktops that do not find that entry.
+    void _SetWindowIcon();
     // Gives the application its menu bar; from here on App() is this object.
     void _NewAppInstance();
     void _ApplicationAddMenuHandlers();
