@@ -529,7 +529,7 @@ void CalcWindow::SetContentBounds(int left, int top, int width, int height)
     // The whole window, frame and menu bar included, is kept on the screen as
     // it is now: the file may come from a larger screen or another arrangement
     // of screens.
-    setGeometry(WindowPlacement::KeptOnScreen(this, QRect(QPoint(left, top), size), QPoint(left, top)));
+    WindowPlacement::Place(this, QRect(QPoint(left, top), size), WindowPlacement::Height::Kept);
 }
 
 void CalcWindow::ClearKeyboardFocus()
