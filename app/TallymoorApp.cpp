@@ -240,8 +240,14 @@ void TallymoorApp::QuitOnSignals()
     for (const int signalNumber : QuitSignals)
         sigaddset(&action.sa_mask, signalNumber);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : QuitSignals)
+    for (const int signalNumber : QuitSignals) {
+        // A signal ignored from the start (nohup, a shell's background job)
+        // stays ignored.
+        struct sigaction present = {};
+        if (sigaction(signalNumber, nullptr, &present) == 0 && present.sa_handler == SIG_IGN)
+            continue;
         sigaction(signalNumber, &action, nullptr);
+    }
 }
 
 void TallymoorApp::QuitAskingNothing()

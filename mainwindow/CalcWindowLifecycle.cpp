@@ -418,7 +418,8 @@ void CalcWindow::Event_Close()
     PreferencesWindow::CloseIfOpen();
 
     // The program quits once the user has read that this run's settings are
-    // lost. A window that never opened named no file and has nothing to lose.
+    // lost, or, when it must ask nothing, once it has said so on the standard
+    // error. A window that never opened named no file and has nothing to lose.
     if (!SaveSettings() && !PrefsModule::WriteError().isEmpty()) {
         if (QuitAsksNothing)
             std::fprintf(stderr, "%s\n", qPrintable(PrefsSaveErrorWindow::MessageText()));

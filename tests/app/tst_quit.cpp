@@ -379,6 +379,26 @@ private slots:
         QCOMPARE(QFileInfo(file).lastModified(), written);
     }
 
+    // Started with SIGHUP ignored (by nohup), the program outlives its terminal.
+    void aSignalIgnoredAtTheStartStaysIgnored()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+        startChild(child, home, home.filePath("no-bus"), false, "nothing more");
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
+        // Had the first quit the program, the second would end it at once.
+        QCOMPARE(::kill(child.processId(), SIGHUP), 0);
+        QCOMPARE(::kill(child.processId(), SIGTERM), 0);
+        QVERIFY2(endsWithin(child, 10000), "the program did not end after SIGTERM");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+
     void aSecondSignalEndsTheQuitAtOnce()
     {
         QTemporaryDir home;
