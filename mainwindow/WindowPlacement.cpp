@@ -21,8 +21,9 @@ QRect PlacedOnScreen(const QWidget* window, const QRect& content, Height height)
 void Apply(QWidget* window, const QRect& placed)
 {
     window->setGeometry(placed);
-    // The toolkit takes a place equal to the window's present one, as that
-    // of a new window at (0, 0), for no place at all.
+    // The toolkit passes on no place equal to the window's present one (a
+    // window not yet shown stands at (0, 0)), and the window manager would
+    // then choose one: the position is asked for on the window itself.
     if (QWindow* handle = window->windowHandle())
         handle->setPosition(placed.topLeft());
 }
