@@ -3,6 +3,7 @@
 #include "app/DesktopStyle.h"
 #include "app/FileTypes.h"
 #include "app/PrefsSaveErrorWindow.h"
+#include "app/Resources.h"
 #include "mainwindow/CalcWindow.h"
 #include "prefs/PreferencesWindow.h"
 #include "prefs/ProxyPassword.h"
@@ -12,8 +13,14 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QSocketNotifier>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <semaphore>
 #include <thread>
@@ -72,6 +79,29 @@ private:
     std::binary_semaphore done{0};
     std::jthread reader;
 };
+
+// The signals that end a session or a terminal's programs. Their handler only
+// writes to a pipe, which the event loop reads: a handler may call nothing
+// that allocates or locks.
+constexpr int QuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
+int quitPipe[2] = {-1, -1};
+volatile std::sig_atomic_t quitAsked = 0;
+
+extern "C" void AskToQuit(int signalNumber)
+{
+    if (quitAsked) {
+        // The user does not wait for the quit asked for before: the signal's
+        // own action ends the program once this handler returns.
+        std::signal(signalNumber, SIG_DFL);
+        std::raise(signalNumber);
+        return;
+    }
+    quitAsked = 1;
+    const int savedErrno = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(quitPipe[1], &byte, 1);
+    errno = savedErrno;
+}
 }
 
 TallymoorApp& App()
@@ -111,6 +141,8 @@ int TallymoorApp::run(int argc, char* argv[])
     QApplication::setApplicationName("Tallymoor");
     QApplication::setOrganizationName("Tallymoor");
     TallymoorApp app;
+    app.QuitOnSignals();
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &app, &TallymoorApp::SaveForTheDesktop);
     app.Startup();
     const int code = QApplication::exec();
     // A keyring write started by the last closing may still be on its way.
@@ -129,6 +161,7 @@ int TallymoorApp::run(int argc, char* argv[])
 void TallymoorApp::Startup()
 {
     _InitFileTypes();
+    _SetWindowIcon();
     _NewAppInstance();
     _ApplicationAddMenuHandlers();
     _MakeDefaultView();
@@ -137,6 +170,12 @@ void TallymoorApp::Startup()
 void TallymoorApp::_InitFileTypes()
 {
     FileTypes::_Initialize();
+}
+
+void TallymoorApp::_SetWindowIcon()
+{
+    if (const Picture* icon = Tallymoor48x48icon())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon->image)));
 }
 
 void TallymoorApp::_NewAppInstance()
@@ -178,4 +217,55 @@ void TallymoorApp::_ApplicationAddMenuHandlers()
 void TallymoorApp::_MakeDefaultView()
 {
     CalcWindow::instance(CalcWindow::TabPages::WhenNeeded).show();
+}
+
+void TallymoorApp::QuitOnSignals()
+{
+    if (pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("tallymoor: no pipe for the quit signals");
+        return;
+    }
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+        char byte;
+        while (read(quitPipe[0], &byte, 1) > 0) {
+        }
+        notifier->setEnabled(false);
+        QuitAskingNothing();
+    });
+    struct sigaction action = {};
+    action.sa_handler = AskToQuit;
+    // One handler at a time, and system calls that a signal interrupts go on.
+    sigemptyset(&action.sa_mask);
+    for (const int signalNumber : QuitSignals)
+        sigaddset(&action.sa_mask, signalNumber);
+    action.sa_flags = SA_RESTART;
+    for (const int signalNumber : QuitSignals) {
+        // A signal ignored from the start (nohup, a shell's background job)
+        // stays ignored.
+        struct sigaction present = {};
+        if (sigaction(signalNumber, nullptr, &present) == 0 && present.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signalNumber, &action, nullptr);
+    }
+}
+
+void TallymoorApp::QuitAskingNothing()
+{
+    CalcWindow* main = CalcWindow::existing();
+    if (!main) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    main->QuitAsksNothing = true;
+    // A window already closing (its save's message box open) has its event
+    // loops ended here.
+    if (!main->close())
+        QCoreApplication::exit(0);
+}
+
+void TallymoorApp::SaveForTheDesktop()
+{
+    if (CalcWindow* main = CalcWindow::existing())
+        main->SaveAskingNothing();
 }

@@ -17,11 +17,24 @@ public:
     // Start-up after the QApplication exists, in this order.
     void Startup();
     void _InitFileTypes();
+    // Gives every window the program's icon, the one installed with the
+    // desktop entry, for the desktops that do not find that entry.
+    void _SetWindowIcon();
     // Gives the application its menu bar; from here on App() is this object.
     void _NewAppInstance();
     void _ApplicationAddMenuHandlers();
     // Creates and opens the main window.
     void _MakeDefaultView();
+
+    // SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, kill, a closed
+    // terminal) quit the program as its Quit item does, from the event loop;
+    // a second one during that quit ends the program at once.
+    void QuitOnSignals();
+    // The quit that such a signal asks for: it asks the user nothing.
+    void QuitAskingNothing();
+    // The desktop's request to save, before a logout: the settings are
+    // written as at a quit, and the program goes on.
+    void SaveForTheDesktop();
 
     // The one menu bar, owned here; the main window shows it.
     QPointer<Menu> MenuBar;

@@ -161,10 +161,10 @@ void TapeWindow::Place(int left, int top, int height)
     // The place may come from a larger screen or another arrangement of
     // screens: the whole window is shown on the nearest screen as it is now.
     const int allowed = std::clamp(height, minimumHeight(), maximumHeight());
-    // The window system's window, made here if the tape was never shown, tells
-    // the frame that must fit on the screen too.
+    // The window system's window, made here if the tape was never shown, is
+    // where the window manager reports the frame that must fit on the screen too.
     create();
-    setGeometry(WindowPlacement::FittedOnScreen(this, QRect(left, top, width(), allowed), QPoint(left, top)));
+    WindowPlacement::Place(this, QRect(left, top, width(), allowed), WindowPlacement::Height::FittedToScreen);
 }
 
 void TapeWindow::LayoutControls()

@@ -368,6 +368,12 @@ public:
     // ---- Life cycle, modes, window menu items (mainwindow/) -------------
     void Event_Open();
     void Event_Close();
+    // Set before a close that must ask the user nothing (the system ends the
+    // program): a failed save is told on the standard error.
+    bool QuitAsksNothing = false;
+    // Writes what the window keeps between runs, as closing does, while the
+    // window stays open; a failed save is told on the standard error.
+    void SaveAskingNothing();
     void Event_EnableMenuItems();
     void AddMenuHandlers();
     bool _EditCopy_Action();
@@ -421,6 +427,9 @@ private:
     int DeletionHolds = 0;
     // A close arrived during a hold: the deletion waits for the hold's end.
     bool DeletionHeld = false;
+    // Writes every setting the window keeps to the file; false when the
+    // file could not be written.
+    bool SaveSettings();
     // The two halves of the Open event, in this order.
     void OpenSettingsPositionAndMode();
     void OpenBanksConstantsRatesAndTape();

@@ -28,6 +28,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -415,6 +416,34 @@ void CalcWindow::Event_Close()
     // An open preferences window writes its edits first, so that the file
     // saved below holds both.
     PreferencesWindow::CloseIfOpen();
+
+    // The program quits once the user has read that this run's settings are
+    // lost, or, when it must ask nothing, once it has said so on the standard
+    // error. A window that never opened named no file and has nothing to lose.
+    if (!SaveSettings() && !PrefsModule::WriteError().isEmpty()) {
+        if (QuitAsksNothing)
+            std::fprintf(stderr, "%s\n", qPrintable(PrefsSaveErrorWindow::MessageText()));
+        else
+            platform().messageBox(PrefsSaveErrorWindow::MessageText());
+    }
+
+    // The program ends whatever other windows are open: exit, unlike quit, asks
+    // no window whether it may close (the tape window never agrees to). It does
+    // nothing unless the application's event loop runs, so a test can open and
+    // close the window again in the same process.
+    QCoreApplication::exit(0);
+}
+
+void CalcWindow::SaveAskingNothing()
+{
+    // The session may end before the user could read a sheet.
+    const PrefsSaveErrorWindow::Quitting quitting;
+    if (!SaveSettings() && !PrefsModule::WriteError().isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(PrefsSaveErrorWindow::MessageText()));
+}
+
+bool CalcWindow::SaveSettings()
+{
     // The pages' controls hold settings that are written below.
     EnsureTabPages();
     // The conversion pop-ups record their rows themselves; they must do so
@@ -466,17 +495,7 @@ void CalcWindow::Event_Close()
     Prefs::WriteNumber(Prefs::TapeLeftPosition, GlobalStuff::TapeWindowLeftPosition);
     Prefs::WriteNumber(Prefs::TapeTopPosition, GlobalStuff::TapeWindowTopPosition);
     Prefs::WriteNumber(Prefs::TapeHeight, GlobalStuff::TapeWindowHeight);
-
-    // The program quits once the user has read that this run's settings are
-    // lost. A window that never opened named no file and has nothing to lose.
-    if (!PrefsModule::WriteOut() && !PrefsModule::WriteError().isEmpty())
-        platform().messageBox(PrefsSaveErrorWindow::MessageText());
-
-    // The program ends whatever other windows are open: exit, unlike quit, asks
-    // no window whether it may close (the tape window never agrees to). It does
-    // nothing unless the application's event loop runs, so a test can open and
-    // close the window again in the same process.
-    QCoreApplication::exit(0);
+    return PrefsModule::WriteOut();
 }
 
 // ---- Simple and advanced mode ---------------------------------------------
@@ -511,7 +530,7 @@ void CalcWindow::SetContentBounds(int left, int top, int width, int height)
     // The whole window, frame and menu bar included, is kept on the screen as
     // it is now: the file may come from a larger screen or another arrangement
     // of screens.
-    setGeometry(WindowPlacement::KeptOnScreen(this, QRect(QPoint(left, top), size), QPoint(left, top)));
+    WindowPlacement::Place(this, QRect(QPoint(left, top), size), WindowPlacement::Height::Kept);
 }
 
 void CalcWindow::ClearKeyboardFocus()

@@ -2,6 +2,8 @@
 
 #include "platform/QtPlatform.h"
 
+#include <QWindow>
+
 namespace {
 Platform* current = nullptr;
 }
@@ -18,4 +20,12 @@ Platform& platform()
 void setPlatform(Platform* p)
 {
     current = p;
+}
+
+std::optional<QMargins> Platform::reportedFrame(const QWindow* window)
+{
+    // Before an X11 window is mapped its frame margins read as none.
+    if (!window || !window->isExposed())
+        return std::nullopt;
+    return window->frameMargins();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -9,6 +10,7 @@
 
 class QPageLayout;
 class QPainter;
+class QWindow;
 
 // Everything the program needs from the desktop that a test must be able to
 // observe or control goes through this one interface. The program installs
@@ -73,6 +75,10 @@ public:
     virtual QRect availableScreenGeometry() = 0;
     // The available area of the screen nearest to a point of the desktop.
     virtual QRect availableScreenGeometryNear(const QPoint& point) { return availableScreenGeometry(); }
+    // The frame (title bar and borders) that the window manager has put
+    // around a top-level window; nothing until it has reported one, which
+    // under X11 is once the window is on the screen.
+    virtual std::optional<QMargins> reportedFrame(const QWindow* window);
     virtual QDateTime now() = 0;
 
 protected:

@@ -1,8 +1,11 @@
 // The program ends when its window closes, whatever its start-up thread or
-// a name lookup is still waiting for. The real start-up runs in a child
-// process (this test program started again) whose session bus takes the
-// connection and never answers, or whose resolver never answers; the child
-// closes its window once it is on the screen.
+// a name lookup is still waiting for, and quits as its Quit item does when
+// the system tells it to end. The real start-up runs in a child process (this
+// test program started again) whose session bus takes the connection and
+// never answers, or whose resolver never answers; the child closes its window
+// once it is on the screen, or waits for a signal with a value in its display
+// and in a memory bank.
+#include "app/PrefsFile.h"
 #include "app/PrefsModule.h"
 #include "app/TallymoorApp.h"
 #include "mainwindow/CalcWindow.h"
@@ -10,14 +13,18 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSessionManager>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -29,6 +36,13 @@ namespace {
 const char* const ChildSwitch = "TALLYMOOR_CLOSE_ONCE_SHOWN";
 const char* const SilentResolverSwitch = "TALLYMOOR_SILENT_RESOLVER";
 const QByteArray ClosingLine = "closing the window\n";
+// The child that waits to be told to end, and what it does meanwhile: one
+// of the rows of `childSteps`.
+const char* const WaitingChildSwitch = "TALLYMOOR_WAIT_WITH_A_VALUE";
+const QByteArray ReadyLine = "ready\n";
+const QByteArray QuittingLine = "quitting\n";
+const QByteArray SavedLine = "saved\n";
+const QString PrefsFileName = QStringLiteral("Tallymoor4 Preferences");
 
 std::atomic<bool> lookupStarted{false};
 
@@ -74,12 +88,76 @@ void closeOnceShown()
     WhenFirstWindowShown(closeWhenStarted);
 }
 
+void say(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fflush(stdout);
+}
+
+// What the waiting child does once 42 is in its display and in bank 3.
+void waitWithASheetOpen(CalcWindow& calc)
+{
+    calc.ShowDonationReminder();
+}
+// Its quit then lasts, as one that waits for a keyring that does not answer.
+void waitAndQuitSlowly(CalcWindow&)
+{
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        say(QuittingLine);
+        QThread::sleep(30);
+    });
+}
+// The desktop asks it to save, as at a logout.
+void saveAtTheDesktopsRequest(CalcWindow&)
+{
+    QSessionManager* session = qApp->findChild<QSessionManager*>();
+    if (!session)
+        qFatal("the application has no session manager");
+    emit qApp->commitDataRequest(*session);
+    say(SavedLine);
+}
+const std::pair<const char*, void (*)(CalcWindow&)> childSteps[] = {
+    {"nothing more", [](CalcWindow&) {}},
+    {"a sheet open", waitWithASheetOpen},
+    {"a slow quit", waitAndQuitSlowly},
+    {"the desktop's request to save", saveAtTheDesktopsRequest},
+};
+
+// Once the start-up tasks have run: 42 typed and added to bank 3, as the
+// user does it, then the step the switch names.
+void putAValueInTheDisplayAndABank()
+{
+    CalcWindow* calc = CalcWindow::existing();
+    if (!calc || calc->StartupMessageTimer->isActive()) {
+        QTimer::singleShot(50, qApp, putAValueInTheDisplayAndABank);
+        return;
+    }
+    QTest::keyClicks(calc, "42");
+    QCursor::setPos(calc->centralWidget()->mapToGlobal(QPoint(90, 150)));
+    QTest::mouseClick(calc->StoragePlusButton, Qt::LeftButton);
+    QListWidget* banks = calc->StorageMenu;
+    QTest::mouseClick(banks->viewport(), Qt::LeftButton, {}, banks->visualItemRect(banks->item(2)).center());
+    const QByteArray step = qgetenv(WaitingChildSwitch);
+    for (const auto& [name, run] : childSteps)
+        if (step == name)
+            run(*calc);
+    say(ReadyLine);
+}
+
+void waitOnceShown()
+{
+    WhenFirstWindowShown(putAValueInTheDisplayAndABank);
+}
+
 // Starts the program's own start-up in a child whose home is home and whose
-// session bus is at the path bus.
-void startChild(QProcess& child, const QTemporaryDir& home, const QString& bus, bool silentResolver)
+// session bus is at the path bus. The child closes its window once started,
+// or, given a step, waits as putAValueInTheDisplayAndABank says.
+void startChild(QProcess& child, const QTemporaryDir& home, const QString& bus, bool silentResolver,
+                const QByteArray& waitingStep = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(ChildSwitch, "1");
+    environment.insert(waitingStep.isEmpty() ? ChildSwitch : WaitingChildSwitch,
+                       waitingStep.isEmpty() ? "1" : QString::fromUtf8(waitingStep));
     if (silentResolver)
         environment.insert(SilentResolverSwitch, "1");
     environment.insert("HOME", home.path());
@@ -93,6 +171,53 @@ void startChild(QProcess& child, const QTemporaryDir& home, const QString& bus, 
     environment.insert("ASAN_OPTIONS", (sanitizer.isEmpty() ? QString() : sanitizer + ':') + "detect_leaks=0");
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
+}
+
+// Writes a preferences file into home's settings folder, as the program
+// does, with the settings that `fill` sets; returns its path.
+QString writeSettings(const QTemporaryDir& home, const std::function<void()>& fill)
+{
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+    PrefsModule::ResetForTesting();
+    PrefsModule::SetName(PrefsFileName, "PREF");
+    fill();
+    const bool written = PrefsModule::WriteOut();
+    const QString path = PrefsModule::FilePath();
+    PrefsModule::ResetForTesting();
+    qputenv("XDG_CONFIG_HOME", config);
+    return written ? path : QString();
+}
+
+// Reads the child's standard output into `output` until it holds `line`
+// or the child has ended.
+bool waitForLine(QProcess& child, QByteArray& output, const QByteArray& line, int ms = 20000)
+{
+    return QTest::qWaitFor([&] {
+        output += child.readAllStandardOutput();
+        return output.contains(line) || child.state() == QProcess::NotRunning;
+    }, ms) && output.contains(line);
+}
+
+// What the waiting child leaves in its file of the value it holds.
+const QStringList ValueAndBank{"display 42", "bank 3 42", "bank 3 shown 1"};
+QStringList valueAndBankIn(const QString& prefsFile)
+{
+    QFile file(prefsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {"no file"};
+    const PrefsLists stored = PrefsFile::Parse(file.readAll());
+    QStringList held;
+    for (const auto& entry : stored.Strings)
+        if (entry.key == "SavedDisplayValue")
+            held << "display " + entry.value;
+    for (const auto& entry : stored.Numbers)
+        if (entry.key == "SavedStorageValue3")
+            held << "bank 3 " + QString::number(entry.value);
+    for (const auto& entry : stored.Booleans)
+        if (entry.key == "MemoryBankVisible3")
+            held << "bank 3 shown " + QString::number(entry.value);
+    return held;
 }
 
 // Whether the child ends within ms; one that does not is killed.
@@ -185,12 +310,146 @@ private slots:
         QVERIFY(prefs.open(QIODevice::ReadOnly));
         QVERIFY(prefs.readAll() != before);
     }
+
+    // A logout, a shutdown, kill and a closed terminal end the program with
+    // one of these signals: it quits as its Quit item does, settings saved.
+    void aSignalQuitsAsTheQuitItemDoes_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<QByteArray>("step");
+        QTest::newRow("SIGTERM") << SIGTERM << QByteArray("nothing more");
+        QTest::newRow("SIGHUP") << SIGHUP << QByteArray("nothing more");
+        QTest::newRow("SIGINT") << SIGINT << QByteArray("nothing more");
+        QTest::newRow("SIGTERM with a sheet open") << SIGTERM << QByteArray("a sheet open");
+    }
+    void aSignalQuitsAsTheQuitItemDoes()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(QByteArray, step);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString prefsFile = writeSettings(home, [] {
+            PrefsModule::SetBooleanValue("SaveDisplaySetting", true, true);
+            PrefsModule::SetBooleanValue("SaveMemoryBanksSetting", true, true);
+        });
+        QVERIFY(!prefsFile.isEmpty());
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        startChild(child, home, home.filePath("no-bus"), false, step);
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
+        QCOMPARE(::kill(child.processId(), signalNumber), 0);
+        QVERIFY2(endsWithin(child, 10000), "the program did not end after the signal");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+
+        QCOMPARE(valueAndBankIn(prefsFile), ValueAndBank);
+    }
+
+    // This quit asks nothing: a file that could not be read at the start
+    // is left as it is, and the reason goes to the standard error.
+    void aSignalQuitLeavesAnUnreadFileAndSaysSo()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString folder = home.filePath(".config/Tallymoor");
+        QVERIFY(QDir().mkpath(folder));
+        // Larger than any preferences file is read; sparse, so it takes no room.
+        QFile file(QDir(folder).filePath(PrefsFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(33 * 1024 * 1024));
+        file.close();
+        const QDateTime written = QFileInfo(file).lastModified();
+
+        QProcess child;
+        startChild(child, home, home.filePath("no-bus"), false, "nothing more");
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
+        QCOMPARE(::kill(child.processId(), SIGTERM), 0);
+        QVERIFY2(endsWithin(child, 10000), "the program did not end after the signal");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+        QVERIFY2(errors.contains("The settings could not be saved to the file \"" + file.fileName()
+                                 + "\": It was not read when the program started"),
+                 qPrintable(errors));
+        QCOMPARE(QFileInfo(file).size(), 33 * 1024 * 1024);
+        QCOMPARE(QFileInfo(file).lastModified(), written);
+    }
+
+    // Started with SIGHUP ignored (by nohup), the program outlives its terminal.
+    void aSignalIgnoredAtTheStartStaysIgnored()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+        startChild(child, home, home.filePath("no-bus"), false, "nothing more");
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
+        // Had the first quit the program, the second would end it at once.
+        QCOMPARE(::kill(child.processId(), SIGHUP), 0);
+        QCOMPARE(::kill(child.processId(), SIGTERM), 0);
+        QVERIFY2(endsWithin(child, 10000), "the program did not end after SIGTERM");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+
+    void aSecondSignalEndsTheQuitAtOnce()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        startChild(child, home, home.filePath("no-bus"), false, "a slow quit");
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
+        QCOMPARE(::kill(child.processId(), SIGTERM), 0);
+        QVERIFY2(waitForLine(child, output, QuittingLine), output.constData());
+        QCOMPARE(::kill(child.processId(), SIGTERM), 0);
+        QVERIFY2(endsWithin(child, 10000), "the program did not end after the second signal");
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    }
+
+    // At a logout the desktop asks the program to save before it ends it.
+    void theDesktopsRequestToSaveWritesTheSettings()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString prefsFile = writeSettings(home, [] {
+            PrefsModule::SetBooleanValue("SaveDisplaySetting", true, true);
+            PrefsModule::SetBooleanValue("SaveMemoryBanksSetting", true, true);
+        });
+        QVERIFY(!prefsFile.isEmpty());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        startChild(child, home, home.filePath("no-bus"), false, "the desktop's request to save");
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        const bool saved = waitForLine(child, output, SavedLine);
+        const bool running = child.state() == QProcess::Running;
+        const QStringList held = valueAndBankIn(prefsFile);
+        child.kill();
+        child.waitForFinished();
+        QVERIFY2(saved, output.constData());
+        QVERIFY2(running, "the program ended at the request to save");
+        QCOMPARE(held, ValueAndBank);
+    }
 };
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet(ChildSwitch)) {
         qAddPreRoutine(closeOnceShown);
+        return TallymoorApp::run(argc, argv);
+    }
+    if (qEnvironmentVariableIsSet(WaitingChildSwitch)) {
+        qAddPreRoutine(waitOnceShown);
         return TallymoorApp::run(argc, argv);
     }
     QCoreApplication application(argc, argv);

@@ -4,6 +4,7 @@
 // The window opens in advanced mode on the Math tab, so that it shows the most
 // it can at its start.
 #include "app/PrefsFile.h"
+#include "app/Resources.h"
 #include "app/TallymoorApp.h"
 #include "mainwindow/CalcWindow.h"
 #include "support/FirstWindowShown.h"
@@ -12,12 +13,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
 
 QByteArray mapsAtFirstWindow;
 int tabAtFirstWindow = -1;
+// The icon that the first window gives the window manager, and the installed one.
+QImage iconAtFirstWindow;
+QImage installedIcon;
 
 // Reads the mapped files once the first window is on the screen, and ends
 // the event loop.
@@ -29,6 +34,10 @@ void watchForTheFirstWindow()
             mapsAtFirstWindow = maps.readAll();
         if (const CalcWindow* shown = CalcWindow::existing(); shown && shown->ShowAdvancedFeatures)
             tabAtFirstWindow = shown->CalcTabSelector->currentIndex();
+        if (const CalcWindow* shown = CalcWindow::existing(); shown && shown->windowHandle())
+            iconAtFirstWindow = shown->windowHandle()->icon().pixmap(48, 48).toImage();
+        if (const Picture* icon = Tallymoor48x48icon())
+            installedIcon = icon->image;
         QCoreApplication::exit(0);
     });
 }
@@ -60,6 +69,16 @@ private slots:
         QCOMPARE(TallymoorApp::run(argc, argv), 0);
         QVERIFY(!mapsAtFirstWindow.isEmpty());
         QCOMPARE(tabAtFirstWindow, 0);
+    }
+
+    // Task bars and window switchers that do not find the desktop entry show
+    // the icon the window carries.
+    void theWindowCarriesTheProgramsIcon()
+    {
+        QVERIFY(!installedIcon.isNull());
+        QVERIFY(!iconAtFirstWindow.isNull());
+        QCOMPARE(iconAtFirstWindow.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 installedIcon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void notLoadedBeforeTheFirstWindow_data()

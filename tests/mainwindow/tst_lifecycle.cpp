@@ -827,38 +827,49 @@ private slots:
     void storedTapePlaceIsKeptOnTheScreen_data()
     {
         QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("second");  // a screen beside it, if not null
         QTest::addColumn<QRect>("stored");  // left, top, the tape's width and the stored height
         QTest::addColumn<QRect>("placed");
         const QRect desktop(0, 0, 1440, 900);
-        QTest::newRow("on the screen") << desktop << QRect(400, 120, 204, 300) << QRect(400, 120, 204, 300);
+        const QRect none;
+        QTest::newRow("on the screen") << desktop << none << QRect(400, 120, 204, 300) << QRect(400, 120, 204, 300);
         QTest::newRow("beyond the right and bottom edges")
-            << desktop << QRect(5000, 3000, 204, 250) << QRect(1234, 648, 204, 250);
+            << desktop << none << QRect(5000, 3000, 204, 250) << QRect(1234, 648, 204, 250);
         QTest::newRow("above and left of the screen")
-            << desktop << QRect(-400, -300, 204, 250) << QRect(2, 2, 204, 250);
-        QTest::newRow("taller than the screen") << desktop << QRect(10, 100, 204, 5000) << QRect(10, 2, 204, 896);
+            << desktop << none << QRect(-400, -300, 204, 250) << QRect(2, 2, 204, 250);
+        QTest::newRow("taller than the screen")
+            << desktop << none << QRect(10, 100, 204, 5000) << QRect(10, 2, 204, 896);
         QTest::newRow("beyond the edges and taller")
-            << desktop << QRect(5000, 3000, 204, 5000) << QRect(1234, 2, 204, 896);
+            << desktop << none << QRect(5000, 3000, 204, 5000) << QRect(1234, 2, 204, 896);
         QTest::newRow("lower than the tape may be, at the bottom")
-            << desktop << QRect(10, 880, 204, 20) << QRect(10, 798, 204, 100);
+            << desktop << none << QRect(10, 880, 204, 20) << QRect(10, 798, 204, 100);
         QTest::newRow("under a panel at the top")
-            << QRect(0, 30, 1440, 870) << QRect(10, 0, 204, 900) << QRect(10, 32, 204, 866);
+            << QRect(0, 30, 1440, 870) << none << QRect(10, 0, 204, 900) << QRect(10, 32, 204, 866);
+        const QRect right(1440, 100, 1280, 800);
+        QTest::newRow("on a screen right of the main one")
+            << desktop << right << QRect(2000, 300, 204, 250) << QRect(2000, 300, 204, 250);
         QTest::newRow("on a screen right of the main one, beyond it")
-            << QRect(1440, 100, 1280, 800) << QRect(5000, 0, 204, 250) << QRect(2514, 102, 204, 250);
+            << desktop << right << QRect(5000, 0, 204, 250) << QRect(2514, 102, 204, 250);
+        QTest::newRow("on the main screen, beside a second one")
+            << desktop << right << QRect(1300, 800, 204, 250) << QRect(1234, 648, 204, 250);
     }
     void storedTapePlaceIsKeptOnTheScreen()
     {
         QFETCH(QRect, screen);
+        QFETCH(QRect, second);
         QFETCH(QRect, stored);
         QFETCH(QRect, placed);
         writeFile(booleanRecord("TapeVisible", true) + numberRecord("TapeLeftPosition", stored.left())
                   + numberRecord("TapeTopPosition", stored.top()) + numberRecord("TapeHeight", stored.height()));
         fake->screen = screen;
+        if (!second.isNull())
+            fake->otherScreens = {second};
         open();
         TapeWindow* tape = TapeWindow::existing();
         QVERIFY(tape && tape->isVisible());
         QCOMPARE(tape->windowHandle()->frameMargins(), QMargins(2, 2, 2, 2));
-        QCOMPARE(tape->geometry(), placed);
-        QVERIFY(screen.contains(tape->frameGeometry()));
+        QTRY_COMPARE(tape->geometry(), placed);
+        QVERIFY(screen.contains(tape->frameGeometry()) || second.contains(tape->frameGeometry()));
 
         // Hidden and shown again, it comes back where it was placed.
         App().MenuBar->EnableMenuItems();
@@ -874,6 +885,71 @@ private slots:
         QCOMPARE(file.number("TapeLeftPosition"), std::optional<double>(placed.left()));
         QCOMPARE(file.number("TapeTopPosition"), std::optional<double>(placed.top()));
         QCOMPARE(file.number("TapeHeight"), std::optional<double>(placed.height()));
+    }
+
+    // Under a window manager that draws title bars and reports the frame
+    // once a window is on the screen, as under X11: the whole window, title
+    // bar included, comes on the screen, the place its content has there is
+    // saved, and a place that needed no correction is kept from run to run.
+    void windowsStandWithTheirTitleBarsOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("tape");
+        QTest::addColumn<QRect>("stored");  // the tape's height, or the main window's content size
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("main window at the top") << false << QRect(300, 0, 171, 249) << QRect(300, 20, 171, 249);
+        QTest::newRow("main window at (0, 0)") << false << QRect(0, 0, 171, 249) << QRect(2, 20, 171, 249);
+        QTest::newRow("main window on the screen") << false << QRect(300, 200, 171, 249) << QRect(300, 200, 171, 249);
+        QTest::newRow("tape taller than the screen") << true << QRect(100, 100, 204, 5000) << QRect(100, 20, 204, 1002);
+        QTest::newRow("tape above and left of the screen")
+            << true << QRect(-400, -300, 204, 250) << QRect(2, 20, 204, 250);
+        QTest::newRow("tape on the screen") << true << QRect(400, 120, 204, 300) << QRect(400, 120, 204, 300);
+    }
+    void windowsStandWithTheirTitleBarsOnTheScreen()
+    {
+        QFETCH(bool, tape);
+        QFETCH(QRect, stored);
+        QFETCH(QRect, placed);
+        fake->screen = QRect(0, 0, 1280, 1024);
+        fake->frame = QMargins(2, 20, 2, 2);
+        if (tape)
+            writeFile(booleanRecord("TapeVisible", true) + numberRecord("TapeLeftPosition", stored.left())
+                      + numberRecord("TapeTopPosition", stored.top()) + numberRecord("TapeHeight", stored.height()));
+        else
+            writeFile(numberRecord("LeftPosition", stored.left()) + numberRecord("TopPosition", stored.top()));
+        const auto place = [&] {
+            QCoreApplication::processEvents();
+            return tape ? TapeWindow::existing()->geometry() : bounds();
+        };
+        const auto storedPlace = [&] {
+            const StoredFile file = storedFile();
+            return tape ? QRect(file.number("TapeLeftPosition").value_or(-1), file.number("TapeTopPosition").value_or(-1),
+                                204, file.number("TapeHeight").value_or(-1))
+                        : QRect(file.number("LeftPosition").value_or(-1), file.number("TopPosition").value_or(-1), 171, 249);
+        };
+        for (int run = 1; run <= 2; ++run) {
+            open();
+            QVERIFY(!tape || TapeWindow::existing()->isVisible());
+            QTRY_COMPARE(place(), placed);
+            close();
+            QCOMPARE(storedPlace(), placed);
+            PrefsModule::ResetForTesting();
+        }
+    }
+
+    // A window opened while another is on the screen takes that one's frame
+    // at once, before the window manager reports its own.
+    void tapeShownBesideTheMainWindowStandsAtOnceWithItsTitleBarOnTheScreen()
+    {
+        fake->screen = QRect(0, 0, 1280, 1024);
+        fake->frame = QMargins(2, 20, 2, 2);
+        writeFile(numberRecord("TapeLeftPosition", 100) + numberRecord("TapeTopPosition", 0));
+        open();
+        window->ShowTape();
+        TapeWindow* tape = TapeWindow::existing();
+        QVERIFY(tape && tape->isVisible());
+        QCOMPARE(tape->geometry(), QRect(100, 20, 204, 250));
+        QVERIFY(QTest::qWaitForWindowExposed(tape));
+        QCOMPARE(tape->geometry(), QRect(100, 20, 204, 250));
     }
 
     void closingEndsTheProgramWhileTheTapeIsShown()

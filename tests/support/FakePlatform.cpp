@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 Platform* installed = nullptr;
@@ -55,4 +58,27 @@ QString FakePlatform::saveFileName(const QString& caption, const QString& defaul
 void FakePlatform::backgroundTasks()
 {
     QCoreApplication::processEvents();
+}
+
+QRect FakePlatform::availableScreenGeometryNear(const QPoint& point)
+{
+    QRect nearest = screen;
+    qint64 nearestDistance = -1;
+    for (const QRect& area : QList<QRect>{screen} + otherScreens) {
+        const qint64 dx = std::max({qint64(area.left()) - point.x(), qint64(0), qint64(point.x()) - area.right()});
+        const qint64 dy = std::max({qint64(area.top()) - point.y(), qint64(0), qint64(point.y()) - area.bottom()});
+        const qint64 distance = dx * dx + dy * dy;
+        if (nearestDistance < 0 || distance < nearestDistance) {
+            nearest = area;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::optional<QMargins> FakePlatform::reportedFrame(const QWindow* window)
+{
+    if (!frame || !window || !window->isExposed())
+        return Platform::reportedFrame(window);
+    return frame;
 }

@@ -34,6 +34,9 @@ public:
     void sleepUntilTick(qint64) override { backgroundTasks(); }
     QString preferencesFolder() override { return prefsFolder; }
     QRect availableScreenGeometry() override { return screen; }
+    // The nearest to the point of `screen` and `otherScreens`.
+    QRect availableScreenGeometryNear(const QPoint& point) override;
+    std::optional<QMargins> reportedFrame(const QWindow* window) override;
     QDateTime now() override { return clock; }
 
     QStringList sounds;
@@ -53,7 +56,11 @@ public:
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     qint64 tickCount = 0;
     QString prefsFolder;
-    QRect screen{0, 0, 1280, 800};
+    QRect screen{0, 0, 1280, 800};  // the primary screen's available area
+    QList<QRect> otherScreens;  // the available areas of the screens beside it
+    // The frame that the window manager reports around a window once it is on
+    // the screen, as under X11; unset, the toolkit's own.
+    std::optional<QMargins> frame;
     QDateTime clock{QDate(2026, 12, 12), QTime(12, 0)};
 
 private:
