@@ -61,6 +61,9 @@ private slots:
         window = std::make_unique<CalcWindow>();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // The start-up tasks reset the value; on a slow run they could land
+        // in the middle of a test's keys.
+        QTRY_VERIFY(!window->StartupMessageTimer->isActive());
         window->ShowAdvancedFeatures = true;
         window->ToggleAdvancedFeatures();
         auto* tabs = window->findChild<QTabWidget*>("CalcTabSelector");
