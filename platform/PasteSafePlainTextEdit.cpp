@@ -53,8 +53,12 @@ bool PasteSafePlainTextEdit::LinesFit(const QTextCursor& at, const QString& inse
 QString PasteSafePlainTextEdit::InsertedText(const QMimeData* source)
 {
     static const QString markdown = QStringLiteral("text/markdown");
+    if (!source)
+        return {};
     const QStringList formats = source->formats();
-    if (!formats.isEmpty() && formats.first() == markdown)
+    if (formats.isEmpty())
+        return {};
+    if (formats.first() == markdown)
         return QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(markdown))).toPlainText();
     return source->text();
 }
@@ -78,7 +82,7 @@ bool PasteSafePlainTextEdit::canInsertFromMimeData(const QMimeData* source) cons
 
 void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (!HoldsSomething(source))
+    if (isReadOnly())
         return;
     if (dropping) {
         // The drop was judged at its place already; a move inside the field
@@ -91,12 +95,20 @@ void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)
         textCursor().insertText(InsertedText(source));
         return;
     }
+    // The clipboard's owner may change its text, or end, between two reads
+    // of it, and the toolkit's own insertion reads it again and crashes on
+    // data whose owner has gone: the text is read once, and the text judged
+    // is the text inserted.
+    const QString text = InsertedText(source);
+    if (text.isEmpty())
+        return;
     // Refused before the text is laid out, which is what takes the time.
-    if (!TakesPasted(textCursor(), InsertedText(source))) {
+    if (!TakesPasted(textCursor(), text)) {
         platform().beep();
         return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    insertPlainText(text);
+    ensureCursorVisible();
 }
 
 void PasteSafePlainTextEdit::dropEvent(QDropEvent* event)

@@ -10,7 +10,9 @@ class QTextCursor;
 // nothing owns them: Ctrl+V, Shift+Insert, the context menu's Paste, a drop
 // and a middle click all end here, so every multi-line field of the program
 // that the user can paste into is one of these (or a QTextEdit of the same
-// kind). Data that holds text is pasted as usual.
+// kind). Data that holds text is pasted as usual, but read once: the text
+// that the field judges is the text it inserts, and the toolkit is never
+// handed data whose owner may be gone by the time it reads it.
 //
 // Unless a field has a rule of its own, a paste or a drop that would leave a
 // line longer than MaxLineLength is refused with a beep: the text area lays

@@ -7,6 +7,7 @@
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Sheet.h"
+#include "platform/PasteSafeTextEdit.h"
 #include "support/FakePlatform.h"
 #include "support/TestWindows.h"
 
@@ -21,6 +22,7 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -68,10 +70,63 @@ void drop(QAbstractScrollArea* field, const QMimeData* data)
     QCoreApplication::sendEvent(target, &dropped);
 }
 
+// Brings the data into a plain-text field by the road.
+void bring(QPlainTextEdit* field, Road road, std::unique_ptr<QMimeData> data)
+{
+    switch (road) {
+    case Road::Insertion:
+        (field->*PlainInsertion::insert)(data.get());
+        break;
+    case Road::Drop:
+        drop(field, data.get());
+        break;
+    case Road::CtrlV:
+    case Road::ShiftInsert:
+        QGuiApplication::clipboard()->setMimeData(data.release());
+        if (road == Road::CtrlV)
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    }
+}
+
+// Clipboard data whose owner answers the first request for its text and then
+// puts other text there, or leaves (nothing), as a program that ends during a
+// paste does.
+class FickleData : public QMimeData {
+public:
+    FickleData(const QString& first, const std::optional<QString>& later) : first(first), later(later) {}
+
+    QStringList formats() const override
+    {
+        return current() ? QStringList{QStringLiteral("text/plain")} : QStringList();
+    }
+    bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override
+    {
+        if (format != QLatin1String("text/plain") || !current())
+            return {};
+        const QString text = *current();
+        answered = true;
+        return text;
+    }
+
+private:
+    const std::optional<QString>& current() const { return answered ? later : first; }
+
+    std::optional<QString> first;
+    std::optional<QString> later;
+    mutable bool answered = false;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Data)
 Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TestPasteSafeFields : public QObject {
     Q_OBJECT
@@ -79,12 +134,20 @@ class TestPasteSafeFields : public QObject {
     QTemporaryDir prefsDir;
     FakePlatform fake;
     CalcWindow* window = nullptr;
+    // The program's one styled field is read-only; an editable one shows
+    // what that kind of field inserts.
+    std::unique_ptr<PasteSafeTextEdit> styled;
 
     // The multi-line fields of the program by name, each on its window and
     // emptied, when it can be typed into.
     QAbstractScrollArea* field(const QString& name)
     {
         QAbstractScrollArea* found = nullptr;
+        if (name == "editable styled field") {
+            styled->clear();
+            styled->show();
+            return styled.get();
+        }
         if (name == "TapeEditField") {
             TapeWindow::instance().show();
             found = TapeWindow::instance().findChild<QPlainTextEdit*>(name);
@@ -109,11 +172,13 @@ private slots:
         fake.prefsFolder = prefsDir.path();
         window = &CalcWindow::instance();
         QVERIFY(OpenWithoutStartupTasks(*window, 4));
+        styled = std::make_unique<PasteSafeTextEdit>();
     }
 
     void cleanupTestCase()
     {
         QGuiApplication::clipboard()->clear();
+        styled.reset();
         if (TapeWindow* tape = TapeWindow::existing())
             tape->hide();
         window->close();
@@ -184,6 +249,75 @@ private slots:
         }
 
         QCOMPARE(textOf(edit), shown);
+    }
+
+    // The clipboard's text is read once, judged, and that text is inserted:
+    // its owner may put other text there, or end, between two reads, and
+    // the toolkit's own insertion crashes on data whose owner has gone.
+    void aPasteInsertsTheTextItJudged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<std::optional<QString>>("later");
+        QTest::addColumn<bool>("limited");  // whether "first" is too long for the field
+        // Past the line limit of the tape and the report and the expression
+        // field's limit of bytes; the styled field has no limit.
+        const QString tooLong(20000, 'x');
+        const struct {
+            const char* name;
+            QString first;
+            std::optional<QString> later;
+        } cases[] = {
+            {"then other text", "12", QString("345")},
+            {"then a line too long", "12", tooLong},
+            {"then its owner leaves", "12", std::nullopt},
+            {"too long, then short", tooLong, QString("12")},
+        };
+        const struct {
+            const char* road;
+            Road value;
+        } roads[] = {{"insertion", Road::Insertion}, {"Ctrl+V", Road::CtrlV}, {"Shift+Insert", Road::ShiftInsert}};
+        for (const char* name :
+             {"ExpressionField", "TapeEditField", "DescriptivesEditField", "editable styled field"}) {
+            for (const auto& road : roads) {
+                for (const auto& row : cases)
+                    QTest::addRow("%s, %s, %s", name, road.road, row.name)
+                        << name << road.value << row.first << row.later
+                        << (row.first == tooLong && qstrcmp(name, "editable styled field") != 0);
+            }
+        }
+    }
+    void aPasteInsertsTheTextItJudged()
+    {
+        QFETCH(QString, name);
+        QFETCH(Road, road);
+        QFETCH(QString, first);
+        QFETCH(std::optional<QString>, later);
+        QFETCH(bool, limited);
+        QAbstractScrollArea* edit = field(name);
+        QVERIFY2(edit, qPrintable(name));
+        auto source = std::make_unique<FickleData>(first, later);
+        const int beeps = fake.beeps;
+
+        switch (road) {
+        case Road::Insertion:
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(edit))
+                (plain->*PlainInsertion::insert)(source.get());
+            else
+                (qobject_cast<QTextEdit*>(edit)->*StyledInsertion::insert)(source.get());
+            break;
+        default:
+            QGuiApplication::clipboard()->setMimeData(source.release());
+            if (road == Road::CtrlV)
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            else
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        }
+
+        QCOMPARE(textOf(edit), limited ? QString() : first);
+        QCOMPARE(fake.beeps, beeps + (limited ? 1 : 0));
     }
 
     // A drop goes in at its place and leaves the insertion point after it,
@@ -302,18 +436,7 @@ private slots:
         source->setText(pasted);
         const int beeps = fake.beeps;
 
-        switch (road) {
-        case Road::Insertion:
-            (edit->*PlainInsertion::insert)(source.get());
-            break;
-        case Road::Drop:
-            drop(edit, source.get());
-            break;
-        default:
-            QGuiApplication::clipboard()->setMimeData(source.release());
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            break;
-        }
+        bring(edit, road, std::move(source));
 
         if (taken) {
             QCOMPARE(fake.beeps, beeps);
