@@ -3,6 +3,7 @@
 #include "platform/PasteSafePlainTextEdit.h"
 
 #include <QStringList>
+#include <functional>
 
 // The tape's text area. Besides ordinary editing it takes text files dropped on
 // it (only ".txt" files) and hands their paths on, in the order of the drop,
@@ -12,14 +13,23 @@ class TapeTextArea : public PasteSafePlainTextEdit {
 public:
     using PasteSafePlainTextEdit::PasteSafePlainTextEdit;
 
-    // The dropped files that the tape takes: local files named "*.txt".
+    // The largest dropped file that the tape reads.
+    static constexpr qint64 MaxDroppedFileSize = 8 * 1024 * 1024;
+
+    // The dropped files that the tape takes, as far as it tells without
+    // reading them: local regular files named "*.txt" no larger than
+    // MaxDroppedFileSize.
     static QStringList AcceptedFiles(const QMimeData* data);
 
-signals:
-    void filesDropped(const QStringList& paths);
+    // Takes the dropped files, in the order of the drop, and answers whether
+    // it took any: the drop is answered only once they have been read.
+    std::function<bool(const QStringList& paths)> TakeFiles;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    void JudgeFileDrag(QDragMoveEvent* event) const;
 };

@@ -4,12 +4,14 @@
 #include "platform/PasteKeys.h"
 #include "platform/Platform.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 namespace {
 
@@ -92,7 +94,7 @@ void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)
         // insertion point by reading a line of that layout that is not there,
         // which crashes. The text goes in without that; the drop shows the
         // insertion point once the block is closed.
-        textCursor().insertText(InsertedText(source));
+        textCursor().insertText(dragged ? *dragged : InsertedText(source));
         return;
     }
     // The clipboard's owner may change its text, or end, between two reads
@@ -111,19 +113,86 @@ void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)
     ensureCursorVisible();
 }
 
-void PasteSafePlainTextEdit::dropEvent(QDropEvent* event)
+bool PasteSafePlainTextEdit::DragsWithin(const QDropEvent* event) const
 {
-    // A refused drop is not accepted, so that the program it came from keeps
-    // text that it would delete after a move.
-    const QMimeData* source = event->mimeData();
-    if (HoldsSomething(source)
-        && !TakesPasted(cursorForPosition(event->position().toPoint()), InsertedText(source))) {
-        platform().beep();
-        event->ignore();
+    // The text area drags its selection with a drag of its viewport, whose
+    // data its drag events carry as they are. Asked of the drag rather than
+    // of the drag manager, which knows only a drag that the window system
+    // runs.
+    const QList<QDrag*> drags = viewport()->findChildren<QDrag*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(drags.cbegin(), drags.cend(),
+                       [event](const QDrag* drag) { return drag->mimeData() == event->mimeData(); });
+}
+
+bool PasteSafePlainTextEdit::CanAnswerTaken(const QDropEvent* event) const
+{
+    return DragsWithin(event) || event->possibleActions().testFlag(Qt::CopyAction);
+}
+
+void PasteSafePlainTextEdit::AnswerTaken(QDropEvent* event) const
+{
+    if (DragsWithin(event)) {
+        event->acceptProposedAction();
         return;
     }
-    const QScopedValueRollback<bool> inDrop(dropping, true);
-    QPlainTextEdit::dropEvent(event);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+bool PasteSafePlainTextEdit::TakesDrop(const QDropEvent* event)
+{
+    if (!dragged)
+        dragged = InsertedText(event->mimeData());
+    return CanAnswerTaken(event) && TakesPasted(cursorForPosition(event->position().toPoint()), *dragged);
+}
+
+void PasteSafePlainTextEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragged.reset();
+    QPlainTextEdit::dragEnterEvent(event);
+    // The toolkit accepts the proposed action of every drag that brings text.
+    // Where the text would go is judged as the drag moves: a drag refused
+    // here is not shown the field at all, and could not drop where it fits.
+    if (!event->isAccepted())
+        return;
+    if (CanAnswerTaken(event))
+        AnswerTaken(event);
+    else
+        event->ignore();
+}
+
+void PasteSafePlainTextEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    QPlainTextEdit::dragMoveEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (TakesDrop(event))
+        AnswerTaken(event);
+    else
+        event->ignore();
+}
+
+void PasteSafePlainTextEdit::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    dragged.reset();
+    QPlainTextEdit::dragLeaveEvent(event);
+}
+
+void PasteSafePlainTextEdit::dropEvent(QDropEvent* event)
+{
+    // Judged again at the drop, which may come although the drag was refused.
+    const bool takes = !canInsertFromMimeData(event->mimeData()) || TakesDrop(event);
+    if (!takes) {
+        platform().beep();
+        event->ignore();
+    } else {
+        const QScopedValueRollback<bool> inDrop(dropping, true);
+        QPlainTextEdit::dropEvent(event);
+        // The toolkit answers with the proposed action.
+        if (event->isAccepted())
+            AnswerTaken(event);
+    }
+    dragged.reset();
 }
 
 void PasteSafePlainTextEdit::paintEvent(QPaintEvent* event)

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+
 class QTextCursor;
 
 // A plain-text field that inserts only data that holds something. Debian's
@@ -18,6 +20,12 @@ class QTextCursor;
 // line longer than MaxLineLength is refused with a beep: the text area lays
 // out a long line slowly enough to hold the window for seconds, and every key
 // after it as long, while the same text in many lines is quick.
+//
+// The program a drag comes from acts on the answer that the field gives while
+// the drag moves over it, and deletes its text after a move: a drop that the
+// field would refuse is refused already then, and a drop from outside that it
+// takes is answered as a copy. Only the field's own selection, moved inside
+// it, stays a move.
 //
 // The field draws the style's focus frame while it has the focus, which the
 // style itself shows only as a blinking insertion point.
@@ -44,15 +52,33 @@ protected:
     // here, whether its lines fit.
     virtual bool TakesPasted(const QTextCursor& at, const QString& inserted) const;
 
+    // Whether the drag is the field's own selection dragged inside it.
+    bool DragsWithin(const QDropEvent* event) const;
+    // Whether a drop that the field takes can be answered as it must be: a
+    // drag from outside must offer a copy.
+    bool CanAnswerTaken(const QDropEvent* event) const;
+    // Answers a drag or a drop that the field takes: as the drag proposed
+    // inside the field, else as a copy.
+    void AnswerTaken(QDropEvent* event) const;
+
     bool event(QEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Whether the field takes the drag's text where the drag is now.
+    bool TakesDrop(const QDropEvent* event);
+
+    // The text of the drag over the field, read once: the drag's data is read
+    // from the program it comes from.
+    std::optional<QString> dragged;
     // While the text area inserts a drop that was taken.
     bool dropping = false;
 };

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -121,6 +122,31 @@ private:
     std::optional<QString> later;
     mutable bool answered = false;
 };
+
+// What a drag's target answered: whether it took the drag, and with which action.
+struct Answer {
+    bool accepted;
+    Qt::DropAction action;
+};
+
+// Drags the data over the field and drops it at `at`, as the window system
+// does for a drag that offers `actions` and proposes a move; the answers to
+// the move and to the drop.
+std::pair<Answer, Answer> dragAndDrop(QAbstractScrollArea* field, const QMimeData* data, QPoint at,
+                                      Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction)
+{
+    QWidget* target = field->viewport();
+    // Shift asks for a move, as an editable field's drag proposes by itself.
+    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::ShiftModifier);
+    move.setAccepted(enter.isAccepted());
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent dropped(QPointF(at), actions, data, Qt::LeftButton, Qt::ShiftModifier);
+    dropped.setAccepted(false);
+    QCoreApplication::sendEvent(target, &dropped);
+    return {{move.isAccepted(), move.dropAction()}, {dropped.isAccepted(), dropped.dropAction()}};
+}
 
 }  // namespace
 
@@ -318,6 +344,64 @@ private slots:
 
         QCOMPARE(textOf(edit), limited ? QString() : first);
         QCOMPARE(fake.beeps, beeps + (limited ? 1 : 0));
+    }
+
+    // The program a drag comes from acts on the answer it gets while the
+    // drag moves: after a move it deletes its text. A drop that the field
+    // refuses is refused already then, and a drop from outside that it takes
+    // is a copy, whatever the drag proposed; only the field's own selection
+    // moved inside it stays a move.
+    void aDragIsAnsweredAsTheDropWillBe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<bool>("within");  // the field's own drag
+        QTest::addColumn<bool>("copyOffered");
+        QTest::addColumn<int>("answer");  // Qt::IgnoreAction: refused
+        const QString tooLong(20000, 'x');
+        for (const char* name : {"ExpressionField", "TapeEditField", "DescriptivesEditField"}) {
+            QTest::addRow("%s, text from outside", name) << name << "12" << false << true << int(Qt::CopyAction);
+            QTest::addRow("%s, text too long from outside", name)
+                << name << tooLong << false << true << int(Qt::IgnoreAction);
+            QTest::addRow("%s, text from outside that can only move", name)
+                << name << "12" << false << false << int(Qt::IgnoreAction);
+            QTest::addRow("%s, its own text moved inside it", name) << name << "12" << true << true << int(Qt::MoveAction);
+            QTest::addRow("%s, its own text too long moved inside it", name)
+                << name << tooLong << true << true << int(Qt::IgnoreAction);
+        }
+    }
+    void aDragIsAnsweredAsTheDropWillBe()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, dragged);
+        QFETCH(bool, within);
+        QFETCH(bool, copyOffered);
+        QFETCH(int, answer);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        edit->setPlainText("ab");
+        auto* data = new QMimeData;
+        data->setText(dragged);
+        // The text area drags its own selection with a drag of its viewport,
+        // which carries the selection's data; another drag comes from no
+        // widget of the field.
+        QObject elsewhere;
+        QDrag drag(within ? static_cast<QObject*>(edit->viewport()) : &elsewhere);
+        drag.setMimeData(data);
+        const Qt::DropActions actions = copyOffered ? Qt::CopyAction | Qt::MoveAction : Qt::MoveAction;
+
+        const auto [move, drop] = dragAndDrop(edit, data, QPoint(5, 5), actions);
+        if (answer == Qt::IgnoreAction) {
+            QVERIFY(!move.accepted);
+            QVERIFY(!drop.accepted);
+            QCOMPARE(edit->toPlainText(), QString("ab"));
+        } else {
+            QVERIFY(move.accepted);
+            QCOMPARE(int(move.action), answer);
+            QVERIFY(drop.accepted);
+            QCOMPARE(int(drop.action), answer);
+            QVERIFY(edit->toPlainText().contains(dragged));
+        }
     }
 
     // A drop goes in at its place and leaves the insertion point after it,
