@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -529,6 +530,53 @@ private slots:
             QCOMPARE(edit->toPlainText(), line);
             QCOMPARE(fake.beeps, beeps + 1);
         }
+    }
+
+    // A drop is judged where it lands, not at the insertion point: the field
+    // holds a short line and a long one, the insertion point is at the end
+    // of the second, and the drop lands in the first.
+    void aDropIsJudgedWhereItLands_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        const QString line(6000, 'a');
+        for (const char* name : {"TapeEditField", "DescriptivesEditField"}) {
+            // 5,000 characters fit the short line, not the long one.
+            QTest::addRow("%s, dropped in the short line", name) << name << "12\n" + line << true;
+            QTest::addRow("%s, dropped in the long line", name) << name << line + "\n12" << false;
+        }
+    }
+    void aDropIsJudgedWhereItLands()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        edit->setPlainText(text);
+        edit->moveCursor(QTextCursor::End);
+        edit->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        QTextCursor first(edit->document());
+        first.setPosition(1);
+        const QString dropped(5000, 'x');
+        QMimeData source;
+        source.setText(dropped);
+        const int beeps = fake.beeps;
+
+        const auto [move, drop] = dragAndDrop(edit, &source, edit->cursorRect(first).center());
+        QCOMPARE(move.accepted, taken);
+        QCOMPARE(drop.accepted, taken);
+        const QString shown = edit->toPlainText();
+        if (taken) {
+            const qsizetype at = shown.indexOf(dropped);
+            QVERIFY(at >= 0 && at <= 2);
+            QCOMPARE(QString(shown).remove(at, dropped.size()), text);
+        } else {
+            QCOMPARE(shown, text);
+        }
+        QCOMPARE(fake.beeps, beeps + (taken ? 0 : 1));
     }
 
     // The text areas show the keyboard focus as every other control does.
