@@ -13,8 +13,10 @@ class TapeTextArea : public PasteSafePlainTextEdit {
 public:
     using PasteSafePlainTextEdit::PasteSafePlainTextEdit;
 
-    // The largest dropped file that the tape reads.
-    static constexpr qint64 MaxDroppedFileSize = 8 * 1024 * 1024;
+    // The largest dropped file that the tape reads. No encoding that it reads
+    // takes more than four bytes for a UTF-16 code unit, nor for the
+    // byte-order mark, so a larger file holds more text than a paste may bring.
+    static constexpr qint64 MaxDroppedFileSize = 4 * (MaxPasteLength + 1);
 
     // The dropped files that the tape takes, as far as it tells without
     // reading them: local regular files named "*.txt" no larger than

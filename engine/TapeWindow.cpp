@@ -200,8 +200,8 @@ bool TapeWindow::TapeEditField_DropObject(const QStringList& paths)
         if (ReadDroppedTextFile(path, text)) {
             QTextCursor end = TapeEditField->textCursor();
             end.movePosition(QTextCursor::End);
-            // As a pasted text, a file with a line too long to lay out quickly is refused.
-            if (PasteSafePlainTextEdit::LinesFit(end, text)) {
+            // As a pasted text, a file too long to lay out quickly is refused.
+            if (PasteSafePlainTextEdit::PasteFits(end, text)) {
                 AppendText(text + TapeLine::LineEnd);
                 taken = true;
             } else {

@@ -65,9 +65,14 @@ QString PasteSafePlainTextEdit::InsertedText(const QMimeData* source)
     return source->text();
 }
 
+bool PasteSafePlainTextEdit::PasteFits(const QTextCursor& at, const QString& inserted)
+{
+    return inserted.size() <= MaxPasteLength && LinesFit(at, inserted);
+}
+
 bool PasteSafePlainTextEdit::TakesPasted(const QTextCursor& at, const QString& inserted) const
 {
-    return LinesFit(at, inserted);
+    return PasteFits(at, inserted);
 }
 
 bool PasteSafePlainTextEdit::event(QEvent* event)

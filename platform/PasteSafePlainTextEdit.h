@@ -16,10 +16,11 @@ class QTextCursor;
 // that the field judges is the text it inserts, and the toolkit is never
 // handed data whose owner may be gone by the time it reads it.
 //
-// Unless a field has a rule of its own, a paste or a drop that would leave a
-// line longer than MaxLineLength is refused with a beep: the text area lays
-// out a long line slowly enough to hold the window for seconds, and every key
-// after it as long, while the same text in many lines is quick.
+// Unless a field has a rule of its own, a paste or a drop larger than
+// MaxPasteLength, or one that would leave a line longer than MaxLineLength,
+// is refused with a beep: the text area lays out a long line slowly enough to
+// hold the window for seconds, and every key after it as long, and a large
+// text however short its lines.
 //
 // The program a drag comes from acts on the answer that the field gives while
 // the drag moves over it, and deletes its text after a move: a drop that the
@@ -36,11 +37,19 @@ public:
 
     // The longest line, in UTF-16 code units, that a paste or a drop may leave.
     static constexpr qsizetype MaxLineLength = 10000;
+    // The most UTF-16 code units that one paste or drop may bring: the window
+    // answers a paste of this size in lines of 80, and the next key, in about
+    // a tenth of a second (bench/longlines.sh).
+    static constexpr qsizetype MaxPasteLength = 2000000;
 
     // Whether every line stays within MaxLineLength once `inserted` replaces
     // the selection of `at`: its first line joins the text before the
     // selection, its last line the text after it.
     static bool LinesFit(const QTextCursor& at, const QString& inserted);
+
+    // Whether `inserted` is within MaxPasteLength and its lines fit in place
+    // of the selection of `at`.
+    static bool PasteFits(const QTextCursor& at, const QString& inserted);
 
     // The text that a paste of `source` inserts into a plain-text field: the
     // field reads Markdown rather than the plain text when the data offers it
@@ -49,7 +58,7 @@ public:
 
 protected:
     // Whether the field takes `inserted` in place of the selection of `at`;
-    // here, whether its lines fit.
+    // here, whether the paste fits.
     virtual bool TakesPasted(const QTextCursor& at, const QString& inserted) const;
 
     // Whether the drag is the field's own selection dragged inside it.

@@ -264,16 +264,16 @@ private slots:
     {
         const QString good = writeFile("good.txt", "good");
         QDir(dir.path()).mkdir("folder.txt");
-        const QString tooLarge = writeFile("large.txt", QByteArray(8 * 1024 * 1024 + 1, 'a'));
+        const QString tooLarge = writeFile("large.txt", QByteArray(TapeTextArea::MaxDroppedFileSize + 1, 'a'));
         const QString picture = writeFile("picture.png", "png");
         QVERIFY(dropFiles({dir.filePath("missing.txt"), dir.filePath("folder.txt"), tooLarge, picture, good}));
         QCOMPARE(tapeText(), QString("good\n"));
     }
 
     // A dropped file is taken as a pasted text is: one that would leave a line
-    // too long to lay out quickly is refused with a beep, and the files
-    // dropped with it still arrive.
-    void droppedFileWithALineTooLongIsRefused_data()
+    // too long to lay out quickly, or that is larger than a paste may be, is
+    // refused with a beep, and the files dropped with it still arrive.
+    void droppedFileTooLongIsRefused_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QByteArray>("bytes");
@@ -286,8 +286,13 @@ private slots:
         QTest::newRow("the last of many lines past the limit") << QString() << (line + "\r\n").repeated(3) + line + "x"
                                                               << false;
         QTest::newRow("joins the tape's last line past the limit") << "abc" << line.left(limit - 2) << false;
+        // In lines of 80 characters.
+        constexpr int size = 2000000;
+        const QByteArray lines = (QByteArray(79, 'x') + "\n").repeated(size / 80);
+        QTest::newRow("as large as a paste may be") << QString() << lines << true;
+        QTest::newRow("one character larger") << QString() << lines + "x" << false;
     }
-    void droppedFileWithALineTooLongIsRefused()
+    void droppedFileTooLongIsRefused()
     {
         QFETCH(QString, before);
         QFETCH(QByteArray, bytes);

@@ -7,6 +7,7 @@
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Sheet.h"
+#include "platform/PasteSafePlainTextEdit.h"
 #include "platform/PasteSafeTextEdit.h"
 #include "support/FakePlatform.h"
 #include "support/TestWindows.h"
@@ -576,6 +577,49 @@ private slots:
         } else {
             QCOMPARE(shown, text);
         }
+        QCOMPARE(fake.beeps, beeps + (taken ? 0 : 1));
+    }
+
+    // However short its lines, a paste or a drop larger than the limit holds
+    // the window while it is laid out: it is refused, the text as it was.
+    void aPasteLargerThanTheLimitIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("taken");
+        constexpr int limit = 2000000;
+        const struct {
+            const char* road;
+            Road value;
+        } roads[] = {{"insertion", Road::Insertion}, {"drop", Road::Drop}, {"Ctrl+V", Road::CtrlV}};
+        for (const char* name : {"TapeEditField", "DescriptivesEditField"}) {
+            for (const auto& road : roads) {
+                QTest::addRow("%s, %s, at the limit", name, road.road) << name << road.value << limit << true;
+                QTest::addRow("%s, %s, one character past the limit", name, road.road)
+                    << name << road.value << limit + 1 << false;
+            }
+        }
+    }
+    void aPasteLargerThanTheLimitIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(Road, road);
+        QFETCH(int, size);
+        QFETCH(bool, taken);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        edit->setPlainText("12");
+        edit->moveCursor(QTextCursor::End);
+        // Lines of 80 characters, far within the line limit.
+        const QString pasted = (QString(79, 'x') + '\n').repeated(size / 80 + 1).left(size);
+        auto source = std::make_unique<QMimeData>();
+        source->setText(pasted);
+        const int beeps = fake.beeps;
+
+        bring(edit, road, std::move(source));
+
+        QCOMPARE(edit->toPlainText().size(), 2 + (taken ? size : 0));
         QCOMPARE(fake.beeps, beeps + (taken ? 0 : 1));
     }
 
