@@ -15,11 +15,6 @@
 
 namespace {
 
-bool HoldsSomething(const QMimeData* source)
-{
-    return source && !source->formats().isEmpty();
-}
-
 // The characters that end a block of the text area: a line feed, a carriage
 // return (a pair of them ends one block) and the paragraph separator. The
 // line separator breaks a line inside its block, which is laid out as one.
@@ -84,7 +79,10 @@ bool PasteSafePlainTextEdit::event(QEvent* event)
 
 bool PasteSafePlainTextEdit::canInsertFromMimeData(const QMimeData* source) const
 {
-    return HoldsSomething(source) && QPlainTextEdit::canInsertFromMimeData(source);
+    // Whether the data offers text, asked without reading the text as the
+    // toolkit does: it asks on every move of a drag, and a drag's data comes
+    // from the program it is dragged from each time it is read.
+    return source && source->hasText();
 }
 
 void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)

@@ -94,9 +94,9 @@ void bring(QPlainTextEdit* field, Road road, std::unique_ptr<QMimeData> data)
     }
 }
 
-// Clipboard data whose owner answers the first request for its text and then
-// puts other text there, or leaves (nothing), as a program that ends during a
-// paste does.
+// Clipboard or drag data whose owner answers the first request for its text
+// and then puts other text there, or leaves (nothing), as a program that ends
+// during a paste does.
 class FickleData : public QMimeData {
 public:
     FickleData(const QString& first, const std::optional<QString>& later) : first(first), later(later) {}
@@ -404,6 +404,27 @@ private slots:
             QCOMPARE(int(drop.action), answer);
             QVERIFY(edit->toPlainText().contains(dragged));
         }
+    }
+
+    // A drag's text is read once, when the field first judges it, and that
+    // text is what it drops: each read of a drag from another program is a
+    // transfer from it, whose answer may differ from the last.
+    void aDraggedTextIsReadOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"ExpressionField", "TapeEditField", "DescriptivesEditField"})
+            QTest::newRow(name) << name;
+    }
+    void aDraggedTextIsReadOnce()
+    {
+        QFETCH(QString, name);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        FickleData data("12", QString("345"));
+
+        const auto [move, drop] = dragAndDrop(edit, &data, QPoint(5, 5));
+        QVERIFY(drop.accepted);
+        QCOMPARE(edit->toPlainText(), QString("12"));
     }
 
     // A drop goes in at its place and leaves the insertion point after it,
