@@ -6,8 +6,10 @@
 #include <functional>
 
 // The tape's text area. Besides ordinary editing it takes text files dropped on
-// it (only ".txt" files) and hands their paths on, in the order of the drop,
-// instead of inserting the dragged data at the drop position.
+// it (only ".txt" files) and hands their paths to TakeFiles, in the order of
+// the drop, instead of inserting the dragged data at the drop position. A drag
+// of files is judged by what the files are and their size while it moves; the
+// files are read, and the drop answered, when they are dropped.
 class TapeTextArea : public PasteSafePlainTextEdit {
     Q_OBJECT
 public:

@@ -184,8 +184,7 @@ void PasteSafePlainTextEdit::dragLeaveEvent(QDragLeaveEvent* event)
 void PasteSafePlainTextEdit::dropEvent(QDropEvent* event)
 {
     // Judged again at the drop, which may come although the drag was refused.
-    const bool takes = !canInsertFromMimeData(event->mimeData()) || TakesDrop(event);
-    if (!takes) {
+    if (canInsertFromMimeData(event->mimeData()) && !TakesDrop(event)) {
         platform().beep();
         event->ignore();
     } else {
