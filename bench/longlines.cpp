@@ -3,11 +3,13 @@
 // of many lines into the tape, the descriptives report and the expression
 // field, and drops them on the tape as text files. For each it prints whether the field took the
 // text, how long the window took to answer (the paste or drop handled and the
-// field painted) and how long the next typed key took (handled and painted).
+// field painted), how long the next typed key took (handled and painted) and
+// how long emptying the field took.
 #include "app/TallymoorApp.h"
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Sheet.h"
+#include "platform/PasteSafePlainTextEdit.h"
 #include "tests/support/FirstWindowShown.h"
 
 #include <QApplication>
@@ -79,10 +81,13 @@ void Measure(const char* fieldName, QPlainTextEdit* field, const char* road, con
         Key(field, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         Settle(field);
     });
-    std::printf("%-12s %-6s %-26s %-8s %10.1f %10.1f\n", fieldName, road, textName, taken ? "taken" : "refused",
-                answer, key);
+    const double clear = Milliseconds([&] {
+        field->clear();
+        Settle(field);
+    });
+    std::printf("%-12s %-6s %-32s %-8s %10.1f %10.1f %10.1f\n", fieldName, road, textName,
+                taken ? "taken" : "refused", answer, key, clear);
     std::fflush(stdout);
-    field->clear();
 }
 
 void Run()
@@ -108,13 +113,19 @@ void Run()
         {"1 M in one line", 1000000, 0},
         {"8 MiB in one line", 8 * 1024 * 1024, 0},
         {"250 k in lines of 80", 250000, 80},
-        {"1 M in lines of 80", 1000000, 80},
+        {"1 MiB in lines of 80", 1024 * 1024, 80},
+        {"the paste limit in lines of 80", PasteSafePlainTextEdit::MaxPasteLength, 80},
+        {"one past it in lines of 80", PasteSafePlainTextEdit::MaxPasteLength + 1, 80},
+        {"2 MiB in lines of 80", 2 * 1024 * 1024, 80},
+        {"4 MiB in lines of 80", 4 * 1024 * 1024, 80},
         {"8 MiB in lines of 80", 8 * 1024 * 1024, 80},
+        {"32 MiB in lines of 80", 32 * 1024 * 1024, 80},
         {"1 M in lines of 10,000", 1000000, 10000},
     };
 
     QTemporaryDir folder;
-    std::printf("%-12s %-6s %-26s %-8s %10s %10s\n", "field", "road", "text", "", "answer ms", "next key ms");
+    std::printf("%-12s %-6s %-32s %-8s %10s %10s %10s\n", "field", "road", "text", "", "answer ms", "next key ms",
+                "clear ms");
     for (const auto& t : texts) {
         const QString text = Text(t.size, t.lineLength);
         QGuiApplication::clipboard()->setText(text);

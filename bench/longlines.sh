@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Long lines in the tape, the descriptives report and the expression field:
-# for texts of 10,000 to 8 MiB characters, in one line and in lines of 80
-# characters, pasted into each field and dropped on the tape as a text file,
-# the time until the window answers (the text handled and the field painted),
-# the time the next typed key takes, and whether the field took the text. The
-# tape and the report must refuse every text that holds a line longer than
-# they lay out in well under a second, and take the rest; the expression
-# field takes what the expression library evaluates.
+# Long lines and large pastes in the tape, the descriptives report and the
+# expression field: for texts of 10,000 to 32 MiB characters, in one line and
+# in lines of 80 characters, pasted into each field and dropped on the tape as
+# a text file, the time until the window answers (the text handled and the
+# field painted), the time the next typed key takes, the time emptying the
+# field takes, and whether the field took the text. The tape and the report
+# must refuse every text that holds a line longer than they lay out in well
+# under a second, or that is larger than that however short its lines, and
+# take the rest; the expression field takes what the expression library
+# evaluates.
 #
 #   bench/longlines.sh [BUILD_DIR]
 #

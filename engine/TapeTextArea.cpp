@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
@@ -12,7 +13,10 @@ QStringList TapeTextArea::AcceptedFiles(const QMimeData* data)
         return paths;
     for (const QUrl& url : data->urls()) {
         const QString path = url.toLocalFile();
-        if (!path.isEmpty() && path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        if (path.isEmpty() || !path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+            continue;
+        const QFileInfo info(path);
+        if (info.isFile() && info.size() <= MaxDroppedFileSize)
             paths.append(path);
     }
     return paths;
@@ -27,21 +31,22 @@ bool BringsFiles(const QDropEvent* event)
     return event->mimeData() && event->mimeData()->hasUrls();
 }
 
-// A drag of files is welcome only when it brings a text file.
-void AcceptFileDrag(QDragMoveEvent* event)
-{
-    if (TapeTextArea::AcceptedFiles(event->mimeData()).isEmpty())
-        event->ignore();
-    else
-        event->acceptProposedAction();
 }
 
+// A drag of files is welcome only when it brings a text file that the tape
+// may take; whether it takes it is known only once the file has been read.
+void TapeTextArea::JudgeFileDrag(QDragMoveEvent* event) const
+{
+    if (CanAnswerTaken(event) && !AcceptedFiles(event->mimeData()).isEmpty())
+        AnswerTaken(event);
+    else
+        event->ignore();
 }
 
 void TapeTextArea::dragEnterEvent(QDragEnterEvent* event)
 {
     if (BringsFiles(event))
-        AcceptFileDrag(event);
+        JudgeFileDrag(event);
     else
         PasteSafePlainTextEdit::dragEnterEvent(event);
 }
@@ -49,7 +54,7 @@ void TapeTextArea::dragEnterEvent(QDragEnterEvent* event)
 void TapeTextArea::dragMoveEvent(QDragMoveEvent* event)
 {
     if (BringsFiles(event))
-        AcceptFileDrag(event);
+        JudgeFileDrag(event);
     else
         PasteSafePlainTextEdit::dragMoveEvent(event);
 }
@@ -61,10 +66,8 @@ void TapeTextArea::dropEvent(QDropEvent* event)
         return;
     }
     const QStringList paths = AcceptedFiles(event->mimeData());
-    if (paths.isEmpty()) {
+    if (!paths.isEmpty() && CanAnswerTaken(event) && TakeFiles && TakeFiles(paths))
+        AnswerTaken(event);
+    else
         event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    emit filesDropped(paths);
 }

@@ -23,23 +23,20 @@
 
 namespace {
 
-// A dropped file larger than this is not read: the tape is a short record, and
-// a huge file would stall the text area.
-constexpr qint64 MaxDroppedFileSize = 8 * 1024 * 1024;
-
 // The whole text of a dropped text file: decoded by its byte-order mark when
 // it has one, else as UTF-8, else (invalid UTF-8) as Latin-1, which reads any
 // byte. False when the file cannot be read.
 bool ReadDroppedTextFile(const QString& path, QString& text)
 {
+    // Judged again: the file may have changed since the drag judged it.
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxDroppedFileSize)
+    if (!info.isFile() || info.size() > TapeTextArea::MaxDroppedFileSize)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.read(MaxDroppedFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxDroppedFileSize)
+    const QByteArray bytes = file.read(TapeTextArea::MaxDroppedFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > TapeTextArea::MaxDroppedFileSize)
         return false;
 
     if (const auto encoding = QStringConverter::encodingForData(bytes)) {
@@ -128,7 +125,7 @@ TapeWindow::TapeWindow()
     LayoutControls();
 
     connect(TapeEditField, &QPlainTextEdit::textChanged, this, &TapeWindow::TapeEditField_TextChange);
-    connect(TapeEditField, &TapeTextArea::filesDropped, this, &TapeWindow::TapeEditField_DropObject);
+    TapeEditField->TakeFiles = [this](const QStringList& paths) { return TapeEditField_DropObject(paths); };
     connect(TapeOnButton, &QRadioButton::clicked, this, &TapeWindow::TapeOnButton_Action);
     connect(TapeOffButton, &QRadioButton::clicked, this, &TapeWindow::TapeOffButton_Action);
     connect(ClearTapeButton, &QPushButton::clicked, this, &TapeWindow::ClearTapeButton_Action);
@@ -194,22 +191,26 @@ void TapeWindow::TapeEditField_TextChange()
     GlobalStuff::TapeHasChanged = true;
 }
 
-void TapeWindow::TapeEditField_DropObject(const QStringList& paths)
+bool TapeWindow::TapeEditField_DropObject(const QStringList& paths)
 {
+    bool taken = false;
     for (const QString& path : paths) {
         // A file that cannot be read is passed over; the others still arrive.
         QString text;
         if (ReadDroppedTextFile(path, text)) {
             QTextCursor end = TapeEditField->textCursor();
             end.movePosition(QTextCursor::End);
-            // As a pasted text, a file with a line too long to lay out quickly is refused.
-            if (PasteSafePlainTextEdit::LinesFit(end, text))
+            // As a pasted text, a file too long to lay out quickly is refused.
+            if (PasteSafePlainTextEdit::PasteFits(end, text)) {
                 AppendText(text + TapeLine::LineEnd);
-            else
+                taken = true;
+            } else {
                 platform().beep();
+            }
         }
         platform().backgroundTasks();
     }
+    return taken;
 }
 
 void TapeWindow::TapeOnButton_Action()

@@ -45,7 +45,8 @@ public:
 
     // Control events
     void TapeEditField_TextChange();
-    void TapeEditField_DropObject(const QStringList& paths);
+    // Appends the dropped text files; whether it took any of them.
+    bool TapeEditField_DropObject(const QStringList& paths);
     void TapeOnButton_Action();
     void TapeOffButton_Action();
     void ClearTapeButton_Action();

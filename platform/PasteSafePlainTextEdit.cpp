@@ -4,19 +4,16 @@
 #include "platform/PasteKeys.h"
 #include "platform/Platform.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 namespace {
-
-bool HoldsSomething(const QMimeData* source)
-{
-    return source && !source->formats().isEmpty();
-}
 
 // The characters that end a block of the text area: a line feed, a carriage
 // return (a pair of them ends one block) and the paragraph separator. The
@@ -53,15 +50,24 @@ bool PasteSafePlainTextEdit::LinesFit(const QTextCursor& at, const QString& inse
 QString PasteSafePlainTextEdit::InsertedText(const QMimeData* source)
 {
     static const QString markdown = QStringLiteral("text/markdown");
+    if (!source)
+        return {};
     const QStringList formats = source->formats();
-    if (!formats.isEmpty() && formats.first() == markdown)
+    if (formats.isEmpty())
+        return {};
+    if (formats.first() == markdown)
         return QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(markdown))).toPlainText();
     return source->text();
 }
 
+bool PasteSafePlainTextEdit::PasteFits(const QTextCursor& at, const QString& inserted)
+{
+    return inserted.size() <= MaxPasteLength && LinesFit(at, inserted);
+}
+
 bool PasteSafePlainTextEdit::TakesPasted(const QTextCursor& at, const QString& inserted) const
 {
-    return LinesFit(at, inserted);
+    return PasteFits(at, inserted);
 }
 
 bool PasteSafePlainTextEdit::event(QEvent* event)
@@ -73,12 +79,15 @@ bool PasteSafePlainTextEdit::event(QEvent* event)
 
 bool PasteSafePlainTextEdit::canInsertFromMimeData(const QMimeData* source) const
 {
-    return HoldsSomething(source) && QPlainTextEdit::canInsertFromMimeData(source);
+    // Whether the data offers text, asked without reading the text as the
+    // toolkit does: it asks on every move of a drag, and a drag's data comes
+    // from the program it is dragged from each time it is read.
+    return source && source->hasText();
 }
 
 void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (!HoldsSomething(source))
+    if (isReadOnly())
         return;
     if (dropping) {
         // The drop was judged at its place already; a move inside the field
@@ -88,30 +97,104 @@ void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)
         // insertion point by reading a line of that layout that is not there,
         // which crashes. The text goes in without that; the drop shows the
         // insertion point once the block is closed.
-        textCursor().insertText(InsertedText(source));
+        textCursor().insertText(dragged ? *dragged : InsertedText(source));
         return;
     }
+    // The clipboard's owner may change its text, or end, between two reads
+    // of it, and the toolkit's own insertion reads it again and crashes on
+    // data whose owner has gone: the text is read once, and the text judged
+    // is the text inserted.
+    const QString text = InsertedText(source);
+    if (text.isEmpty())
+        return;
     // Refused before the text is laid out, which is what takes the time.
-    if (!TakesPasted(textCursor(), InsertedText(source))) {
+    if (!TakesPasted(textCursor(), text)) {
         platform().beep();
         return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    insertPlainText(text);
+    ensureCursorVisible();
+}
+
+bool PasteSafePlainTextEdit::DragsWithin(const QDropEvent* event) const
+{
+    // The text area drags its selection with a drag of its viewport, whose
+    // data its drag events carry as they are. Asked of the drag rather than
+    // of the drag manager, which knows only a drag that the window system
+    // runs.
+    const QList<QDrag*> drags = viewport()->findChildren<QDrag*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(drags.cbegin(), drags.cend(),
+                       [event](const QDrag* drag) { return drag->mimeData() == event->mimeData(); });
+}
+
+bool PasteSafePlainTextEdit::CanAnswerTaken(const QDropEvent* event) const
+{
+    return DragsWithin(event) || event->possibleActions().testFlag(Qt::CopyAction);
+}
+
+void PasteSafePlainTextEdit::AnswerTaken(QDropEvent* event) const
+{
+    if (DragsWithin(event)) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+bool PasteSafePlainTextEdit::TakesDrop(const QDropEvent* event)
+{
+    if (!dragged)
+        dragged = InsertedText(event->mimeData());
+    return CanAnswerTaken(event) && TakesPasted(cursorForPosition(event->position().toPoint()), *dragged);
+}
+
+void PasteSafePlainTextEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragged.reset();
+    QPlainTextEdit::dragEnterEvent(event);
+    // The toolkit accepts the proposed action of every drag that brings text.
+    // Where the text would go is judged as the drag moves: a drag refused
+    // here is not shown the field at all, and could not drop where it fits.
+    if (!event->isAccepted())
+        return;
+    if (CanAnswerTaken(event))
+        AnswerTaken(event);
+    else
+        event->ignore();
+}
+
+void PasteSafePlainTextEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    QPlainTextEdit::dragMoveEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (TakesDrop(event))
+        AnswerTaken(event);
+    else
+        event->ignore();
+}
+
+void PasteSafePlainTextEdit::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    dragged.reset();
+    QPlainTextEdit::dragLeaveEvent(event);
 }
 
 void PasteSafePlainTextEdit::dropEvent(QDropEvent* event)
 {
-    // A refused drop is not accepted, so that the program it came from keeps
-    // text that it would delete after a move.
-    const QMimeData* source = event->mimeData();
-    if (HoldsSomething(source)
-        && !TakesPasted(cursorForPosition(event->position().toPoint()), InsertedText(source))) {
+    // Judged again at the drop, which may come although the drag was refused.
+    if (canInsertFromMimeData(event->mimeData()) && !TakesDrop(event)) {
         platform().beep();
         event->ignore();
-        return;
+    } else {
+        const QScopedValueRollback<bool> inDrop(dropping, true);
+        QPlainTextEdit::dropEvent(event);
+        // The toolkit answers with the proposed action.
+        if (event->isAccepted())
+            AnswerTaken(event);
     }
-    const QScopedValueRollback<bool> inDrop(dropping, true);
-    QPlainTextEdit::dropEvent(event);
+    dragged.reset();
 }
 
 void PasteSafePlainTextEdit::paintEvent(QPaintEvent* event)

@@ -60,6 +60,27 @@ class TestTapeWindow : public QObject {
         return drop.isAccepted();
     }
 
+    // Drags the files over the tape and drops them, as a file manager does
+    // that offers a copy or a move and proposes a move; the answers to the
+    // move and to the drop, Qt::IgnoreAction where the tape did not accept.
+    static std::pair<Qt::DropAction, Qt::DropAction> dragFiles(const QStringList& paths)
+    {
+        std::unique_ptr<QMimeData> data(filesData(paths));
+        QWidget* target = tape().TapeEditField->viewport();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(QPoint(5, 5), actions, data.get(), Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(QPoint(5, 5), actions, data.get(), Qt::LeftButton, Qt::ShiftModifier);
+        move.setAccepted(enter.isAccepted());
+        QCoreApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(5, 5), actions, data.get(), Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        const auto answer = [](const QDropEvent& event) {
+            return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+        };
+        return {answer(move), answer(drop)};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -243,16 +264,16 @@ private slots:
     {
         const QString good = writeFile("good.txt", "good");
         QDir(dir.path()).mkdir("folder.txt");
-        const QString tooLarge = writeFile("large.txt", QByteArray(8 * 1024 * 1024 + 1, 'a'));
+        const QString tooLarge = writeFile("large.txt", QByteArray(TapeTextArea::MaxDroppedFileSize + 1, 'a'));
         const QString picture = writeFile("picture.png", "png");
         QVERIFY(dropFiles({dir.filePath("missing.txt"), dir.filePath("folder.txt"), tooLarge, picture, good}));
         QCOMPARE(tapeText(), QString("good\n"));
     }
 
     // A dropped file is taken as a pasted text is: one that would leave a line
-    // too long to lay out quickly is refused with a beep, and the files
-    // dropped with it still arrive.
-    void droppedFileWithALineTooLongIsRefused_data()
+    // too long to lay out quickly, or that is larger than a paste may be, is
+    // refused with a beep, and the files dropped with it still arrive.
+    void droppedFileTooLongIsRefused_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QByteArray>("bytes");
@@ -265,8 +286,13 @@ private slots:
         QTest::newRow("the last of many lines past the limit") << QString() << (line + "\r\n").repeated(3) + line + "x"
                                                               << false;
         QTest::newRow("joins the tape's last line past the limit") << "abc" << line.left(limit - 2) << false;
+        // In lines of 80 characters.
+        constexpr int size = 2000000;
+        const QByteArray lines = (QByteArray(79, 'x') + "\n").repeated(size / 80);
+        QTest::newRow("as large as a paste may be") << QString() << lines << true;
+        QTest::newRow("one character larger") << QString() << lines + "x" << false;
     }
-    void droppedFileWithALineTooLongIsRefused()
+    void droppedFileTooLongIsRefused()
     {
         QFETCH(QString, before);
         QFETCH(QByteArray, bytes);
@@ -280,6 +306,39 @@ private slots:
         const QString text = QString::fromLatin1(bytes).replace("\r\n", "\n").replace('\r', '\n');
         QCOMPARE(tapeText(), QString(before).replace('\r', '\n') + (taken ? text + "\n" : QString()) + "after\n");
         QCOMPARE(fake.beeps, beeps + (taken ? 0 : 1));
+    }
+
+    // A file manager deletes a file that it was told was moved. A drag that
+    // brings no file the tape reads is refused while it moves; a file that
+    // is read and refused is answered as not dropped; a file taken is
+    // answered as a copy.
+    void aFileDragIsAnsweredAsTheDropWillBe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("atMove");
+        QTest::addColumn<int>("atDrop");
+        const int copy = Qt::CopyAction;
+        const int refused = Qt::IgnoreAction;
+        QTest::newRow("a text file") << "taken.txt" << QByteArray("Zwei") << copy << copy;
+        QTest::newRow("a picture") << "picture.png" << QByteArray("png") << refused << refused;
+        QTest::newRow("a text file too large to read")
+            << "large.txt" << QByteArray(TapeTextArea::MaxDroppedFileSize + 1, 'a') << refused << refused;
+        QTest::newRow("a text file with a line too long")
+            << "long.txt" << QByteArray(10001, 'x') << copy << refused;
+    }
+    void aFileDragIsAnsweredAsTheDropWillBe()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, atMove);
+        QFETCH(int, atDrop);
+        const QString file = writeFile(name, bytes);
+
+        const auto [move, drop] = dragFiles({file});
+        QCOMPARE(int(move), atMove);
+        QCOMPARE(int(drop), atDrop);
+        QCOMPARE(tapeText(), atDrop == Qt::IgnoreAction ? QString() : QString(bytes) + "\n");
     }
 
     void dragsWithoutATextFileAreRefused()

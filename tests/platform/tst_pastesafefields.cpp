@@ -7,20 +7,25 @@
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Sheet.h"
+#include "platform/PasteSafePlainTextEdit.h"
+#include "platform/PasteSafeTextEdit.h"
 #include "support/FakePlatform.h"
 #include "support/TestWindows.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -68,10 +73,88 @@ void drop(QAbstractScrollArea* field, const QMimeData* data)
     QCoreApplication::sendEvent(target, &dropped);
 }
 
+// Brings the data into a plain-text field by the road.
+void bring(QPlainTextEdit* field, Road road, std::unique_ptr<QMimeData> data)
+{
+    switch (road) {
+    case Road::Insertion:
+        (field->*PlainInsertion::insert)(data.get());
+        break;
+    case Road::Drop:
+        drop(field, data.get());
+        break;
+    case Road::CtrlV:
+    case Road::ShiftInsert:
+        QGuiApplication::clipboard()->setMimeData(data.release());
+        if (road == Road::CtrlV)
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    }
+}
+
+// Clipboard or drag data whose owner answers the first request for its text
+// and then puts other text there, or leaves (nothing), as a program that ends
+// during a paste does.
+class FickleData : public QMimeData {
+public:
+    FickleData(const QString& first, const std::optional<QString>& later) : first(first), later(later) {}
+
+    QStringList formats() const override
+    {
+        return current() ? QStringList{QStringLiteral("text/plain")} : QStringList();
+    }
+    bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override
+    {
+        if (format != QLatin1String("text/plain") || !current())
+            return {};
+        const QString text = *current();
+        answered = true;
+        return text;
+    }
+
+private:
+    const std::optional<QString>& current() const { return answered ? later : first; }
+
+    std::optional<QString> first;
+    std::optional<QString> later;
+    mutable bool answered = false;
+};
+
+// What a drag's target answered: whether it took the drag, and with which action.
+struct Answer {
+    bool accepted;
+    Qt::DropAction action;
+};
+
+// Drags the data over the field and drops it at `at`, as the window system
+// does for a drag that offers `actions` and proposes a move; the answers to
+// the move and to the drop.
+std::pair<Answer, Answer> dragAndDrop(QAbstractScrollArea* field, const QMimeData* data, QPoint at,
+                                      Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction)
+{
+    QWidget* target = field->viewport();
+    // Shift asks for a move, as an editable field's drag proposes by itself.
+    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::ShiftModifier);
+    move.setAccepted(enter.isAccepted());
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent dropped(QPointF(at), actions, data, Qt::LeftButton, Qt::ShiftModifier);
+    dropped.setAccepted(false);
+    QCoreApplication::sendEvent(target, &dropped);
+    return {{move.isAccepted(), move.dropAction()}, {dropped.isAccepted(), dropped.dropAction()}};
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Data)
 Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TestPasteSafeFields : public QObject {
     Q_OBJECT
@@ -79,12 +162,20 @@ class TestPasteSafeFields : public QObject {
     QTemporaryDir prefsDir;
     FakePlatform fake;
     CalcWindow* window = nullptr;
+    // The program's one styled field is read-only; an editable one shows
+    // what that kind of field inserts.
+    std::unique_ptr<PasteSafeTextEdit> styled;
 
     // The multi-line fields of the program by name, each on its window and
     // emptied, when it can be typed into.
     QAbstractScrollArea* field(const QString& name)
     {
         QAbstractScrollArea* found = nullptr;
+        if (name == "editable styled field") {
+            styled->clear();
+            styled->show();
+            return styled.get();
+        }
         if (name == "TapeEditField") {
             TapeWindow::instance().show();
             found = TapeWindow::instance().findChild<QPlainTextEdit*>(name);
@@ -109,11 +200,13 @@ private slots:
         fake.prefsFolder = prefsDir.path();
         window = &CalcWindow::instance();
         QVERIFY(OpenWithoutStartupTasks(*window, 4));
+        styled = std::make_unique<PasteSafeTextEdit>();
     }
 
     void cleanupTestCase()
     {
         QGuiApplication::clipboard()->clear();
+        styled.reset();
         if (TapeWindow* tape = TapeWindow::existing())
             tape->hide();
         window->close();
@@ -184,6 +277,154 @@ private slots:
         }
 
         QCOMPARE(textOf(edit), shown);
+    }
+
+    // The clipboard's text is read once, judged, and that text is inserted:
+    // its owner may put other text there, or end, between two reads, and
+    // the toolkit's own insertion crashes on data whose owner has gone.
+    void aPasteInsertsTheTextItJudged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<std::optional<QString>>("later");
+        QTest::addColumn<bool>("limited");  // whether "first" is too long for the field
+        // Past the line limit of the tape and the report and the expression
+        // field's limit of bytes; the styled field has no limit.
+        const QString tooLong(20000, 'x');
+        const struct {
+            const char* name;
+            QString first;
+            std::optional<QString> later;
+        } cases[] = {
+            {"then other text", "12", QString("345")},
+            {"then a line too long", "12", tooLong},
+            {"then its owner leaves", "12", std::nullopt},
+            {"too long, then short", tooLong, QString("12")},
+        };
+        const struct {
+            const char* road;
+            Road value;
+        } roads[] = {{"insertion", Road::Insertion}, {"Ctrl+V", Road::CtrlV}, {"Shift+Insert", Road::ShiftInsert}};
+        for (const char* name :
+             {"ExpressionField", "TapeEditField", "DescriptivesEditField", "editable styled field"}) {
+            for (const auto& road : roads) {
+                for (const auto& row : cases)
+                    QTest::addRow("%s, %s, %s", name, road.road, row.name)
+                        << name << road.value << row.first << row.later
+                        << (row.first == tooLong && qstrcmp(name, "editable styled field") != 0);
+            }
+        }
+    }
+    void aPasteInsertsTheTextItJudged()
+    {
+        QFETCH(QString, name);
+        QFETCH(Road, road);
+        QFETCH(QString, first);
+        QFETCH(std::optional<QString>, later);
+        QFETCH(bool, limited);
+        QAbstractScrollArea* edit = field(name);
+        QVERIFY2(edit, qPrintable(name));
+        auto source = std::make_unique<FickleData>(first, later);
+        const int beeps = fake.beeps;
+
+        switch (road) {
+        case Road::Insertion:
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(edit))
+                (plain->*PlainInsertion::insert)(source.get());
+            else
+                (qobject_cast<QTextEdit*>(edit)->*StyledInsertion::insert)(source.get());
+            break;
+        default:
+            QGuiApplication::clipboard()->setMimeData(source.release());
+            if (road == Road::CtrlV)
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            else
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        }
+
+        QCOMPARE(textOf(edit), limited ? QString() : first);
+        QCOMPARE(fake.beeps, beeps + (limited ? 1 : 0));
+    }
+
+    // The program a drag comes from acts on the answer it gets while the
+    // drag moves: after a move it deletes its text. A drop that the field
+    // refuses is refused already then, and a drop from outside that it takes
+    // is a copy, whatever the drag proposed; only the field's own selection
+    // moved inside it stays a move.
+    void aDragIsAnsweredAsTheDropWillBe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<bool>("within");  // the field's own drag
+        QTest::addColumn<bool>("copyOffered");
+        QTest::addColumn<int>("answer");  // Qt::IgnoreAction: refused
+        const QString tooLong(20000, 'x');
+        for (const char* name : {"ExpressionField", "TapeEditField", "DescriptivesEditField"}) {
+            QTest::addRow("%s, text from outside", name) << name << "12" << false << true << int(Qt::CopyAction);
+            QTest::addRow("%s, text too long from outside", name)
+                << name << tooLong << false << true << int(Qt::IgnoreAction);
+            QTest::addRow("%s, text from outside that can only move", name)
+                << name << "12" << false << false << int(Qt::IgnoreAction);
+            QTest::addRow("%s, its own text moved inside it", name) << name << "12" << true << true << int(Qt::MoveAction);
+            QTest::addRow("%s, its own text too long moved inside it", name)
+                << name << tooLong << true << true << int(Qt::IgnoreAction);
+        }
+    }
+    void aDragIsAnsweredAsTheDropWillBe()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, dragged);
+        QFETCH(bool, within);
+        QFETCH(bool, copyOffered);
+        QFETCH(int, answer);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        edit->setPlainText("ab");
+        auto* data = new QMimeData;
+        data->setText(dragged);
+        // The text area drags its own selection with a drag of its viewport,
+        // which carries the selection's data; another drag comes from no
+        // widget of the field.
+        QObject elsewhere;
+        QDrag drag(within ? static_cast<QObject*>(edit->viewport()) : &elsewhere);
+        drag.setMimeData(data);
+        const Qt::DropActions actions = copyOffered ? Qt::CopyAction | Qt::MoveAction : Qt::MoveAction;
+
+        const auto [move, drop] = dragAndDrop(edit, data, QPoint(5, 5), actions);
+        if (answer == Qt::IgnoreAction) {
+            QVERIFY(!move.accepted);
+            QVERIFY(!drop.accepted);
+            QCOMPARE(edit->toPlainText(), QString("ab"));
+        } else {
+            QVERIFY(move.accepted);
+            QCOMPARE(int(move.action), answer);
+            QVERIFY(drop.accepted);
+            QCOMPARE(int(drop.action), answer);
+            QVERIFY(edit->toPlainText().contains(dragged));
+        }
+    }
+
+    // A drag's text is read once, when the field first judges it, and that
+    // text is what it drops: each read of a drag from another program is a
+    // transfer from it, whose answer may differ from the last.
+    void aDraggedTextIsReadOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"ExpressionField", "TapeEditField", "DescriptivesEditField"})
+            QTest::newRow(name) << name;
+    }
+    void aDraggedTextIsReadOnce()
+    {
+        QFETCH(QString, name);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        FickleData data("12", QString("345"));
+
+        const auto [move, drop] = dragAndDrop(edit, &data, QPoint(5, 5));
+        QVERIFY(drop.accepted);
+        QCOMPARE(edit->toPlainText(), QString("12"));
     }
 
     // A drop goes in at its place and leaves the insertion point after it,
@@ -302,18 +543,7 @@ private slots:
         source->setText(pasted);
         const int beeps = fake.beeps;
 
-        switch (road) {
-        case Road::Insertion:
-            (edit->*PlainInsertion::insert)(source.get());
-            break;
-        case Road::Drop:
-            drop(edit, source.get());
-            break;
-        default:
-            QGuiApplication::clipboard()->setMimeData(source.release());
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            break;
-        }
+        bring(edit, road, std::move(source));
 
         if (taken) {
             QCOMPARE(fake.beeps, beeps);
@@ -322,6 +552,96 @@ private slots:
             QCOMPARE(edit->toPlainText(), line);
             QCOMPARE(fake.beeps, beeps + 1);
         }
+    }
+
+    // A drop is judged where it lands, not at the insertion point: the field
+    // holds a short line and a long one, the insertion point is at the end
+    // of the second, and the drop lands in the first.
+    void aDropIsJudgedWhereItLands_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        const QString line(6000, 'a');
+        for (const char* name : {"TapeEditField", "DescriptivesEditField"}) {
+            // 5,000 characters fit the short line, not the long one.
+            QTest::addRow("%s, dropped in the short line", name) << name << "12\n" + line << true;
+            QTest::addRow("%s, dropped in the long line", name) << name << line + "\n12" << false;
+        }
+    }
+    void aDropIsJudgedWhereItLands()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        edit->setPlainText(text);
+        edit->moveCursor(QTextCursor::End);
+        edit->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        QTextCursor first(edit->document());
+        first.setPosition(1);
+        const QString dropped(5000, 'x');
+        QMimeData source;
+        source.setText(dropped);
+        const int beeps = fake.beeps;
+
+        const auto [move, drop] = dragAndDrop(edit, &source, edit->cursorRect(first).center());
+        QCOMPARE(move.accepted, taken);
+        QCOMPARE(drop.accepted, taken);
+        const QString shown = edit->toPlainText();
+        if (taken) {
+            const qsizetype at = shown.indexOf(dropped);
+            QVERIFY(at >= 0 && at <= 2);
+            QCOMPARE(QString(shown).remove(at, dropped.size()), text);
+        } else {
+            QCOMPARE(shown, text);
+        }
+        QCOMPARE(fake.beeps, beeps + (taken ? 0 : 1));
+    }
+
+    // However short its lines, a paste or a drop larger than the limit holds
+    // the window while it is laid out: it is refused, the text as it was.
+    void aPasteLargerThanTheLimitIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("taken");
+        constexpr int limit = 2000000;
+        const struct {
+            const char* road;
+            Road value;
+        } roads[] = {{"insertion", Road::Insertion}, {"drop", Road::Drop}, {"Ctrl+V", Road::CtrlV}};
+        for (const char* name : {"TapeEditField", "DescriptivesEditField"}) {
+            for (const auto& road : roads) {
+                QTest::addRow("%s, %s, at the limit", name, road.road) << name << road.value << limit << true;
+                QTest::addRow("%s, %s, one character past the limit", name, road.road)
+                    << name << road.value << limit + 1 << false;
+            }
+        }
+    }
+    void aPasteLargerThanTheLimitIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(Road, road);
+        QFETCH(int, size);
+        QFETCH(bool, taken);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        edit->setPlainText("12");
+        edit->moveCursor(QTextCursor::End);
+        // Lines of 80 characters, far within the line limit.
+        const QString pasted = (QString(79, 'x') + '\n').repeated(size / 80 + 1).left(size);
+        auto source = std::make_unique<QMimeData>();
+        source->setText(pasted);
+        const int beeps = fake.beeps;
+
+        bring(edit, road, std::move(source));
+
+        QCOMPARE(edit->toPlainText().size(), 2 + (taken ? size : 0));
+        QCOMPARE(fake.beeps, beeps + (taken ? 0 : 1));
     }
 
     // The text areas show the keyboard focus as every other control does.
