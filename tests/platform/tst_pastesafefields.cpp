@@ -73,12 +73,15 @@ void drop(QAbstractScrollArea* field, const QMimeData* data)
     QCoreApplication::sendEvent(target, &dropped);
 }
 
-// Brings the data into a plain-text field by the road.
-void bring(QPlainTextEdit* field, Road road, std::unique_ptr<QMimeData> data)
+// Brings the data into a plain-text or styled field by the road.
+void bring(QAbstractScrollArea* field, Road road, std::unique_ptr<QMimeData> data)
 {
     switch (road) {
     case Road::Insertion:
-        (field->*PlainInsertion::insert)(data.get());
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+            (plain->*PlainInsertion::insert)(data.get());
+        else
+            (qobject_cast<QTextEdit*>(field)->*StyledInsertion::insert)(data.get());
         break;
     case Road::Drop:
         drop(field, data.get());
@@ -254,27 +257,7 @@ private slots:
         QFETCH(QString, shown);
         QAbstractScrollArea* edit = field(name);
         QVERIFY2(edit, qPrintable(name));
-        std::unique_ptr<QMimeData> source(makeData(data));
-
-        switch (road) {
-        case Road::Insertion:
-            if (auto* plain = qobject_cast<QPlainTextEdit*>(edit))
-                (plain->*PlainInsertion::insert)(source.get());
-            else
-                (qobject_cast<QTextEdit*>(edit)->*StyledInsertion::insert)(source.get());
-            break;
-        case Road::Drop:
-            drop(edit, source.get());
-            break;
-        case Road::CtrlV:
-        case Road::ShiftInsert:
-            QGuiApplication::clipboard()->setMimeData(source.release());
-            if (road == Road::CtrlV)
-                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            else
-                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-            break;
-        }
+        bring(edit, road, std::unique_ptr<QMimeData>(makeData(data)));
 
         QCOMPARE(textOf(edit), shown);
     }
@@ -328,21 +311,7 @@ private slots:
         auto source = std::make_unique<FickleData>(first, later);
         const int beeps = fake.beeps;
 
-        switch (road) {
-        case Road::Insertion:
-            if (auto* plain = qobject_cast<QPlainTextEdit*>(edit))
-                (plain->*PlainInsertion::insert)(source.get());
-            else
-                (qobject_cast<QTextEdit*>(edit)->*StyledInsertion::insert)(source.get());
-            break;
-        default:
-            QGuiApplication::clipboard()->setMimeData(source.release());
-            if (road == Road::CtrlV)
-                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            else
-                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-            break;
-        }
+        bring(edit, road, std::move(source));
 
         QCOMPARE(textOf(edit), limited ? QString() : first);
         QCOMPARE(fake.beeps, beeps + (limited ? 1 : 0));
