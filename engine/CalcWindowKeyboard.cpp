@@ -1,14 +1,11 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "engine/KeyMap.h"
+#include "mainwindow/KeyboardFocus.h"
 #include "platform/Platform.h"
 
-#include <QAbstractSpinBox>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -84,20 +81,6 @@ KeyMethod MethodOf(const char* control)
     return nullptr;
 }
 
-// A read-only field, such as the Stats tab's values, is only read: the keys
-// it leaves go to the calculator.
-bool TakesTyping(const QWidget* focus)
-{
-    if (const auto* field = qobject_cast<const QLineEdit*>(focus))
-        return !field->isReadOnly();
-    if (const auto* field = qobject_cast<const QTextEdit*>(focus))
-        return !field->isReadOnly();
-    if (const auto* field = qobject_cast<const QPlainTextEdit*>(focus))
-        return !field->isReadOnly();
-    if (const auto* field = qobject_cast<const QAbstractSpinBox*>(focus))
-        return !field->isReadOnly();
-    return false;
-}
 
 // How long a pressed push button stays drawn pressed: the 7 ticks of a key.
 constexpr int kPressedMilliseconds = 7 * 1000 / 60;
@@ -168,7 +151,8 @@ void CalcWindow::keyPressEvent(QKeyEvent* event)
 {
     // Keys typed into a text field belong to it, also those it passes on to
     // its window (Return, Escape, Control combinations).
-    if (TakesTyping(focusWidget())) {
+    // A read-only field is only read: the keys it leaves go to the calculator.
+    if (KeyboardFocus::TakesTyping(focusWidget())) {
         QMainWindow::keyPressEvent(event);
         return;
     }

@@ -486,18 +486,7 @@ std::vector<QWidget*> CalcWindow::TabOrder() const
 void CalcWindow::SetFocusPolicies()
 {
     const auto readOnly = [](QWidget* control) {
-        if (auto* edit = qobject_cast<QTextEdit*>(control))
-            return edit->isReadOnly();
-        if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
-            return edit->isReadOnly();
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            return edit->isReadOnly();
-        return false;
-    };
-    const auto takesTyping = [&readOnly](QWidget* control) {
-        return (qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control)
-                || qobject_cast<QLineEdit*>(control))
-            && !readOnly(control);
+        return KeyboardFocus::IsTextField(control) && !KeyboardFocus::TakesTyping(control);
     };
     // Typed keys belong to the calculator: no key, pop-up, button, tab bar,
     // list or result field takes the focus but those of the tab order.
@@ -512,7 +501,7 @@ void CalcWindow::SetFocusPolicies()
     // takes the focus by a click too.
     for (QWidget* control : TabOrder()) {
         QWidget* target = control == CalcTabSelector ? CalcTabSelector->tabBar() : control;
-        if (!takesTyping(target))
+        if (!KeyboardFocus::TakesTyping(target))
             target->setFocusPolicy(Qt::TabFocus);
     }
 }

@@ -1,16 +1,36 @@
 #include "mainwindow/KeyboardFocus.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextEdit>
 #include <QWidget>
+
+#include <optional>
 
 namespace KeyboardFocus {
 
 namespace {
+
+// Whether a text field is read-only; nothing for any other control.
+std::optional<bool> readOnlyField(const QWidget* control)
+{
+    if (const auto* field = qobject_cast<const QLineEdit*>(control))
+        return field->isReadOnly();
+    if (const auto* field = qobject_cast<const QTextEdit*>(control))
+        return field->isReadOnly();
+    if (const auto* field = qobject_cast<const QPlainTextEdit*>(control))
+        return field->isReadOnly();
+    if (const auto* field = qobject_cast<const QAbstractSpinBox*>(control))
+        return field->isReadOnly();
+    return std::nullopt;
+}
 
 // The style draws the focus frame only in a window marked as used from the keyboard.
 bool keyboardUsed(const QWidget* window)
@@ -64,6 +84,17 @@ protected:
     }
 };
 
+}
+
+bool IsTextField(const QWidget* control)
+{
+    return readOnlyField(control).has_value();
+}
+
+bool TakesTyping(const QWidget* control)
+{
+    const std::optional<bool> readOnly = readOnlyField(control);
+    return readOnly && !*readOnly;
 }
 
 QWidget* FirstControl(const QWidget* container)

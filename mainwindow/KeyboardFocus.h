@@ -8,6 +8,12 @@ class QWidget;
 // and when the style shows it.
 namespace KeyboardFocus {
 
+// Whether `control` is a text field (or spin box), typed into or only read.
+bool IsTextField(const QWidget* control);
+// Whether `control` is a text field that takes typing: one that is not
+// read-only. A read-only one, such as the Stats tab's values, is only read.
+bool TakesTyping(const QWidget* control);
+
 // The first control inside `container` that Tab reaches: the first, in its
 // window's tab order, that is shown, enabled and takes the focus by Tab.
 // nullptr when there is none.

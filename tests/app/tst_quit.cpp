@@ -189,6 +189,16 @@ QString writeSettings(const QTemporaryDir& home, const std::function<void()>& fi
     return written ? path : QString();
 }
 
+// A preferences file that keeps the display value and the memory banks
+// between runs; returns its path.
+QString writeKeepingValueAndBanks(const QTemporaryDir& home)
+{
+    return writeSettings(home, [] {
+        PrefsModule::SetBooleanValue("SaveDisplaySetting", true, true);
+        PrefsModule::SetBooleanValue("SaveMemoryBanksSetting", true, true);
+    });
+}
+
 // Reads the child's standard output into `output` until it holds `line`
 // or the child has ended.
 bool waitForLine(QProcess& child, QByteArray& output, const QByteArray& line, int ms = 20000)
@@ -328,10 +338,7 @@ private slots:
         QFETCH(QByteArray, step);
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString prefsFile = writeSettings(home, [] {
-            PrefsModule::SetBooleanValue("SaveDisplaySetting", true, true);
-            PrefsModule::SetBooleanValue("SaveMemoryBanksSetting", true, true);
-        });
+        const QString prefsFile = writeKeepingValueAndBanks(home);
         QVERIFY(!prefsFile.isEmpty());
 
         QProcess child;
@@ -421,10 +428,7 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString prefsFile = writeSettings(home, [] {
-            PrefsModule::SetBooleanValue("SaveDisplaySetting", true, true);
-            PrefsModule::SetBooleanValue("SaveMemoryBanksSetting", true, true);
-        });
+        const QString prefsFile = writeKeepingValueAndBanks(home);
         QVERIFY(!prefsFile.isEmpty());
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
