@@ -58,18 +58,22 @@ DecimalFraction::DecimalOutcome DecimalFraction::ToDecimal(const DecimalFields& 
         outcome.messages << MixedNumber::NotANumberMessage;
         return outcome;
     }
-    // A minus sign in any one field makes the whole mixed number negative.
+    // A fraction part would otherwise be dropped without a word.
+    if (!M.IsWhole() || !T.IsWhole()) {
+        outcome.messages << MixedNumber::WholeNumeratorMessage;
+        return outcome;
+    }
+    // A minus sign in any one field makes the whole mixed number negative; in
+    // the whole part or the numerator also before a zero ("-0 1/4", "2 -0/4").
     // Signs in more than one field are told as on the calculator page, and
     // read as there: the mixed number is negative.
-    const int signs = int(M.IsNegative()) + int(T.IsNegative()) + int(B.IsNegative());
+    const int signs = int(M.HasMinusSign()) + int(T.HasMinusSign()) + int(B.IsNegative());
     if (signs > 1)
         outcome.messages << MixedNumber::OneNegativeValueMessage;
     if (B.IsZero()) {
         fields.answerd = UndefinedText;
         return outcome;
     }
-    // Whole part and numerator count by their integer parts; a denominator
-    // with a fraction would be counted wrongly that way, so it is refused.
     if (!B.IsWhole()) {
         outcome.messages << MixedNumber::WholeDenominatorMessage;
         return outcome;

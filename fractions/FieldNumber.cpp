@@ -56,6 +56,7 @@ FieldNumber::FieldNumber(const QString& text)
     while (i < n && isBlank(text[i]))
         ++i;
     readsWhole = i == n;
+    negative = minus;
     digits = whole + fraction;
     pointPos = qint64(whole.size()) + exponent;
     const auto first = digits.find_first_not_of('0');
@@ -67,7 +68,6 @@ FieldNumber::FieldNumber(const QString& text)
     digits.erase(0, first);
     pointPos -= qint64(first);
     digits.erase(digits.find_last_not_of('0') + 1);
-    negative = minus;
 }
 
 bool FieldNumber::IsWhole() const

@@ -26,10 +26,10 @@ public:
     bool IsZero() const { return digits.empty(); }
     bool IsNegative() const { return negative && !digits.empty(); }
     bool IsPositive() const { return !negative && !digits.empty(); }
+    // A minus sign leads the number, whatever its value: "-0" has one.
+    bool HasMinusSign() const { return negative; }
     // No non-zero digit after the decimal point.
     bool IsWhole() const;
-    // The integer part is below zero (-0.5 has the integer part 0).
-    bool IntegerPartIsNegative() const { return negative && pointPos > 0 && !digits.empty(); }
 
     // The integer part, the fraction dropped (toward zero); nothing when its
     // magnitude exceeds the largest 64-bit integer.

@@ -12,6 +12,8 @@ const QString MixedNumber::OneNegativeValueMessage =
     QStringLiteral("There can only be one negative value for each mixed number.");
 const QString MixedNumber::DivisionByZeroMessage = QStringLiteral("Division by zero is undefined.");
 const QString MixedNumber::WholeDenominatorMessage = QStringLiteral("Each denominator must be a whole number.");
+const QString MixedNumber::WholeNumeratorMessage =
+    QStringLiteral("Each whole part and numerator must be a whole number.");
 const QString MixedNumber::OverflowMessage = QStringLiteral("Error: Overflow.");
 const QString MixedNumber::NotANumberMessage = QStringLiteral("Each field must hold a number.");
 
@@ -206,23 +208,32 @@ MixedNumber::Outcome MixedNumber::Calculate(const Fields& input, const QString& 
     Fields& fields = outcome.fields;
     QString error;
 
+    // Fields that cannot be read as what they hold are refused before anything
+    // is rewritten: no sign rule, no tidying.
+    auto refuse = [&](const QString& message) {
+        fields.ResultWhole.clear();
+        fields.ResultNumTop.clear();
+        fields.ResultNumBottom.clear();
+        outcome.messages << message;
+        return outcome;
+    };
     for (const QString* text : {&fields.whole1, &fields.numtop1, &fields.numbottom1, &fields.whole2, &fields.numtop2,
                                 &fields.numbottom2})
-        if (!FieldNumber(*text).ReadsWhole()) {
-            fields.ResultWhole.clear();
-            fields.ResultNumTop.clear();
-            fields.ResultNumBottom.clear();
-            outcome.messages << NotANumberMessage;
-            return outcome;
-        }
+        if (!FieldNumber(*text).ReadsWhole())
+            return refuse(NotANumberMessage);
+    // A fraction part would otherwise be dropped without a word.
+    for (const QString* text : {&fields.whole1, &fields.numtop1, &fields.whole2, &fields.numtop2})
+        if (!FieldNumber(*text).IsWhole())
+            return refuse(WholeNumeratorMessage);
 
     // A minus sign on either the whole part or the numerator makes the whole
-    // mixed number negative; on both, the numerator's is dropped.
+    // mixed number negative, also before a zero ("-0 1/4", "2 -0/4"); on
+    // both, the numerator's is dropped.
     auto applySignRule = [&](const QString& whole, QString& numerator, bool& negative) {
         const FieldNumber w(whole);
         const FieldNumber t(numerator);
-        negative = w.IntegerPartIsNegative() || t.IntegerPartIsNegative();
-        if (w.IntegerPartIsNegative() && t.IntegerPartIsNegative()) {
+        negative = w.HasMinusSign() || t.HasMinusSign();
+        if (w.HasMinusSign() && t.HasMinusSign()) {
             outcome.messages << OneNegativeValueMessage;
             if (const auto value = t.IntegerPart())
                 numerator = QString::number(-*value);
@@ -259,7 +270,8 @@ MixedNumber::Outcome MixedNumber::Calculate(const Fields& input, const QString& 
         }
     }
 
-    if (FieldNumber(fields.numtop1).IsZero())
+    // A zero numerator's minus signs the mixed number, so it is kept for the next click.
+    if (const FieldNumber top1(fields.numtop1); top1.IsZero() && !top1.HasMinusSign())
         fields.numtop1 = QStringLiteral("0");
 
     if (!error.isEmpty())

@@ -27,6 +27,7 @@ public:
     static const QString OneNegativeValueMessage;
     static const QString DivisionByZeroMessage;
     static const QString WholeDenominatorMessage;
+    static const QString WholeNumeratorMessage;
     static const QString OverflowMessage;
     // A field whose text is not one number: its value would be that of a part of it.
     static const QString NotANumberMessage;

@@ -8,6 +8,7 @@ const QString WholeDenominator = QStringLiteral("Each denominator must be a whol
 const QString Overflow = QStringLiteral("Error: Overflow.");
 const QString NotANumber = QStringLiteral("Each field must hold a number.");
 const QString SignRule = QStringLiteral("There can only be one negative value for each mixed number.");
+const QString WholeNumerator = QStringLiteral("Each whole part and numerator must be a whole number.");
 }  // namespace
 
 // The two conversion pages: their fields' texts in; the texts they write and
@@ -46,6 +47,15 @@ private slots:
         row("0/4", {"", "0", "4"}, "0");
         row("-3 0/4", {"-3", "0", "4"}, "-3");
         row("-0/4", {"", "-0", "4"}, "0");
+        // A minus before a zero whole part or numerator still signs the rest.
+        row("-0 1/4", {"-0", "1", "4"}, "-0.25");
+        row("-0.0 1/4", {"-0.0", "1", "4"}, "-0.25");
+        row("-0 5/4", {"-0", "5", "4"}, "-1.25");
+        row("2 -0/4", {"2", "-0", "4"}, "-2");
+        row("-0 0/4 shows no sign", {"-0", "0", "4"}, "0");
+        row("comma locale: -0,0 1/4", {"-0,0", "1", "4"}, "-0,25", {}, "de_DE");
+        row("-0 -1/4", {"-0", "-1", "4"}, "-0.25", {SignRule});
+        row("-0 -0/4", {"-0", "-0", "4"}, "0", {SignRule});
         // A sign in more than one field: the calculator page's message, and
         // the mixed number read as that page reads it, negative.
         row("-1 -1/2", {"-1", "-1", "2"}, "-1.5", {SignRule});
@@ -55,8 +65,24 @@ private slots:
         row("-1 -1 over 0", {"-1", "-1", "0"}, "Undefined", {SignRule});
         row("-1 -1 over 2.5", {"-1", "-1", "2.5"}, "", {SignRule, WholeDenominator});
         row("-1 -1 over x: no sign message before it", {"-1", "-1", "x"}, "", {NotANumber});
-        row("whole part 2.5 counts as 2", {"2.5", "1", "4"}, "2.25");
-        row("whole part -0.5 gives the sign", {"-0.5", "1", "4"}, "-0.25");
+        // Whole parts and numerators are whole numbers, however written.
+        row("whole part 1.5", {"1.5", "1", "4"}, "", {WholeNumerator});
+        row("whole part -2.5", {"-2.5", "1", "4"}, "", {WholeNumerator});
+        row("whole part -0.5", {"-0.5", "1", "4"}, "", {WholeNumerator});
+        row("whole part 2.0", {"2.0", "1", "4"}, "2.25");
+        row("whole part -2.0", {"-2.0", "1", "4"}, "-2.25");
+        row("whole part 1e0", {"1e0", "1", "4"}, "1.25");
+        row("numerator 1.5", {"", "1.5", "4"}, "", {WholeNumerator});
+        row("numerator -2.5", {"3", "-2.5", "4"}, "", {WholeNumerator});
+        row("numerator 2.0", {"3", "2.0", "4"}, "3.5");
+        row("numerator 1e0", {"", "1e0", "4"}, "0.25");
+        row("whole part -1e0, numerator 1e0", {"-1e0", "1e0", "4"}, "-1.25");
+        row("numerator 1.5 over 0", {"", "1.5", "0"}, "", {WholeNumerator});
+        row("numerator 1.5 over 2.5", {"", "1.5", "2.5"}, "", {WholeNumerator});
+        row("numerator 0.5e1 is whole", {"", "0.5e1", "4"}, "1.25");
+        row("two signs and a numerator -1.5", {"-1", "-1.5", "2"}, "", {WholeNumerator});
+        row("comma locale: whole part 1,5", {"1,5", "1", "4"}, "", {WholeNumerator}, "de_DE");
+        row("comma locale: whole part 2,0", {"2,0", "1", "4"}, "2,25", {}, "de_DE");
         row("comma locale writes a comma", {"2", "1", "4"}, "2,25", {}, "de_DE");
         row("comma locale reads a comma", {"", "1", "2,0"}, "0,5", {}, "de_DE");
         row("largest 64-bit whole result", {"9223372036854775806", "2", "2"}, "9223372036854775807");

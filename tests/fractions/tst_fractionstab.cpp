@@ -177,6 +177,16 @@ private slots:
         QTest::newRow("1,5 + 1/2 in a point locale") << QStringList{"1,5", "", "", "", "1", "2"} << "+"
                                                      << QStringList{"1,5", "", "", "", "1", "2"} << QStringList{"", "", ""}
                                                      << QStringList{"Each field must hold a number."} << QStringList{};
+        QTest::newRow("1.5 1/2 + 1/2") << QStringList{"1.5", "1", "2", "", "1", "2"} << "+"
+                                       << QStringList{"1.5", "1", "2", "", "1", "2"} << QStringList{"", "", ""}
+                                       << QStringList{"Each whole part and numerator must be a whole number."}
+                                       << QStringList{};
+        QTest::newRow("-0 1/4 + 0") << QStringList{"-0", "1", "4", "0", "", ""} << "+"
+                                    << QStringList{"-0", "1", "4", "0", "", "1"} << QStringList{"", "-1", "4"}
+                                    << QStringList{} << QStringList{"result.wav"};
+        QTest::newRow("2 -0/4 x 2.0") << QStringList{"2", "-0", "4", "2.0", "", ""} << "x"
+                                      << QStringList{"2", "-0", "4", "2.0", "", "1"} << QStringList{"-4", "", ""}
+                                      << QStringList{} << QStringList{"result.wav"};
     }
     void calculationTypedIntoTheFieldsShowsItsResult()
     {
@@ -211,6 +221,37 @@ private slots:
         QTest::mouseClick(button("RoundedBevelButton7"), Qt::LeftButton);
         QCOMPARE(texts({"main2", "topnum", "bnum"}), QStringList({"2", "3", "4"}));
         QCOMPARE(fake->sounds, QStringList());
+    }
+
+    void fractionTypedIntoTheFieldsBecomesItsDecimal_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("typed");  // main, topper, bottomer
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList notWhole{"Each whole part and numerator must be a whole number."};
+        QTest::newRow("1.5 1/4") << "C" << QStringList{"1.5", "1", "4"} << "" << notWhole;
+        QTest::newRow("2 -2.5/4") << "C" << QStringList{"2", "-2.5", "4"} << "" << notWhole;
+        QTest::newRow("2.0 1/4") << "C" << QStringList{"2.0", "1", "4"} << "2.25" << QStringList{};
+        QTest::newRow("-0 1/4") << "C" << QStringList{"-0", "1", "4"} << "-0.25" << QStringList{};
+        QTest::newRow("-0.0 1/4") << "C" << QStringList{"-0.0", "1", "4"} << "-0.25" << QStringList{};
+        QTest::newRow("2 -0/4") << "C" << QStringList{"2", "-0", "4"} << "-2" << QStringList{};
+        QTest::newRow("comma locale: -0,0 1/4") << "de_DE" << QStringList{"-0,0", "1", "4"} << "-0,25"
+                                                << QStringList{};
+    }
+    void fractionTypedIntoTheFieldsBecomesItsDecimal()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, typed);
+        QLocale::setDefault(QLocale(locale));
+        choosePage(1);
+        type("main", typed[0]);
+        type("topper", typed[1]);
+        type("bottomer", typed[2]);
+        QTest::mouseClick(button("ConvertFractionToDecimalButton"), Qt::LeftButton);
+        QTEST(field("answerd")->text(), "answer");
+        QTEST(fake->messages, "messages");
+        QCOMPARE(texts({"main", "topper", "bottomer"}), typed);
     }
 
     // Up to 17 significant digits, a sign and an exponent of three digits.

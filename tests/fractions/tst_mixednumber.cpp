@@ -15,6 +15,7 @@ const QString DivisionByZero = QStringLiteral("Division by zero is undefined.");
 const QString WholeDenominator = QStringLiteral("Each denominator must be a whole number.");
 const QString Overflow = QStringLiteral("Error: Overflow.");
 const QString NotANumber = QStringLiteral("Each field must hold a number.");
+const QString WholeNumerator = QStringLiteral("Each whole part and numerator must be a whole number.");
 
 // whole1, numtop1, numbottom1, whole2, numtop2, numbottom2
 MixedNumber::Fields inputs(const QStringList& six)
@@ -224,10 +225,23 @@ private slots:
         row("0 x 1/2 is zero", {"0", "", "", "", "1", "2"}, Times, {"", "", ""});
         row("nothing + nothing", {"", "", "", "", "", ""}, Plus, {"", "", ""});
         row("denominator -4 counts as 4", {"", "1", "-4", "", "1", "4"}, Plus, {"", "1", "2"});
-        row("whole part 2.5 counts as 2", {"2.5", "1", "2", "", "", ""}, Plus, {"2", "1", "2"});
         row("denominator 4.0 is whole", {"", "1", "4.0", "", "1", "4"}, Plus, {"", "1", "2"});
-        row("comma locale: whole part 1,5 counts as 1", {"1,5", "1", "2", "", "", ""}, Plus, {"1", "1", "2"},
-            {}, "de_DE");
+        row("whole part 2.0 is whole", {"2.0", "1", "2", "", "", ""}, Plus, {"2", "1", "2"});
+        row("numerator 1e0 is whole", {"", "1e0", "2", "", "1", "3"}, Plus, {"", "5", "6"});
+        row("whole part 1e0 is whole", {"1e0", "", "", "", "1", "2"}, Times, {"", "1", "2"});
+        row("-2.0 1/2 ÷ 1e0/4", {"-2.0", "1", "2", "", "1e0", "4"}, Divide, {"-10", "", ""});
+        row("comma locale: whole part 2,0 is whole", {"2,0", "1", "2", "", "", ""}, Plus, {"2", "1", "2"}, {},
+            "de_DE");
+        // A minus before a zero whole part or numerator still signs the rest.
+        row("-0 1/4 + 0", {"-0", "1", "4", "0", "", ""}, Plus, {"", "-1", "4"});
+        row("-0.0 1/4 + 0", {"-0.0", "1", "4", "0", "", ""}, Plus, {"", "-1", "4"});
+        row("comma locale: -0,0 1/4 + 0", {"-0,0", "1", "4", "0", "", ""}, Plus, {"", "-1", "4"}, {}, "de_DE");
+        row("2 -0/4 + 0", {"2", "-0", "4", "0", "", ""}, Plus, {"-2", "", ""});
+        row("1/4 - -0 1/2", {"", "1", "4", "-0", "1", "2"}, Minus, {"", "3", "4"});
+        row("-0 1/2 x 1/3", {"-0", "1", "2", "", "1", "3"}, Times, {"", "-1", "6"});
+        row("-0 1/2 x -0 1/3", {"-0", "1", "2", "-0", "1", "3"}, Times, {"", "1", "6"});
+        row("-0.0 1/4 + 2.0", {"-0.0", "1", "4", "2.0", "", ""}, Plus, {"1", "3", "4"});
+        row("-0 -1/4 + 0 (sign rule)", {"-0", "-1", "4", "0", "", ""}, Plus, {"", "-1", "4"}, {SignRule});
         row("50000 1/2 x 50000 1/3 beyond 32 bits", {"50000", "1", "2", "50000", "1", "3"}, Times,
             {"2500041666", "5", "6"});
         row("3037000499 squared fits 64 bits", {"3037000499", "", "", "3037000499", "", ""}, Times,
@@ -315,6 +329,16 @@ private slots:
         failing("two points", {"", "1", "2", "1.2.3", "", ""}, Divide, {NotANumber});
         failing("no sign-rule box before it", {"-1", "-1", "2", "", "x", ""}, Plus, {NotANumber});
         failing("comma locale: a group separator", {"1.234,5", "", "", "", "1", "2"}, Plus, {NotANumber}, "de_DE");
+        // A whole part or numerator with a fraction part, before any sign-rule box.
+        failing("whole part 1.5", {"1.5", "1", "2", "", "", ""}, Plus, {WholeNumerator});
+        failing("whole part -2.5", {"-2.5", "1", "2", "", "1", "2"}, Minus, {WholeNumerator});
+        failing("whole part -0.5", {"-0.5", "1", "2", "", "1", "2"}, Plus, {WholeNumerator});
+        failing("numerator 1.5", {"", "1.5", "4", "", "1", "4"}, Plus, {WholeNumerator});
+        failing("numerator -2.5", {"", "1", "4", "", "-2.5", "4"}, Times, {WholeNumerator});
+        failing("second whole part 1.5 with division", {"", "1", "2", "1.5", "", ""}, Divide, {WholeNumerator});
+        failing("numerator 1.5 over 2.5", {"", "1.5", "2.5", "", "1", "2"}, Plus, {WholeNumerator});
+        failing("two signs and a numerator -1.5", {"-1", "-1.5", "2", "", "1", "2"}, Plus, {WholeNumerator});
+        failing("comma locale: whole part 1,5", {"1,5", "1", "2", "", "", ""}, Plus, {WholeNumerator}, "de_DE");
         row("blanks around a number", {" 1 ", "1 ", " 2", "", "1", "\t3\t"}, Plus, {"1", "5", "6"});
     }
     void resultIsAMixedNumberInLowestTerms()
@@ -377,15 +401,22 @@ private slots:
         QTest::newRow("first numerator made positive by the sign rule")
             << QStringList{"-1", "-1", "2", "", "1", "4"} << Plus << QStringList{"-1", "1", "2", "", "1", "4"};
         QTest::newRow("second numerator made positive by the sign rule")
-            << QStringList{"", "1", "2", "-3", "-1.7", "4"} << Times << QStringList{"", "1", "2", "-3", "1", "4"};
-        QTest::newRow("numerator -0 reads 0") << QStringList{"", "-0", "2", "", "1", "2"} << Plus
-                                              << QStringList{"", "0", "2", "", "1", "2"};
+            << QStringList{"", "1", "2", "-3", "-1.0", "4"} << Times << QStringList{"", "1", "2", "-3", "1", "4"};
+        QTest::newRow("numerator -0 made positive by the sign rule")
+            << QStringList{"-0", "-0", "2", "", "1", "2"} << Plus << QStringList{"-0", "0", "2", "", "1", "2"};
+        // Its minus signs the mixed number, read again on the next click.
+        QTest::newRow("numerator -0 keeps its sign") << QStringList{"2", "-0", "2", "", "1", "2"} << Plus
+                                                     << QStringList{"2", "-0", "2", "", "1", "2"};
+        QTest::newRow("numerator 0.0 reads 0") << QStringList{"", "0.0", "2", "", "1", "2"} << Plus
+                                               << QStringList{"", "0", "2", "", "1", "2"};
         QTest::newRow("denominator -4 keeps its text") << QStringList{"", "1", "-4", "", "1", "-4"} << Plus
                                                        << QStringList{"", "1", "-4", "", "1", "-4"};
         QTest::newRow("tidied after an input error") << QStringList{"", "", "0.5", "", "", ""} << Plus
                                                      << QStringList{"", "0", "0.5", "", "", "1"};
         QTest::newRow("left as typed when a field is not a number")
             << QStringList{"-1", "-1", "", "", "1,5", ""} << Plus << QStringList{"-1", "-1", "", "", "1,5", ""};
+        QTest::newRow("left as typed when a numerator is not whole")
+            << QStringList{"-1", "-1.7", "", "", "", "0"} << Plus << QStringList{"-1", "-1.7", "", "", "", "0"};
         QTest::newRow("tidied after division by zero") << QStringList{"", "", "", "", "", ""} << Divide
                                                        << QStringList{"", "0", "1", "", "", "1"};
     }
