@@ -517,14 +517,78 @@ private slots:
         QCOMPARE(calc->MessageText->text(), message);
     }
 
-    void storedNinetyNineDecimalsShowAsTen()
+    // Start-up brings the stored number of decimals within its bounds and
+    // keeps the stored masks. Opening the window shows the number and brings
+    // masks that differ from it in line, and a finished value is shown again
+    // through them; an entry and an error keep what they show.
+    void openingBringsTheMasksInLineWithTheDecimals_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("exponent");
+        QTest::newRow("99, a result") << 99.0 << "10/3=" << 10 << "3.3333333333" << "";
+        QTest::newRow("-7, a result") << -7.0 << "10/3=" << 0 << "3." << "";
+        QTest::newRow("4, a result") << 4.0 << "10/3=" << 4 << "3.3333" << "";
+        QTest::newRow("4, a result with exponent") << 4.0 << "2e20/3=" << 4 << "6.6667" << "+19";
+        QTest::newRow("99, typed entry") << 99.0 << "1.125" << 10 << "1.125" << "";
+        QTest::newRow("-7, typed entry") << -7.0 << "1.125" << 0 << "1.125" << "";
+        QTest::newRow("4, exponent entry") << 4.0 << "12e3" << 4 << "12" << "+3";
+        QTest::newRow("-7, error") << -7.0 << "1/0=" << 0 << "Error." << "";
+        QTest::newRow("4, error") << 4.0 << "1/0=" << 4 << "Error." << "";
+    }
+    void openingBringsTheMasksInLineWithTheDecimals()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, keys);
+        QFETCH(int, decimals);
+        closeMain();
+        writePrefs([stored] {
+            PrefsModule::SetNumberValue("NumOfDec", stored, true);
+            PrefsModule::SetStringValue("NoExpFormat", "-#.########", true);
+            PrefsModule::SetStringValue("ExpFormat", "-#.########e+", true);
+            PrefsModule::SetStringValue("SmallPosNumber", "0.00000001", true);
+            PrefsModule::SetStringValue("SmallNegNumber", "-0.00000001", true);
+        });
+        openMain();
+        QCOMPARE(GlobalStuff::NumberOfDecimals, decimals);
+        QCOMPARE(GlobalStuff::NoExponentFormat, QString("-#.########"));
+        for (QChar key : keys)
+            QTest::keyClick(calc, key.toLatin1());
+        const QString message = calc->MessageText->text();
+
+        PreferencesWindow* window = preferences();
+        QCOMPARE(window->NumberOfDecimalsEditField->text(), QString::number(decimals));
+        const QString places(decimals, '#');
+        QCOMPARE(GlobalStuff::NoExponentFormat, "-#." + places);
+        QCOMPARE(GlobalStuff::ExponentFormat, "-#." + places + "e+");
+        QTEST(calc->Display->text(), "display");
+        QTEST(calc->ExponentText->text(), "exponent");
+        QCOMPARE(calc->MessageText->text(), message);
+    }
+
+    // Masks that the number of decimals gives are left as they are, and
+    // nothing is drawn again: a value not yet shown stays unshown.
+    void openingWithMasksOfItsDecimalsRedrawsNothing()
     {
         closeMain();
-        writePrefs([] { PrefsModule::SetNumberValue("NumOfDec", 99, true); });
+        writePrefs([] {
+            PrefsModule::SetNumberValue("NumOfDec", 4, true);
+            PrefsModule::SetStringValue("NoExpFormat", "-#.####", true);
+            PrefsModule::SetStringValue("ExpFormat", "-#.####e+", true);
+            PrefsModule::SetStringValue("SmallPosNumber", "0.0001", true);
+            PrefsModule::SetStringValue("SmallNegNumber", "-0.0001", true);
+        });
         openMain();
-        QCOMPARE(GlobalStuff::NumberOfDecimals, 10);
+        for (QChar key : QString("10/3="))
+            QTest::keyClick(calc, key.toLatin1());
+        QCOMPARE(calc->Display->text(), QString("3.3333"));
+        calc->Result = 2.0 / 3;
         PreferencesWindow* window = preferences();
-        QCOMPARE(window->NumberOfDecimalsEditField->text(), QString("10"));
+        QCOMPARE(window->NumberOfDecimalsEditField->text(), QString("4"));
+        QCOMPARE(GlobalStuff::NoExponentFormat, QString("-#.####"));
+        QCOMPARE(calc->Display->text(), QString("3.3333"));
     }
 
     void generalBoxesSetTheirSettings()
