@@ -467,7 +467,7 @@ private slots:
 
     // A change of decimals redraws a finished value only: an error keeps its
     // text, an entry its own digits and exponent, and the new decimals show
-    // from the next value. Opening the window changes nothing shown.
+    // from the next value. Opening the window changes none of them either.
     void decimalsRedrawOnlyAFinishedValue_data()
     {
         QTest::addColumn<QString>("before");  // typed on the calculator
@@ -480,6 +480,10 @@ private slots:
         QTest::newRow("exponent entry, window opened") << "12e3" << 0 << "4" << "12" << "+34" << 1.2e35;
         QTest::newRow("exponent entry, window opened, then =") << "12e3" << 0 << "4=" << "1.2" << "+35" << 1.2e35;
         QTest::newRow("exponent entry, fewer decimals") << "12e3" << -1 << "4" << "12" << "+34" << 1.2e35;
+        QTest::newRow("exponent after a function, fewer decimals") << "16=√e3" << -1 << "4" << "4." << "+34"
+                                                                   << 4e34;
+        QTest::newRow("exponent after a function, more decimals") << "16=√e3" << +1 << "4" << "4." << "+34"
+                                                                  << 4e34;
         QTest::newRow("typed entry, window opened") << "12.50" << 0 << "" << "12.50" << "" << 12.5;
         QTest::newRow("typed entry, fewer decimals") << "1.123456789" << -1 << "" << "1.123456789" << ""
                                                      << 1.123456789;
@@ -499,8 +503,12 @@ private slots:
         QFETCH(QString, after);
         QFETCH(double, result);
         const auto type = [this](const QString& keys) {
-            for (QChar key : keys)
-                QTest::keyClick(calc, key.toLatin1());
+            for (QChar key : keys) {
+                if (key == u'√')
+                    QTest::keyClick(calc, Qt::Key_R, Qt::ControlModifier);
+                else
+                    QTest::keyClick(calc, key.toLatin1());
+            }
         };
         type(before);
         const QString message = calc->MessageText->text();
