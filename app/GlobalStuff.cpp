@@ -24,15 +24,20 @@ const Sound* ChooseSoundFromNumber(int n)
     return sounds[n]();
 }
 
-void RebuildDisplayFormats()
+bool RebuildDisplayFormats()
 {
     const int n = NumberOfDecimals;
     const QString hashes(n, '#');
+    const QString zeros(n > 0 ? n - 1 : 0, '0');
+    const auto texts = [] {
+        return std::array{NoExponentFormat, ExponentFormat, SmallPositiveNumber, SmallNegativeNumber};
+    };
+    const auto before = texts();
     NoExponentFormat = "-#." + hashes;
     ExponentFormat = "-#." + hashes + "e+";
-    const QString zeros(n > 0 ? n - 1 : 0, '0');
     SmallPositiveNumber = "0." + zeros + "1";
     SmallNegativeNumber = "-0." + zeros + "1";
+    return texts() != before;
 }
 
 }

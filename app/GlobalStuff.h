@@ -54,8 +54,9 @@ inline bool TapeHasChanged = false;
 // Sound number 0..10 to its named sound; nullptr for any other number or a missing file.
 const Sound* ChooseSoundFromNumber(int n);
 
-// Rebuilds the four display texts from NumberOfDecimals.
-void RebuildDisplayFormats();
+// Rebuilds the four display texts from NumberOfDecimals; true when any of
+// them was another text before.
+bool RebuildDisplayFormats();
 
 // Animated resize of a window with one corner held in place: anchor 0 top-left,
 // 1 top-right, 2 bottom-left, 3 bottom-right. The whole window, frame included,

@@ -21,14 +21,54 @@ QStringList ConstantsList::Names() const
     return list;
 }
 
+namespace {
+
+struct Readings {
+    std::optional<double> point;   // with "." as the point, nothing else
+    std::optional<double> pasted;  // as a paste into the display reads it: the locale's way first
+};
+
+Readings readings(const QString& typed)
+{
+    Readings r;
+    if (NumberText::IsWholeNumberText(typed, false))
+        r.point = NumberText::Val(typed);
+    r.pasted = NumberText::PastedNumber(typed);
+    return r;
+}
+
+// Under de_DE "12.500" is 12.5 to the point form and 12500 to the locale's
+// own: neither can be taken for what the user meant.
+bool readsAsTwoNumbers(const Readings& r)
+{
+    return r.point && r.pasted && *r.point != *r.pasted;
+}
+
+}  // namespace
+
 std::optional<QString> ConstantsList::StoredValue(const QString& typed)
 {
-    if (NumberText::IsWholeNumberText(typed, false))
-        return typed;
-    const std::optional<double> value = NumberText::PastedNumber(typed);
-    if (!value)
+    const Readings r = readings(typed);
+    if (readsAsTwoNumbers(r))
         return std::nullopt;
-    return QString::number(*value, 'g', QLocale::FloatingPointShortest);
+    if (r.point)
+        return typed;
+    if (!r.pasted)
+        return std::nullopt;
+    return QString::number(*r.pasted, 'g', QLocale::FloatingPointShortest);
+}
+
+QString ConstantsList::TwoReadingsMessage(const QString& typed)
+{
+    const Readings r = readings(typed);
+    if (!readsAsTwoNumbers(r))
+        return {};
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto inLocale = [&locale](double v) { return locale.toString(v, 'f', QLocale::FloatingPointShortest); };
+    return QStringLiteral("\u201c%1\u201d can be read as %2 or as %3. Type %4 or %5.")
+        .arg(typed, QString::number(*r.point, 'g', QLocale::FloatingPointShortest), inLocale(*r.pasted),
+             inLocale(*r.point), inLocale(*r.pasted));
 }
 
 bool ConstantsList::Add(const QString& name, const QString& value)

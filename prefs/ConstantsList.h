@@ -24,8 +24,13 @@ public:
     // the same number in every locale: as typed when it reads whole with "."
     // as its point; the shortest point form of its number, without grouping,
     // when it reads in the locale's own way ("12,500" with de_DE is "12.5");
-    // nothing when it reads neither way.
+    // nothing when it reads neither way, or both ways as different numbers
+    // ("12.500" with de_DE).
     static std::optional<QString> StoredValue(const QString& typed);
+    // For a value that the point form and the locale's own form both read
+    // whole as different numbers, a message naming both readings and how to
+    // type each; otherwise empty.
+    static QString TwoReadingsMessage(const QString& typed);
 
     // Appends a constant; false, changing nothing, when the list is full.
     bool Add(const QString& name, const QString& value);

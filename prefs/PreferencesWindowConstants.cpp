@@ -34,6 +34,16 @@ QLabel* caption(QWidget* page, const char* name, const char* text, int top)
                            Controls::fontFor(Controls::systemFamily, 12), Qt::AlignRight);
 }
 
+// A value the Constants menu could not read, or could read as two numbers,
+// stays in its field to be put right; the second case says how.
+void refuseValue(const QString& typed)
+{
+    platform().beep();
+    const QString message = ConstantsList::TwoReadingsMessage(typed);
+    if (!message.isEmpty())
+        platform().messageBox(message);
+}
+
 const QString limitMessage = QStringLiteral(
     "Sorry, but you've reached the maximum allowable number of constants. If you really need more than 200 "
     "constants, please contact Fennwick Software to obtain a free version of Tallymoor that can handle additional "
@@ -111,10 +121,9 @@ bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PreferencesWindow::AddConstantButton_Action()
 {
-    // A value that the Constants menu could not read stays in its field to be put right.
     const std::optional<QString> value = ConstantsList::StoredValue(NewMenuItemValueEditField->text());
     if (!value) {
-        platform().beep();
+        refuseValue(NewMenuItemValueEditField->text());
         return;
     }
     ConstantsList list = Constants();
@@ -188,7 +197,7 @@ void PreferencesWindow::ChangeValueButton_Action()
 {
     const std::optional<QString> value = ConstantsList::StoredValue(ConstantValueEditField->text());
     if (!value) {
-        platform().beep();
+        refuseValue(ConstantValueEditField->text());
         return;
     }
     ConstantsList list = Constants();

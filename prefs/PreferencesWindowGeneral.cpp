@@ -28,18 +28,23 @@ QToolButton* arrow(QWidget* parent, const char* name, Qt::ArrowType type, int to
     return button;
 }
 
-// The field's text change rebuilds the masks; a finished value on the
-// calculator's display is then shown through them. Nothing is redrawn when
-// the number stays, at a bound.
+// A finished value on the calculator's display is shown again through the
+// new masks; an entry or an error keeps what it shows.
+void displayMasksChanged()
+{
+    if (CalcWindow* calc = CalcWindow::existing())
+        calc->machine.DisplayMasksChanged();
+}
+
+// The field's text change rebuilds the masks. Nothing is redrawn when the
+// number stays, at a bound.
 void stepDecimals(QLineEdit* field, int step)
 {
     const int before = GlobalStuff::NumberOfDecimals;
     GlobalStuff::NumberOfDecimals = PreferencesSettings::StepDecimals(before, step);
     field->setText(NumberText::Str(GlobalStuff::NumberOfDecimals));
-    if (GlobalStuff::NumberOfDecimals == before)
-        return;
-    if (CalcWindow* calc = CalcWindow::existing())
-        calc->machine.DisplayMasksChanged();
+    if (GlobalStuff::NumberOfDecimals != before)
+        displayMasksChanged();
 }
 
 }
@@ -93,6 +98,10 @@ void PreferencesWindow::OpenGeneralPage()
     ShowMemoryButtonsCheckBox->setChecked(GlobalStuff::ShowMemoryButtons);
     // The window shows and steps only numbers within the bounds.
     GlobalStuff::NumberOfDecimals = PreferencesSettings::StepDecimals(GlobalStuff::NumberOfDecimals, 0);
+    // The masks kept from the file may be of another number of places than
+    // the one the window shows, also when the field's text does not change.
+    if (GlobalStuff::RebuildDisplayFormats())
+        displayMasksChanged();
     NumberOfDecimalsEditField->setText(NumberText::Str(GlobalStuff::NumberOfDecimals));
 }
 

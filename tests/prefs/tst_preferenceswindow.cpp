@@ -467,7 +467,7 @@ private slots:
 
     // A change of decimals redraws a finished value only: an error keeps its
     // text, an entry its own digits and exponent, and the new decimals show
-    // from the next value. Opening the window changes nothing shown.
+    // from the next value. Opening the window changes none of them either.
     void decimalsRedrawOnlyAFinishedValue_data()
     {
         QTest::addColumn<QString>("before");  // typed on the calculator
@@ -480,6 +480,10 @@ private slots:
         QTest::newRow("exponent entry, window opened") << "12e3" << 0 << "4" << "12" << "+34" << 1.2e35;
         QTest::newRow("exponent entry, window opened, then =") << "12e3" << 0 << "4=" << "1.2" << "+35" << 1.2e35;
         QTest::newRow("exponent entry, fewer decimals") << "12e3" << -1 << "4" << "12" << "+34" << 1.2e35;
+        QTest::newRow("exponent after a function, fewer decimals") << "16=√e3" << -1 << "4" << "4." << "+34"
+                                                                   << 4e34;
+        QTest::newRow("exponent after a function, more decimals") << "16=√e3" << +1 << "4" << "4." << "+34"
+                                                                  << 4e34;
         QTest::newRow("typed entry, window opened") << "12.50" << 0 << "" << "12.50" << "" << 12.5;
         QTest::newRow("typed entry, fewer decimals") << "1.123456789" << -1 << "" << "1.123456789" << ""
                                                      << 1.123456789;
@@ -499,8 +503,12 @@ private slots:
         QFETCH(QString, after);
         QFETCH(double, result);
         const auto type = [this](const QString& keys) {
-            for (QChar key : keys)
-                QTest::keyClick(calc, key.toLatin1());
+            for (QChar key : keys) {
+                if (key == u'√')
+                    QTest::keyClick(calc, Qt::Key_R, Qt::ControlModifier);
+                else
+                    QTest::keyClick(calc, key.toLatin1());
+            }
         };
         type(before);
         const QString message = calc->MessageText->text();
@@ -517,14 +525,78 @@ private slots:
         QCOMPARE(calc->MessageText->text(), message);
     }
 
-    void storedNinetyNineDecimalsShowAsTen()
+    // Start-up brings the stored number of decimals within its bounds and
+    // keeps the stored masks. Opening the window shows the number and brings
+    // masks that differ from it in line, and a finished value is shown again
+    // through them; an entry and an error keep what they show.
+    void openingBringsTheMasksInLineWithTheDecimals_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("exponent");
+        QTest::newRow("99, a result") << 99.0 << "10/3=" << 10 << "3.3333333333" << "";
+        QTest::newRow("-7, a result") << -7.0 << "10/3=" << 0 << "3." << "";
+        QTest::newRow("4, a result") << 4.0 << "10/3=" << 4 << "3.3333" << "";
+        QTest::newRow("4, a result with exponent") << 4.0 << "2e20/3=" << 4 << "6.6667" << "+19";
+        QTest::newRow("99, typed entry") << 99.0 << "1.125" << 10 << "1.125" << "";
+        QTest::newRow("-7, typed entry") << -7.0 << "1.125" << 0 << "1.125" << "";
+        QTest::newRow("4, exponent entry") << 4.0 << "12e3" << 4 << "12" << "+3";
+        QTest::newRow("-7, error") << -7.0 << "1/0=" << 0 << "Error." << "";
+        QTest::newRow("4, error") << 4.0 << "1/0=" << 4 << "Error." << "";
+    }
+    void openingBringsTheMasksInLineWithTheDecimals()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, keys);
+        QFETCH(int, decimals);
+        closeMain();
+        writePrefs([stored] {
+            PrefsModule::SetNumberValue("NumOfDec", stored, true);
+            PrefsModule::SetStringValue("NoExpFormat", "-#.########", true);
+            PrefsModule::SetStringValue("ExpFormat", "-#.########e+", true);
+            PrefsModule::SetStringValue("SmallPosNumber", "0.00000001", true);
+            PrefsModule::SetStringValue("SmallNegNumber", "-0.00000001", true);
+        });
+        openMain();
+        QCOMPARE(GlobalStuff::NumberOfDecimals, decimals);
+        QCOMPARE(GlobalStuff::NoExponentFormat, QString("-#.########"));
+        for (QChar key : keys)
+            QTest::keyClick(calc, key.toLatin1());
+        const QString message = calc->MessageText->text();
+
+        PreferencesWindow* window = preferences();
+        QCOMPARE(window->NumberOfDecimalsEditField->text(), QString::number(decimals));
+        const QString places(decimals, '#');
+        QCOMPARE(GlobalStuff::NoExponentFormat, "-#." + places);
+        QCOMPARE(GlobalStuff::ExponentFormat, "-#." + places + "e+");
+        QTEST(calc->Display->text(), "display");
+        QTEST(calc->ExponentText->text(), "exponent");
+        QCOMPARE(calc->MessageText->text(), message);
+    }
+
+    // Masks that the number of decimals gives are left as they are, and
+    // nothing is drawn again: a value not yet shown stays unshown.
+    void openingWithMasksOfItsDecimalsRedrawsNothing()
     {
         closeMain();
-        writePrefs([] { PrefsModule::SetNumberValue("NumOfDec", 99, true); });
+        writePrefs([] {
+            PrefsModule::SetNumberValue("NumOfDec", 4, true);
+            PrefsModule::SetStringValue("NoExpFormat", "-#.####", true);
+            PrefsModule::SetStringValue("ExpFormat", "-#.####e+", true);
+            PrefsModule::SetStringValue("SmallPosNumber", "0.0001", true);
+            PrefsModule::SetStringValue("SmallNegNumber", "-0.0001", true);
+        });
         openMain();
-        QCOMPARE(GlobalStuff::NumberOfDecimals, 10);
+        for (QChar key : QString("10/3="))
+            QTest::keyClick(calc, key.toLatin1());
+        QCOMPARE(calc->Display->text(), QString("3.3333"));
+        calc->Result = 2.0 / 3;
         PreferencesWindow* window = preferences();
-        QCOMPARE(window->NumberOfDecimalsEditField->text(), QString("10"));
+        QCOMPARE(window->NumberOfDecimalsEditField->text(), QString("4"));
+        QCOMPARE(GlobalStuff::NoExponentFormat, QString("-#.####"));
+        QCOMPARE(calc->Display->text(), QString("3.3333"));
     }
 
     void generalBoxesSetTheirSettings()
@@ -665,30 +737,82 @@ private slots:
     // any other beeps and stays in its field to be put right. A value that
     // reads whole with "." as its point is stored as typed; one read in the
     // locale's own way is stored in that form, so that the menu gives the
-    // same number once the locale has changed.
+    // same number once the locale has changed. A value that both ways read
+    // whole as different numbers is refused with a message naming both.
     void constantValueIsTakenOnlyWhenItReadsWhole_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("stored");  // empty: refused
         QTest::addColumn<double>("number");
-        QTest::newRow("en_US grouped") << "en_US" << "299,792,458" << "299792458" << 299792458.0;
-        QTest::newRow("en_US comma decimals") << "en_US" << "3,5" << "" << 0.0;
-        QTest::newRow("en_US exponent as typed") << "en_US" << "6.02214199e+23" << "6.02214199e+23" << 6.02214199e+23;
-        QTest::newRow("de_DE comma decimals") << "de_DE" << "3,5" << "3.5" << 3.5;
-        QTest::newRow("de_DE twelve and a half") << "de_DE" << "12,500" << "12.5" << 12.5;
-        QTest::newRow("de_DE grouped with decimals") << "de_DE" << "-1.234,5" << "-1234.5" << -1234.5;
-        QTest::newRow("de_DE point form as typed") << "de_DE" << "1.50" << "1.50" << 1.5;
-        QTest::newRow("de_DE a tenth") << "de_DE" << "0,1" << "0.1" << 0.1;
-        QTest::newRow("fr_FR no-break space") << "fr_FR" << "1\u00a0234,5" << "1234.5" << 1234.5;
-        QTest::newRow("fr_FR comma exponent") << "fr_FR" << "6,673e-11" << "6.673e-11" << 6.673e-11;
-        QTest::newRow("hi_IN groups of three") << "hi_IN" << "1,234,567" << "" << 0.0;
-        QTest::newRow("ar_EG own digits") << "ar_EG" << "٣٫١٤" << "3.14" << 3.14;
-        QTest::newRow("ar_EG own group separator") << "ar_EG" << "١٬٢٣٤٫٥" << "1234.5" << 1234.5;
-        QTest::newRow("ar_EG point form as typed") << "ar_EG" << "2.50" << "2.50" << 2.5;
-        QTest::newRow("de_CH apostrophe") << "de_CH" << "1'234.5" << "1234.5" << 1234.5;
-        QTest::newRow("tr_TR trailing letters") << "tr_TR" << "3,5 kg" << "" << 0.0;
-        QTest::newRow("C letters") << "C" << "abc" << "" << 0.0;
+        QTest::addColumn<QString>("message");  // the refusal's message; empty: a beep alone
+        const auto row = [](const char* locale, const QString& value, const char* stored, double number,
+                            const QString& name = QString()) {
+            QTest::addRow("%s %s", locale, qPrintable(name.isEmpty() ? value : name))
+                << locale << value << stored << number << QString();
+        };
+        row("en_US", "299,792,458", "299792458", 299792458.0, "grouped");
+        row("en_US", "3,5", "", 0.0, "comma decimals");
+        row("en_US", "6.02214199e+23", "6.02214199e+23", 6.02214199e+23, "exponent as typed");
+        row("de_DE", "3,5", "3.5", 3.5, "comma decimals");
+        row("de_DE", "-1.234,5", "-1234.5", -1234.5, "grouped with decimals");
+        row("de_DE", "1.50", "1.50", 1.5, "point form as typed");
+        row("de_DE", "0,1", "0.1", 0.1, "a tenth");
+        row("fr_FR", "1\u00a0234,5", "1234.5", 1234.5, "no-break space");
+        row("fr_FR", "6,673e-11", "6.673e-11", 6.673e-11, "comma exponent");
+        row("hi_IN", "1,234,567", "", 0.0, "groups of three");
+        row("ar_EG", "٣٫١٤", "3.14", 3.14, "own digits");
+        row("ar_EG", "١٬٢٣٤٫٥", "1234.5", 1234.5, "own group separator");
+        row("ar_EG", "2.50", "2.50", 2.5, "point form as typed");
+        row("de_CH", "1'234.5", "1234.5", 1234.5, "apostrophe");
+        row("tr_TR", "3,5 kg", "", 0.0, "trailing letters");
+        row("C", "abc", "", 0.0, "letters");
+        QTest::newRow("de_DE negative, two readings") << "de_DE" << "-12.500" << "" << 0.0
+                                               << "\u201c-12.500\u201d can be read as -12.5 or as -12500. "
+                                                  "Type -12,5 or -12500.";
+
+        // Each text typed in four locales. "M": both the point form and the
+        // locale's own form read it whole, as different numbers; null: refused.
+        struct Cell {
+            const char* stored;
+            double number;
+        };
+        struct Typed {
+            const char* value;
+            Cell cells[4];
+            const char* message;  // under de_DE, for an "M" cell
+        };
+        const char* locales[4] = {"de_DE", "fr_FR", "de_CH", "en_US"};
+        const Typed table[] = {
+            {"12.500", {{"M", 0}, {"12.500", 12.5}, {"12.500", 12.5}, {"12.500", 12.5}},
+             "\u201c12.500\u201d can be read as 12.5 or as 12500. Type 12,5 or 12500."},
+            {"1.234", {{"M", 0}, {"1.234", 1.234}, {"1.234", 1.234}, {"1.234", 1.234}},
+             "\u201c1.234\u201d can be read as 1.234 or as 1234. Type 1,234 or 1234."},
+            {"9.807", {{"M", 0}, {"9.807", 9.807}, {"9.807", 9.807}, {"9.807", 9.807}},
+             "\u201c9.807\u201d can be read as 9.807 or as 9807. Type 9,807 or 9807."},
+            {"1.000", {{"M", 0}, {"1.000", 1}, {"1.000", 1}, {"1.000", 1}},
+             "\u201c1.000\u201d can be read as 1 or as 1000. Type 1 or 1000."},
+            {"1,000", {{"1", 1}, {"1", 1}, {nullptr, 0}, {"1000", 1000}}, nullptr},
+            {"0.500", {{"0.500", 0.5}, {"0.500", 0.5}, {"0.500", 0.5}, {"0.500", 0.5}}, nullptr},
+            {"1.234,5", {{"1234.5", 1234.5}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0}}, nullptr},
+            {"12,500", {{"12.5", 12.5}, {"12.5", 12.5}, {nullptr, 0}, {"12500", 12500}}, nullptr},
+            {"3.14159", {{"3.14159", 3.14159}, {"3.14159", 3.14159}, {"3.14159", 3.14159}, {"3.14159", 3.14159}},
+             nullptr},
+            {"6.02214076e23",
+             {{"6.02214076e23", 6.02214076e23}, {"6.02214076e23", 6.02214076e23}, {"6.02214076e23", 6.02214076e23},
+              {"6.02214076e23", 6.02214076e23}},
+             nullptr},
+        };
+        for (const Typed& typed : table) {
+            for (int i = 0; i < 4; ++i) {
+                const Cell& cell = typed.cells[i];
+                const bool twoReadings = cell.stored && QByteArray(cell.stored) == "M";
+                QTest::addRow("table: %s under %s", typed.value, locales[i])
+                    << locales[i] << QString::fromUtf8(typed.value)
+                    << (cell.stored && !twoReadings ? QString::fromUtf8(cell.stored) : QString()) << cell.number
+                    << (twoReadings ? QString::fromUtf8(typed.message) : QString());
+            }
+        }
     }
     void constantValueIsTakenOnlyWhenItReadsWhole()
     {
@@ -696,7 +820,9 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, stored);
         QFETCH(double, number);
+        QFETCH(QString, message);
         const bool taken = !stored.isEmpty();
+        const QStringList messages = message.isEmpty() ? QStringList() : QStringList{message};
         QLocale::setDefault(QLocale(locale));
         PreferencesWindow* window = customize();
 
@@ -704,6 +830,7 @@ private slots:
         window->NewMenuItemValueEditField->setText(value);
         click(window->AddConstantButton);
         QCOMPARE(fake->beeps, taken ? 0 : 1);
+        QCOMPARE(fake->messages, messages);
         QCOMPARE(window->ConstantsListBox->count(), taken ? 11 : 10);
         QCOMPARE(window->NewMenuItemValueEditField->text(), taken ? QString() : value);
         QCOMPARE(window->NewMenuItemNameEditField->text(), taken ? QString() : QString("Answer"));
@@ -718,6 +845,7 @@ private slots:
         window->ConstantValueEditField->setText(value);
         click(window->ChangeValueButton);
         QCOMPARE(fake->beeps, taken ? 0 : 2);
+        QCOMPARE(fake->messages, messages + messages);
         QCOMPARE(GlobalStuff::ConstantValue[0], taken ? stored : QString("6.02214199e+23"));
         QCOMPARE(window->ConstantValueEditField->text(), taken ? stored : value);
         if (!taken)

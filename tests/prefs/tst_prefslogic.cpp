@@ -1,5 +1,6 @@
 // The preferences window's logic without windows: bounds of the stored
-// numbers, the constants list, and where the proxy password lives.
+// numbers, the constants list and the values typed into it, and where the
+// proxy password lives.
 #include "PrefsTestDoubles.h"
 #include "app/PrefsModule.h"
 #include "prefs/ConstantsList.h"
@@ -55,6 +56,7 @@ private slots:
 
     void cleanup()
     {
+        QLocale::setDefault(QLocale::c());
         ProxyPassword::ResetForTesting();
         PrefsModule::ResetForTesting();
         fake.reset();
@@ -188,6 +190,45 @@ private slots:
         QVERIFY(list.Remove(0));
         QCOMPARE(count, 199);
         QCOMPARE(list.Name(198), QString("last"));
+    }
+
+    // A typed value is stored so that the Constants menu reads one number in
+    // every locale. A text that the point form and the locale's own form both
+    // read whole as different numbers is refused, with a message naming both.
+    void typedConstantValueIsStoredOrRefused_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");  // empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("de_DE 12.500") << "de_DE" << "12.500" << ""
+                                      << "\u201c12.500\u201d can be read as 12.5 or as 12500. Type 12,5 or 12500.";
+        QTest::newRow("de_DE negative") << "de_DE" << "-1.500" << ""
+                                        << "\u201c-1.500\u201d can be read as -1.5 or as -1500. Type -1,5 or -1500.";
+        QTest::newRow("de_DE 999.999") << "de_DE" << "999.999" << ""
+                                       << "\u201c999.999\u201d can be read as 999.999 or as 999999. "
+                                          "Type 999,999 or 999999.";
+        QTest::newRow("de_DE blanks around") << "de_DE" << " 1.000 " << ""
+                                             << "\u201c 1.000 \u201d can be read as 1 or as 1000. Type 1 or 1000.";
+        QTest::newRow("it_IT 1.000") << "it_IT" << "1.000" << ""
+                                     << "\u201c1.000\u201d can be read as 1 or as 1000. Type 1 or 1000.";
+        QTest::newRow("de_DE one reading: two group marks") << "de_DE" << "1.000.000" << "1e+06" << "";
+        QTest::newRow("de_DE one reading: lone zero first") << "de_DE" << "0.500" << "0.500" << "";
+        QTest::newRow("de_DE one reading: two decimals") << "de_DE" << "12.50" << "12.50" << "";
+        QTest::newRow("de_DE one reading: exponent") << "de_DE" << "12.500e3" << "12.500e3" << "";
+        QTest::newRow("de_DE one reading: comma") << "de_DE" << "12,500" << "12.5" << "";
+        QTest::newRow("en_US the same number both ways") << "en_US" << "12.500" << "12.500" << "";
+        QTest::newRow("fr_FR point form only") << "fr_FR" << "12.500" << "12.500" << "";
+        QTest::newRow("de_DE neither way") << "de_DE" << "12.5.0" << "" << "";
+    }
+    void typedConstantValueIsStoredOrRefused()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(ConstantsList::StoredValue(typed).value_or(QString()), stored);
+        QTEST(ConstantsList::TwoReadingsMessage(typed), "message");
     }
 
     // ---- Proxy password ----------------------------------------------------------
