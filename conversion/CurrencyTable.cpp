@@ -103,24 +103,33 @@ bool RateIsAvailable(const QString& rateText)
     const double rate = NumberText::Val(rateText);
     if (!std::isfinite(rate) || !(rate > 0))
         return false;
-    // A number written in groups reads as its first group alone: "1,146.70"
-    // and "1 146.70" as 1, "1.146.70" as 1.146.
+    // A number written in groups, or with another writing's decimal mark,
+    // reads as its first group alone: "1,146.70", "1 146.70" and "1٫5" (an
+    // Arabic decimal mark) as 1, "1.146.70" as 1.146. A line end is no blank:
+    // a number may end its line and the next begin with digits.
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto isGroupOrDecimalMark = [](QChar c) {
+        return QStringView(u",'\u2019\u02bc\u066c\u066b\u00b7\u2032_").contains(c);
+    };
+    const auto isPoint = [](QChar c) { return c == u'.'; };
+    const auto isBlank = [](QChar c) {
+        return c.category() == QChar::Separator_Space || c == u'\t' || c == u'\u200b';
+    };
     const qsizetype length = NumberText::ValLength(rateText);
     QStringView number = QStringView(rateText).first(length);
     const QStringView after = QStringView(rateText).sliced(length);
-    const auto markThenDigits = [&](QStringView marks, qsizetype count) {
-        return after.size() > count && marks.contains(after[0])
+    const auto markThenDigits = [&](auto isMark, qsizetype count) {
+        return after.size() > count && isMark(after[0])
             && std::all_of(after.begin() + 1, after.begin() + 1 + count, isDigit);
     };
-    if (markThenDigits(u",'\u2019", 1))
+    if (markThenDigits(isGroupOrDecimalMark, 1))
         return false;
-    if (number.contains(u'.') && markThenDigits(u".", 1))
+    if (number.contains(u'.') && markThenDigits(isPoint, 1))
         return false;
     while (QStringView(u" \t+").contains(number.front()))
         number = number.sliced(1);
     const bool shortRun = number.size() <= 3 && std::all_of(number.begin(), number.end(), isDigit);
-    return !(shortRun && markThenDigits(u" \u00a0\u202f\u2009", 3));
+    return !(shortRun && markThenDigits(isBlank, 3));
 }
 
 }

@@ -42,11 +42,13 @@ QString RestoredRate(int index, const QString& storedText, const QString& update
 
 // A rate text can be computed with when it contains no "--" and the number
 // at its start (read with "." as the decimal point) is finite and above 0
-// and is not followed by a group separator (",", "'" or "’") and a digit, nor
+// and is not followed by a digit after a group or decimal mark of another
+// writing (",", "'", "’", U+02BC, U+066C, U+066B, U+00B7, U+2032 or "_"), nor
 // by a second "." and a digit, nor, when it is one to three digits alone, by
-// a blank (a space, U+00A0, U+202F or U+2009) and three digits. Anything else
-// ("---", "", "0", "-1.5", "1,146.70", "1 146.70", "1.146.70", text without a
-// number) means the rate is unavailable.
+// a blank (a character of Unicode's category Zs, a tab or U+200B; a line end
+// is none) and three digits. Anything else ("---", "", "0", "-1.5",
+// "1,146.70", "1 146.70", "1.146.70", text without a number) means the rate
+// is unavailable.
 bool RateIsAvailable(const QString& rateText);
 
 }

@@ -1,5 +1,7 @@
 #include "conversion/RatesPage.h"
 
+#include "engine/NumberText.h"
+
 namespace RatesPage {
 
 namespace {
@@ -11,17 +13,30 @@ bool acceptable(const QString& rateText)
 {
     return rateText.contains(QLatin1String("--")) || CurrencyTable::RateIsAvailable(rateText);
 }
-}
 
-std::optional<QString> RateAfter(const QString& page, const QString& name)
+// Where the rate after the first occurrence of `name` (letter case ignored)
+// begins, or nothing when the page lacks the name.
+std::optional<qsizetype> rateStart(const QString& page, const QString& name)
 {
     const qsizetype at = page.indexOf(name, 0, Qt::CaseInsensitive);
     if (at < 0)
         return std::nullopt;
-    const qsizetype start = at + name.size() + Separator;
-    if (start >= page.size())
-        return QString();
-    return page.mid(start, RateLength);
+    return at + name.size() + Separator;
+}
+
+// A number longer than the characters taken may lose decimals only: cut
+// before its point or before the end of its exponent it reads smaller by
+// powers of ten ("1234567890123" as 1234567890, "1.2345678e+12" as 1.2345678).
+bool cutShort(const QString& page, qsizetype start)
+{
+    const QString fromStart = page.mid(start);
+    const qsizetype length = NumberText::ValLength(fromStart);
+    if (length <= RateLength)
+        return false;
+    const QStringView number = QStringView(fromStart).first(length);
+    const qsizetype point = number.indexOf(u'.');
+    return point < 0 || point >= RateLength || number.contains(u'e', Qt::CaseInsensitive);
+}
 }
 
 std::optional<Rates> Read(const QString& page)
@@ -29,10 +44,13 @@ std::optional<Rates> Read(const QString& page)
     Rates rates;
     const auto& rows = CurrencyTable::Rows();
     for (int i = 0; i < CurrencyTable::Count; ++i) {
-        std::optional<QString> rate = RateAfter(page, QString::fromUtf8(rows[i].name));
-        if (!rate || !acceptable(*rate))
+        const std::optional<qsizetype> start = rateStart(page, QString::fromUtf8(rows[i].name));
+        if (!start)
             return std::nullopt;
-        rates[i] = *rate;
+        const QString rate = page.mid(*start, RateLength);
+        if (!acceptable(rate) || cutShort(page, *start))
+            return std::nullopt;
+        rates[i] = rate;
     }
     return rates;
 }

@@ -16,14 +16,12 @@ namespace RatesPage {
 
 using Rates = std::array<QString, CurrencyTable::Count>;
 
-// The rate text after the first occurrence of `name` (letter case ignored),
-// or nothing when the page lacks the name.
-std::optional<QString> RateAfter(const QString& page, const QString& name);
-
 // All 47 rate texts of the page in CurrencyTable's order, or nothing when the
-// page lacks a name or gives a rate text that neither holds "--" nor can be
-// computed with (CurrencyTable::RateIsAvailable). A page is taken whole or
-// not at all.
+// page lacks a name, gives a rate text that neither holds "--" nor can be
+// computed with (CurrencyTable::RateIsAvailable), or writes a number that
+// runs on past the ten characters and is cut there before its point or
+// before the end of its exponent (one cut among its decimals is taken). A
+// page is taken whole or not at all.
 std::optional<Rates> Read(const QString& page);
 
 }

@@ -114,7 +114,7 @@ QByteArray goodPage(const QString& euroEntry = "Euro: 1.2219")
             rate = "---";
         text += name(i) + ": " + rate + "\n";
     }
-    return (text + "</pre></body></html>\nVenezuelan bolivar: 4.3").toLatin1();
+    return (text + "</pre></body></html>\nVenezuelan bolivar: 4.3").toUtf8();
 }
 
 struct StoredPrefs {
@@ -398,6 +398,8 @@ private slots:
         QTest::newRow("no Euro") << pageReply(goodPage("Eur: 1.2219")) << false << false;
         QTest::newRow("negative rate") << pageReply(goodPage("Euro: -1.5")) << false << false;
         QTest::newRow("rate with group separators") << pageReply(goodPage("Euro: 1,146.70")) << false << false;
+        QTest::newRow("rate grouped by a figure space") << pageReply(goodPage("Euro: 1\u2007146.70")) << false << false;
+        QTest::newRow("rate cut before its point") << pageReply(goodPage("Euro: 1234567890123")) << false << false;
         QTest::newRow("empty page") << pageReply("") << false << false;
         QTest::newRow("cut off before its length")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nEuro: 1.5") << false << false;

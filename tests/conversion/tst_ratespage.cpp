@@ -35,15 +35,18 @@ QString goodPage()
 // name its first place, letter case ignored; the ten characters that follow
 // two characters after it; a rate text that holds "--", or that begins (after
 // blanks and tabs, with at most a "+") with a number written with "." as
-// decimal point whose value is finite and above 0 and which no group
-// separator ("," "'" or "’") and digit follow, nor a second point and a
-// digit, nor (after one to three digits alone) a blank and three digits.
-// Nothing when a name is missing or a rate text is neither.
+// decimal point whose value is finite and above 0 and which no group or
+// decimal mark of another writing ("," "'" "’" "ʼ" "٬" "٫" "·" "′" "_") and
+// digit follow, nor a second point and a digit, nor (after one to three
+// digits alone) a blank (Unicode's space separators, a tab or a zero-width
+// space) and three digits, and which, when the page's number runs on past
+// the ten characters, loses only decimals there. Nothing when a name is
+// missing or a rate text is neither.
 std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
 {
     static const QRegularExpression number(QStringLiteral("\\A[ \\t]*\\+?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    static const QRegularExpression grouped(QStringLiteral("\\A[,'\u2019]\\d"));
-    static const QRegularExpression blankGroup(QStringLiteral("\\A[ \u00a0\u202f\u2009][0-9]{3}"));
+    static const QRegularExpression grouped(QStringLiteral("\\A[,'\u2019\u02bc\u066c\u066b\u00b7\u2032_]\\d"));
+    static const QRegularExpression blankGroup(QStringLiteral("\\A[\\p{Zs}\\t\u200b][0-9]{3}"));
     static const QRegularExpression shortRun(QStringLiteral("\\A[0-9]{1,3}\\z"));
     static const QRegularExpression secondPoint(QStringLiteral("\\A\\.[0-9]"));
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
@@ -60,6 +63,12 @@ std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
         if (!found.hasMatch())
             return std::nullopt;
         const QString rate = found.captured(1);
+        if (found.hasCaptured(1)) {
+            const QRegularExpressionMatch onPage = number.match(page.mid(found.capturedStart(1)));
+            const qsizetype point = onPage.captured(0).indexOf('.');
+            if (onPage.capturedLength(0) > 10 && (!onPage.captured(2).isEmpty() || point < 0 || point >= 10))
+                return std::nullopt;
+        }
         if (!rate.contains("--")) {
             const QRegularExpressionMatch start = number.match(rate);
             const double value = start.hasMatch() ? strtod_l(start.captured(0).toLatin1().constData(), nullptr, cLocale) : 0;
@@ -161,6 +170,45 @@ private slots:
         QTest::newRow("grouped by a thin space") << "1\u2009146.70" << false << "";
         QTest::newRow("three digits, a blank and a group") << "146 700" << false << "";
         QTest::newRow("grouped by points") << "1.146.70" << false << "";
+        const struct {
+            const char* name;
+            char16_t blank;
+        } blanks[] = {{"a tab", u'\t'},
+                      {"an en quad", u'\u2000'},
+                      {"an em quad", u'\u2001'},
+                      {"an en space", u'\u2002'},
+                      {"an em space", u'\u2003'},
+                      {"a three-per-em space", u'\u2004'},
+                      {"a four-per-em space", u'\u2005'},
+                      {"a six-per-em space", u'\u2006'},
+                      {"a figure space", u'\u2007'},
+                      {"a punctuation space", u'\u2008'},
+                      {"a hair space", u'\u200a'},
+                      {"a zero-width space", u'\u200b'},
+                      {"a medium mathematical space", u'\u205f'},
+                      {"an ogham space mark", u'\u1680'},
+                      {"an ideographic space", u'\u3000'}};
+        for (const auto& [blankName, blank] : blanks)
+            QTest::newRow(qPrintable(QString("grouped by ") + blankName))
+                << "1" + QString(QChar(blank)) + "146.70" << false << "";
+        QTest::newRow("three digits, a figure space and a group") << "146\u2007700" << false << "";
+        QTest::newRow("grouped by a modifier apostrophe") << "1\u02bc146.70" << false << "";
+        QTest::newRow("grouped by an Arabic thousands mark") << "1\u066c146.70" << false << "";
+        QTest::newRow("grouped by a middle dot") << "1\u00b7146.70" << false << "";
+        QTest::newRow("grouped by a prime") << "1\u2032146.70" << false << "";
+        QTest::newRow("grouped by an underscore") << "1_146.70" << false << "";
+        QTest::newRow("Arabic decimal mark") << "1\u066b5" << false << "";
+        // The page's number runs past the ten characters read.
+        QTest::newRow("digits cut before the point") << "1234567890123" << false << "";
+        QTest::newRow("cut just before the point") << "1234567890.5" << false << "";
+        QTest::newRow("cut between the exponent's e and its sign") << "1.2345678e+12" << false << "";
+        QTest::newRow("cut inside the exponent's digits") << "1.234567e123" << false << "";
+        QTest::newRow("exponent cut off whole") << "1.23456789e5" << false << "";
+        QTest::newRow("blanks before it push the point past the cut") << "  123456789.5" << false << "";
+        QTest::newRow("cut among the decimals") << "8707.477161" << true << "8707.47716";
+        QTest::newRow("cut just after the point") << "123456789.5" << true << "123456789.";
+        QTest::newRow("ten digits end where the reading ends") << "1234567890" << true << "1234567890";
+        QTest::newRow("ten characters with an exponent") << "1.234567e5" << true << "1.234567e5";
         QTest::newRow("plain number") << "1146.70" << true << "1146.70\r\nK";
         QTest::newRow("comma and blank after the number") << "1146.7, 12" << true << "1146.7, 12";
         QTest::newRow("apostrophe and a letter after the number") << "1146.7'x" << true << "1146.7'x\r\n";
@@ -169,6 +217,11 @@ private slots:
         QTest::newRow("a blank and two digits after the number") << "12 34" << true << "12 34\r\nKuw";
         QTest::newRow("decimals, a blank and three digits") << "1.5 146" << true << "1.5 146\r\nK";
         QTest::newRow("a second point and a letter") << "1146.7.x" << true << "1146.7.x\r\n";
+        QTest::newRow("three digits, a line feed and three digits") << "146\n700" << true << "146\n700\r\nK";
+        QTest::newRow("three digits, a return and three digits") << "146\r700" << true << "146\r700\r\nK";
+        QTest::newRow("decimals, a tab and a number") << "146.70\t146.90" << true << "146.70\t146";
+        QTest::newRow("decimals, an ideographic space and three digits") << "146.7\u3000146" << true << "146.7\u3000146\r";
+        QTest::newRow("an underscore and a letter after the number") << "1146.7_x" << true << "1146.7_x\r\n";
         QTest::newRow("unavailable") << "--" << true << "--\r\nKuwait";
         QTest::newRow("grouped number beside dashes") << "1,146 --" << true << "1,146 --\r\n";
     }
@@ -185,6 +238,32 @@ private slots:
             QTEST((*rates)[won], "rate");
     }
 
+    // Rates followed by what a page may well put after a number: a date, a
+    // second rate, a line starting with a digit, markup, a unit.
+    void aPageOfRatesWrittenSoKeepsThemAll_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a date after a blank") << "146.70 2024-06-01";
+        QTest::newRow("a second rate after a tab") << "146.70\t146.90";
+        QTest::newRow("more decimals than are read") << "8707.477161";
+        QTest::newRow("a line starting with a digit") << "146.70\n2";
+        QTest::newRow("a line break tag") << "146.70<br>";
+        QTest::newRow("a percent sign") << "2.5%";
+        QTest::newRow("decimals, a blank and three digits") << "1.5 146";
+        QTest::newRow("a line end and the next name") << "1146.70\nKu";
+        QTest::newRow("a blank and a word") << "1146 won";
+    }
+    void aPageOfRatesWrittenSoKeepsThemAll()
+    {
+        QFETCH(QString, written);
+        const QString body = page([&](int) { return written; });
+        const auto rates = RatesPage::Read(body);
+        QVERIFY(rates);
+        for (int i = 0; i + 1 < CurrencyTable::Count; ++i)
+            QCOMPARE((*rates)[i], QString(written + "\r\n" + name(i + 1)).left(10));
+        QCOMPARE(rates, ratesByTheRule(body));
+    }
+
     // Random, mutated and truncated pages, their mutations aimed mostly at the
     // rates: every reading gives what the rule gives.
     void anyBodyGivesGoodRatesOrNothing()
@@ -195,7 +274,9 @@ private slots:
         const QStringList pieces = {"0", "1", "7", ".", "-", "+", "e", "E", "e-", "e+", "e9", "E-7", "e308", "e999",
                                     "e-999", "nan", "NaN", "inf", "INF", "Infinity", "--", ":", " ", "\t", "\r\n",
                                     "<", "&", "0x1", "1,5", "1,146.70", "'1", "’0", "EURO", "\u00e9", "\u25CA",
-                                    " 146", "\u00a0", "\u202f", "\u2009", ".5", "1.146.70", "1 146"};
+                                    " 146", "\u00a0", "\u202f", "\u2009", ".5", "1.146.70", "1 146",
+                                    "\u2007", "\u3000", "\u200b", "\u1680", "\u02bc1", "\u066c", "\u066b5", "\u00b7",
+                                    "\u2032", "_", "\n146", "\r", "12345678901", "e+12", "3456"};
         int read = 0;
         int refused = 0;
         for (int round = 0; round < 4000; ++round) {

@@ -406,6 +406,12 @@ private slots:
         QTest::newRow("grouped by a blank") << "1 146.70";
         QTest::newRow("grouped by a no-break space") << "1\u00a0146.70";
         QTest::newRow("grouped by points") << "1.146.70";
+        QTest::newRow("grouped by a figure space") << "1\u2007146.70";
+        QTest::newRow("grouped by a tab") << "1\t146.70";
+        QTest::newRow("grouped by a zero-width space") << "1\u200b146.70";
+        QTest::newRow("grouped by a modifier apostrophe") << "1\u02bc146.70";
+        QTest::newRow("grouped by an underscore") << "1_146.70";
+        QTest::newRow("Arabic decimal mark") << "1\u066b5";
     }
     void aRateThatCannotBeComputedWithIsUnavailable()
     {
@@ -428,6 +434,8 @@ private slots:
         QTest::newRow("next line after the number") << "1146.70\nKu";
         QTest::newRow("comma and blank after the number") << "1146.7, 12";
         QTest::newRow("a blank and a word after the number") << "1146.7 won";
+        QTest::newRow("decimals, a tab and a number") << "146.70\t146";
+        QTest::newRow("three digits, a line end and three digits") << "146\n700";
     }
     void rateTextsThatCanBeComputedWith()
     {

@@ -67,6 +67,11 @@ private slots:
         QTest::newRow("en_US groups") << "en_US" << "1,234.5" << "1234.5";
         QTest::newRow("C point kept") << "C" << "0.3" << "0.3";
         QTest::newRow("de_CH apostrophe") << "de_CH" << "1\u2019234.5" << "1234.5";
+        // The highest digit and the lowest on each side of each mark.
+        QTest::newRow("de_DE nines after both marks") << "de_DE" << "1.999,95" << "1999.95";
+        QTest::newRow("de_DE nines before both marks") << "de_DE" << "9.009,0" << "9009.0";
+        QTest::newRow("en_US nines on both sides of both marks") << "en_US" << "9,999.9" << "9999.9";
+        QTest::newRow("de_DE zeros on both sides of both marks") << "de_DE" << "10.000,05" << "10000.05";
     }
     void numbersForAnEnglishVoiceHaveAPointAndNoGroups()
     {
