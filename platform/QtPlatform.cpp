@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ClipboardText.h"
 #include "platform/DialogParent.h"
 #include "platform/MediaBackend.h"
 #include "platform/ModuleEntry.h"
@@ -107,7 +108,7 @@ QString QtPlatform::saveFileName(const QString& caption, const QString& defaultN
 
 QString QtPlatform::clipboardText()
 {
-    return QGuiApplication::clipboard()->text();
+    return ClipboardText::PlainText(QGuiApplication::clipboard()->mimeData());
 }
 
 void QtPlatform::setClipboardText(const QString& text)
