@@ -93,9 +93,10 @@ int quitPipe[2] = {-1, -1};
 std::atomic<std::int64_t> firstQuitSignalAt{0};
 std::atomic<bool> quitSaveTried{false};
 static_assert(std::atomic<std::int64_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
-// How long the quit's save is waited for when the signal repeats: a closed
-// terminal sends two hangups, a logout SIGTERM and SIGHUP, microseconds
-// apart; a user who presses Ctrl+C again after that wants the program gone.
+// How long after the first a repeated signal is ignored while the quit has
+// not tried to save: a closed terminal sends two hangups, a logout SIGTERM
+// and SIGHUP, microseconds apart; a user who presses Ctrl+C again later
+// wants a program that no longer answers gone.
 constexpr std::int64_t RepeatWaitsForTheSave = 3'000'000'000;
 
 std::int64_t monotonicNanoseconds()

@@ -28,8 +28,9 @@ public:
 
     // SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, kill, a closed
     // terminal) quit the program as its Quit item does, from the event loop.
-    // One that repeats during that quit waits for the quit's save, for at
-    // most 3 s after the first; later it ends the program at once.
+    // One that repeats during that quit is ignored until the quit has tried
+    // to save the settings, for at most 3 s after the first; after that it
+    // ends the program at once.
     void QuitOnSignals();
     // The quit that such a signal asks for: it asks the user nothing, and
     // ends any message or dialog that waits for the user.
