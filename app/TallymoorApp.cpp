@@ -16,10 +16,14 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSocketNotifier>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <semaphore>
@@ -80,26 +84,41 @@ private:
     std::jthread reader;
 };
 
-// The signals that end a session or a terminal's programs. Their handler only
-// writes to a pipe, which the event loop reads: a handler may call nothing
-// that allocates or locks.
+// The signals that end a session or a terminal's programs. Their handler
+// writes to a pipe, which the event loop reads; it may call nothing that
+// allocates or locks. Any thread may take one, two threads at once.
 constexpr int QuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int quitPipe[2] = {-1, -1};
-volatile std::sig_atomic_t quitAsked = 0;
+// When the first of them came, on the monotonic clock in nanoseconds; 0 before.
+std::atomic<std::int64_t> firstQuitSignalAt{0};
+std::atomic<bool> quitSaveTried{false};
+static_assert(std::atomic<std::int64_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+// How long after the first a repeated signal is ignored while the quit has
+// not tried to save: a closed terminal sends two hangups, a logout SIGTERM
+// and SIGHUP, microseconds apart; a user who presses Ctrl+C again later
+// wants a program that no longer answers gone.
+constexpr std::int64_t RepeatWaitsForTheSave = 3'000'000'000;
+
+std::int64_t monotonicNanoseconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::max<std::int64_t>(std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec, 1);
+}
 
 extern "C" void AskToQuit(int signalNumber)
 {
-    if (quitAsked) {
-        // The user does not wait for the quit asked for before: the signal's
-        // own action ends the program once this handler returns.
+    const int savedErrno = errno;
+    const std::int64_t now = monotonicNanoseconds();
+    std::int64_t first = 0;
+    if (firstQuitSignalAt.compare_exchange_strong(first, now)) {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = write(quitPipe[1], &byte, 1);
+    } else if (quitSaveTried || now - first >= RepeatWaitsForTheSave) {
+        // The signal's own action ends the program once this handler returns.
         std::signal(signalNumber, SIG_DFL);
         std::raise(signalNumber);
-        return;
     }
-    quitAsked = 1;
-    const int savedErrno = errno;
-    const char byte = 0;
-    [[maybe_unused]] const ssize_t written = write(quitPipe[1], &byte, 1);
     errno = savedErrno;
 }
 }
@@ -258,10 +277,15 @@ void TallymoorApp::QuitAskingNothing()
         return;
     }
     main->QuitAsksNothing = true;
-    // A window already closing (its save's message box open) has its event
-    // loops ended here.
-    if (!main->close())
-        QCoreApplication::exit(0);
+    main->close();
+    // A window already closing has its event loops ended here: the message
+    // that its save failed waits for no click.
+    QCoreApplication::exit(0);
+}
+
+void TallymoorApp::QuitSaveTried()
+{
+    quitSaveTried = true;
 }
 
 void TallymoorApp::SaveForTheDesktop()

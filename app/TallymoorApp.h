@@ -27,11 +27,17 @@ public:
     void _MakeDefaultView();
 
     // SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, kill, a closed
-    // terminal) quit the program as its Quit item does, from the event loop;
-    // a second one during that quit ends the program at once.
+    // terminal) quit the program as its Quit item does, from the event loop.
+    // One that repeats during that quit is ignored until the quit has tried
+    // to save the settings, for at most 3 s after the first; after that it
+    // ends the program at once.
     void QuitOnSignals();
-    // The quit that such a signal asks for: it asks the user nothing.
+    // The quit that such a signal asks for: it asks the user nothing, and
+    // ends any message or dialog that waits for the user.
     void QuitAskingNothing();
+    // The quit has tried to save the settings: a signal that repeats ends
+    // the program at once.
+    static void QuitSaveTried();
     // The desktop's request to save, before a logout: the settings are
     // written as at a quit, and the program goes on.
     void SaveForTheDesktop();

@@ -420,7 +420,9 @@ void CalcWindow::Event_Close()
     // The program quits once the user has read that this run's settings are
     // lost, or, when it must ask nothing, once it has said so on the standard
     // error. A window that never opened named no file and has nothing to lose.
-    if (!SaveSettings() && !PrefsModule::WriteError().isEmpty()) {
+    const bool saved = SaveSettings();
+    TallymoorApp::QuitSaveTried();
+    if (!saved && !PrefsModule::WriteError().isEmpty()) {
         if (QuitAsksNothing)
             std::fprintf(stderr, "%s\n", qPrintable(PrefsSaveErrorWindow::MessageText()));
         else

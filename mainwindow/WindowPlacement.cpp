@@ -23,9 +23,9 @@ void Apply(QWidget* window, const QRect& placed)
     window->setGeometry(placed);
     // The toolkit passes on no place equal to the window's present one (a
     // window not yet shown stands at (0, 0)), and the window manager would
-    // then choose one: the position is asked for on the window itself.
+    // then choose one: the position is asked for explicitly.
     if (QWindow* handle = window->windowHandle())
-        handle->setPosition(placed.topLeft());
+        platform().askWindowPosition(handle, placed.topLeft());
 }
 
 // Places a window again, from the content first asked for, once the window

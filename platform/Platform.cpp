@@ -22,6 +22,11 @@ void setPlatform(Platform* p)
     current = p;
 }
 
+void Platform::askWindowPosition(QWindow* window, const QPoint& position)
+{
+    window->setPosition(position);
+}
+
 std::optional<QMargins> Platform::reportedFrame(const QWindow* window)
 {
     // Before an X11 window is mapped its frame margins read as none.

@@ -79,6 +79,10 @@ public:
     // around a top-level window; nothing until it has reported one, which
     // under X11 is once the window is on the screen.
     virtual std::optional<QMargins> reportedFrame(const QWindow* window);
+    // Asks the window manager to put the window's content at `position` (in
+    // desktop coordinates), even where it stands already: a window whose
+    // position was not asked for is placed where the window manager chooses.
+    virtual void askWindowPosition(QWindow* window, const QPoint& position);
     virtual QDateTime now() = 0;
 
 protected:

@@ -13,7 +13,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -42,6 +45,7 @@ const char* const WaitingChildSwitch = "TALLYMOOR_WAIT_WITH_A_VALUE";
 const QByteArray ReadyLine = "ready\n";
 const QByteArray QuittingLine = "quitting\n";
 const QByteArray SavedLine = "saved\n";
+const QByteArray MessageShownLine = "message shown\n";
 const QString PrefsFileName = QStringLiteral("Tallymoor4 Preferences");
 
 std::atomic<bool> lookupStarted{false};
@@ -116,11 +120,35 @@ void saveAtTheDesktopsRequest(CalcWindow&)
     emit qApp->commitDataRequest(*session);
     say(SavedLine);
 }
+// It quits, as its Quit item does, into the message that the settings could
+// not be saved, and says when that message is on the screen.
+void sayWhenAMessageBoxShows()
+{
+    if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        say(MessageShownLine);
+    else
+        QTimer::singleShot(20, qApp, sayWhenAMessageBoxShows);
+}
+void quitIntoTheMessageThatTheSaveFailed(CalcWindow& calc)
+{
+    sayWhenAMessageBoxShows();
+    QTimer::singleShot(0, &calc, &QWidget::close);
+}
+// Its event loop stops answering for good.
+void stopAnswering(CalcWindow&)
+{
+    QTimer::singleShot(0, qApp, [] {
+        for (;;)
+            pause();
+    });
+}
 const std::pair<const char*, void (*)(CalcWindow&)> childSteps[] = {
     {"nothing more", [](CalcWindow&) {}},
     {"a sheet open", waitWithASheetOpen},
     {"a slow quit", waitAndQuitSlowly},
     {"the desktop's request to save", saveAtTheDesktopsRequest},
+    {"a quit into the failed save's message", quitIntoTheMessageThatTheSaveFailed},
+    {"an event loop that does not answer", stopAnswering},
 };
 
 // Once the start-up tasks have run: 42 typed and added to bank 3, as the
@@ -228,6 +256,40 @@ QStringList valueAndBankIn(const QString& prefsFile)
         if (entry.key == "MemoryBankVisible3")
             held << "bank 3 shown " + QString::number(entry.value);
     return held;
+}
+
+// Whether `signalNumber` has been sent to the process and not yet taken by it.
+bool pending(qint64 pid, int signalNumber)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("ShdPnd:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+    return false;
+}
+
+// Sends `second` as soon as the process has taken `first`, as a closed
+// terminal's two hangups come: a signal sent while the same one still waits
+// would merge with it.
+void sendBackToBack(qint64 pid, int first, int second)
+{
+    ::kill(pid, first);
+    QDeadlineTimer taken(2000);
+    while (pending(pid, first) && !taken.hasExpired()) {
+    }
+    ::kill(pid, second);
+}
+
+// A file in place of the preferences file that the program refuses to write
+// over, as one too large to have been read at the start; sparse, so it takes
+// no room.
+bool putAnUnreadFile(const QTemporaryDir& home, QFile& file)
+{
+    const QString folder = home.filePath(".config/Tallymoor");
+    file.setFileName(QDir(folder).filePath(PrefsFileName));
+    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.resize(33 * 1024 * 1024);
 }
 
 // Whether the child ends within ms; one that does not is killed.
@@ -361,12 +423,8 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString folder = home.filePath(".config/Tallymoor");
-        QVERIFY(QDir().mkpath(folder));
-        // Larger than any preferences file is read; sparse, so it takes no room.
-        QFile file(QDir(folder).filePath(PrefsFileName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(33 * 1024 * 1024));
+        QFile file;
+        QVERIFY(putAnUnreadFile(home, file));
         file.close();
         const QDateTime written = QFileInfo(file).lastModified();
 
@@ -406,7 +464,8 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
     }
 
-    void aSecondSignalEndsTheQuitAtOnce()
+    // Once the settings are saved, nothing is lost by ending at once.
+    void aSignalAfterTheQuitsSaveEndsTheProgramAtOnce()
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
@@ -420,6 +479,81 @@ private slots:
         QVERIFY2(waitForLine(child, output, QuittingLine), output.constData());
         QCOMPARE(::kill(child.processId(), SIGTERM), 0);
         QVERIFY2(endsWithin(child, 10000), "the program did not end after the second signal");
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    }
+
+    // A closed terminal sends two hangups, a logout SIGTERM and then SIGHUP:
+    // the second waits for the first's quit to try the save.
+    void aSecondSignalRightAfterTheFirstLetsTheSettingsBeSaved_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("SIGHUP SIGHUP") << SIGHUP << SIGHUP;
+        QTest::newRow("SIGTERM SIGHUP") << SIGTERM << SIGHUP;
+    }
+    void aSecondSignalRightAfterTheFirstLetsTheSettingsBeSaved()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString prefsFile = writeKeepingValueAndBanks(home);
+        QVERIFY(!prefsFile.isEmpty());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        startChild(child, home, home.filePath("no-bus"), false, "nothing more");
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
+        sendBackToBack(child.processId(), first, second);
+        QVERIFY2(endsWithin(child, 10000), "the program did not end after the signals");
+        QCOMPARE(valueAndBankIn(prefsFile), ValueAndBank);
+    }
+
+    // The message that the quit could not save the settings waits for a
+    // click, which no one gives at a logout.
+    void aSignalEndsTheMessageThatTheSettingsCouldNotBeSaved()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QFile file;
+        QVERIFY(putAnUnreadFile(home, file));
+        file.close();
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        startChild(child, home, home.filePath("no-bus"), false, "a quit into the failed save's message");
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        QVERIFY2(waitForLine(child, output, MessageShownLine), output.constData());
+        QCOMPARE(::kill(child.processId(), SIGTERM), 0);
+        QVERIFY2(endsWithin(child, 1000), "the program did not end within a second of the signal");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+
+    // A repeated Ctrl+C still ends a program that has stopped answering,
+    // once the time a save may take has passed.
+    void aSignalRepeatedThreeSecondsLaterEndsAProgramThatDoesNotAnswer()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        startChild(child, home, home.filePath("no-bus"), false, "an event loop that does not answer");
+        QVERIFY(child.waitForStarted());
+        QByteArray output;
+        QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
+        QTest::qWait(200);
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
+        QCOMPARE(::kill(child.processId(), SIGINT), 0);
+        QTest::qWait(1000);
+        QCOMPARE(::kill(child.processId(), SIGINT), 0);
+        QTest::qWait(500);
+        QVERIFY2(child.state() == QProcess::Running, "a signal 1 s after the first ended the program");
+        QTest::qWait(int(3200 - sinceFirst.elapsed()));
+        QCOMPARE(::kill(child.processId(), SIGINT), 0);
+        QVERIFY2(endsWithin(child, 1000), "a signal 3 s after the first did not end the program");
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     }
 

@@ -263,6 +263,16 @@ class TestLifecycle : public QObject {
         QVERIFY(!CalcWindow::existing());
     }
 
+    // The positions asked for on the window, in order.
+    QList<QPoint> positionsAskedFor(const QWidget* window) const
+    {
+        QList<QPoint> asked;
+        for (const auto& [handle, position] : fake->positionsAsked)
+            if (handle && handle == window->windowHandle())
+                asked << position;
+        return asked;
+    }
+
     // The window's place and the size of its content, below a menu bar shown in the window.
     QRect bounds() const
     {
@@ -577,6 +587,10 @@ private slots:
                                 .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
         if (kept)
             QCOMPARE(window->geometry().topLeft(), QPoint(storedLeft, storedTop));
+        // The window manager is told the place it has now, or it would choose one.
+        const QList<QPoint> asked = positionsAskedFor(window);
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked.constLast(), window->geometry().topLeft());
     }
 
     // A damaged file can hold any place and height, for the main window and
@@ -934,6 +948,34 @@ private slots:
             QCOMPARE(storedPlace(), placed);
             PrefsModule::ResetForTesting();
         }
+    }
+
+    // Under a window manager that draws no frame, a stored (0, 0) is where a
+    // window not yet shown stands already: the toolkit alone would not pass
+    // it on, and the window manager would choose a place.
+    void aStoredPlaceWhereTheWindowStandsAlreadyIsAskedFor_data()
+    {
+        QTest::addColumn<bool>("tape");
+        QTest::addColumn<bool>("advanced");
+        QTest::newRow("main window") << false << false;
+        QTest::newRow("main window, advanced") << false << true;
+        QTest::newRow("tape") << true << false;
+    }
+    void aStoredPlaceWhereTheWindowStandsAlreadyIsAskedFor()
+    {
+        QFETCH(bool, tape);
+        QFETCH(bool, advanced);
+        fake->frame = QMargins();
+        writeFile(numberRecord("LeftPosition", 0) + numberRecord("TopPosition", 0)
+                  + booleanRecord("StartupWithAdvancedFeatures", advanced) + booleanRecord("TapeVisible", tape)
+                  + numberRecord("TapeLeftPosition", 0) + numberRecord("TapeTopPosition", 0));
+        open();
+        QWidget* placed = tape ? static_cast<QWidget*>(TapeWindow::existing()) : window;
+        QVERIFY(placed && placed->isVisible());
+        QCOMPARE(placed->geometry().topLeft(), QPoint(0, 0));
+        const QList<QPoint> asked = positionsAskedFor(placed);
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked.constFirst(), QPoint(0, 0));
     }
 
     // A window opened while another is on the screen takes that one's frame

@@ -82,3 +82,9 @@ std::optional<QMargins> FakePlatform::reportedFrame(const QWindow* window)
         return Platform::reportedFrame(window);
     return frame;
 }
+
+void FakePlatform::askWindowPosition(QWindow* window, const QPoint& position)
+{
+    positionsAsked.append({window, position});
+    Platform::askWindowPosition(window, position);
+}

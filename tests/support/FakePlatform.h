@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
+#include <QPointer>
 #include <QStringList>
+#include <QWindow>
 
 // Records what the program played, spoke, showed, opened and printed, and lets a
 // test set the modifier keys, the clock, the screen and the preferences folder.
@@ -37,6 +39,8 @@ public:
     // The nearest to the point of `screen` and `otherScreens`.
     QRect availableScreenGeometryNear(const QPoint& point) override;
     std::optional<QMargins> reportedFrame(const QWindow* window) override;
+    // Records the position, then asks for it as the program does.
+    void askWindowPosition(QWindow* window, const QPoint& position) override;
     QDateTime now() override { return clock; }
 
     QStringList sounds;
@@ -62,6 +66,8 @@ public:
     // the screen, as under X11; unset, the toolkit's own.
     std::optional<QMargins> frame;
     QDateTime clock{QDate(2026, 12, 12), QTime(12, 0)};
+    // Each position asked for, with its window.
+    QList<std::pair<QPointer<QWindow>, QPoint>> positionsAsked;
 
 private:
     Platform* previous = nullptr;
