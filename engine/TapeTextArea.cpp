@@ -22,6 +22,16 @@ QStringList TapeTextArea::AcceptedFiles(const QMimeData* data)
     return paths;
 }
 
+bool TapeTextArea::FilesMayFit(const QStringList& paths)
+{
+    // As for one file: four bytes at most for each code unit and for each
+    // file's byte-order mark.
+    qint64 bytes = 0;
+    for (const QString& path : paths)
+        bytes += QFileInfo(path).size();
+    return bytes <= 4 * (MaxPasteLength + paths.size());
+}
+
 namespace {
 
 // A drag that brings files, which the tape takes in its own way. Any other,
@@ -34,10 +44,12 @@ bool BringsFiles(const QDropEvent* event)
 }
 
 // A drag of files is welcome only when it brings a text file that the tape
-// may take; whether it takes it is known only once the file has been read.
+// may take, and no more than it may take together; whether it takes them is
+// known only once the files have been read.
 void TapeTextArea::JudgeFileDrag(QDragMoveEvent* event) const
 {
-    if (CanAnswerTaken(event) && !AcceptedFiles(event->mimeData()).isEmpty())
+    const QStringList paths = AcceptedFiles(event->mimeData());
+    if (CanAnswerTaken(event) && !paths.isEmpty() && FilesMayFit(paths))
         AnswerTaken(event);
     else
         event->ignore();

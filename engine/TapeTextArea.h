@@ -25,6 +25,10 @@ public:
     // MaxDroppedFileSize.
     static QStringList AcceptedFiles(const QMimeData* data);
 
+    // Whether the files may hold no more text together than a paste may
+    // bring, as far as their sizes tell: false when they hold more for sure.
+    static bool FilesMayFit(const QStringList& paths);
+
     // Takes the dropped files, in the order of the drop, and answers whether
     // it took any: the drop is answered only once they have been read.
     std::function<bool(const QStringList& paths)> TakeFiles;

@@ -9,6 +9,7 @@
 #include "mainwindow/KeyboardFocus.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowRole.h"
+#include "platform/PasteRules.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
@@ -193,20 +194,43 @@ void TapeWindow::TapeEditField_TextChange()
 
 bool TapeWindow::TapeEditField_DropObject(const QStringList& paths)
 {
-    bool taken = false;
+    // The limit of a paste holds for the whole drop: one that holds more is
+    // refused whole, before its files are read when their sizes tell.
+    if (!TapeTextArea::FilesMayFit(paths)) {
+        platform().beep();
+        return false;
+    }
+    QStringList texts;
+    qsizetype total = 0;
     for (const QString& path : paths) {
         // A file that cannot be read is passed over; the others still arrive.
         QString text;
-        if (ReadDroppedTextFile(path, text)) {
-            QTextCursor end = TapeEditField->textCursor();
-            end.movePosition(QTextCursor::End);
-            // As a pasted text, a file too long to lay out quickly is refused.
-            if (PasteSafePlainTextEdit::PasteFits(end, text)) {
-                AppendText(text + TapeLine::LineEnd);
-                taken = true;
-            } else {
-                platform().beep();
-            }
+        if (!ReadDroppedTextFile(path, text))
+            continue;
+        // A file that holds a NUL is no text, and one larger than a paste
+        // may be is refused as such a paste is.
+        if (PasteRules::HoldsNul(text) || text.size() > PasteSafePlainTextEdit::MaxPasteLength) {
+            platform().beep();
+            continue;
+        }
+        total += text.size();
+        texts.append(text);
+    }
+    if (total > PasteSafePlainTextEdit::MaxPasteLength) {
+        platform().beep();
+        return false;
+    }
+
+    bool taken = false;
+    for (const QString& text : texts) {
+        QTextCursor end = TapeEditField->textCursor();
+        end.movePosition(QTextCursor::End);
+        // As a pasted text, a file with a line too long to lay out quickly is refused.
+        if (PasteSafePlainTextEdit::PasteFits(end, text)) {
+            AppendText(text + TapeLine::LineEnd);
+            taken = true;
+        } else {
+            platform().beep();
         }
         platform().backgroundTasks();
     }

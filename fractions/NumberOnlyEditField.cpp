@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-NumberOnlyEditField::NumberOnlyEditField(QWidget* parent) : QLineEdit(parent) {}
+NumberOnlyEditField::NumberOnlyEditField(QWidget* parent) : PasteSafeLineEdit(parent) {}
 
 bool NumberOnlyEditField::KeyDown(const QString& key)
 {
@@ -23,5 +23,5 @@ void NumberOnlyEditField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    PasteSafeLineEdit::keyPressEvent(event);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QLineEdit>
+#include "platform/PasteSafeLineEdit.h"
+
 #include <QString>
 
 // Single-line field that accepts only the characters of a number: digits,
 // ",", "." and "-". Control keys (character codes below 32, and keys that
 // type no character such as the arrows) pass, so editing and Tab still work;
-// forward Delete does not. Pasted text is taken as it is.
-class NumberOnlyEditField : public QLineEdit {
+// forward Delete does not. Pasted text is taken as it is, when it fits whole.
+class NumberOnlyEditField : public PasteSafeLineEdit {
     Q_OBJECT
 public:
     explicit NumberOnlyEditField(QWidget* parent = nullptr);

@@ -2,16 +2,15 @@
 
 #include "platform/FocusFrame.h"
 #include "platform/PasteKeys.h"
+#include "platform/PasteRules.h"
 #include "platform/Platform.h"
 
-#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
-#include <algorithm>
 
 namespace {
 
@@ -108,7 +107,7 @@ void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)
     if (text.isEmpty())
         return;
     // Refused before the text is laid out, which is what takes the time.
-    if (!TakesPasted(textCursor(), text)) {
+    if (PasteRules::HoldsNul(text) || !TakesPasted(textCursor(), text)) {
         platform().beep();
         return;
     }
@@ -118,35 +117,26 @@ void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)
 
 bool PasteSafePlainTextEdit::DragsWithin(const QDropEvent* event) const
 {
-    // The text area drags its selection with a drag of its viewport, whose
-    // data its drag events carry as they are. Asked of the drag rather than
-    // of the drag manager, which knows only a drag that the window system
-    // runs.
-    const QList<QDrag*> drags = viewport()->findChildren<QDrag*>(Qt::FindDirectChildrenOnly);
-    return std::any_of(drags.cbegin(), drags.cend(),
-                       [event](const QDrag* drag) { return drag->mimeData() == event->mimeData(); });
+    // The text area drags its selection with a drag of its viewport.
+    return PasteRules::DragsWithin(viewport(), event);
 }
 
 bool PasteSafePlainTextEdit::CanAnswerTaken(const QDropEvent* event) const
 {
-    return DragsWithin(event) || event->possibleActions().testFlag(Qt::CopyAction);
+    return PasteRules::CanAnswerTaken(viewport(), event);
 }
 
 void PasteSafePlainTextEdit::AnswerTaken(QDropEvent* event) const
 {
-    if (DragsWithin(event)) {
-        event->acceptProposedAction();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    PasteRules::AnswerTaken(viewport(), event);
 }
 
 bool PasteSafePlainTextEdit::TakesDrop(const QDropEvent* event)
 {
     if (!dragged)
         dragged = InsertedText(event->mimeData());
-    return CanAnswerTaken(event) && TakesPasted(cursorForPosition(event->position().toPoint()), *dragged);
+    return CanAnswerTaken(event) && !PasteRules::HoldsNul(*dragged)
+           && TakesPasted(cursorForPosition(event->position().toPoint()), *dragged);
 }
 
 void PasteSafePlainTextEdit::dragEnterEvent(QDragEnterEvent* event)

@@ -20,7 +20,7 @@ class QTextCursor;
 // MaxPasteLength, or one that would leave a line longer than MaxLineLength,
 // is refused with a beep: the text area lays out a long line slowly enough to
 // hold the window for seconds, and every key after it as long, and a large
-// text however short its lines.
+// text however short its lines. Every field refuses a text that holds a NUL.
 //
 // The program a drag comes from acts on the answer that the field gives while
 // the drag moves over it, and deletes its text after a move: a drop that the

@@ -1,6 +1,8 @@
 #include "platform/PasteSafeTextEdit.h"
 
 #include "platform/PasteKeys.h"
+#include "platform/PasteRules.h"
+#include "platform/Platform.h"
 
 #include <QMimeData>
 #include <QTextCursor>
@@ -44,6 +46,10 @@ void PasteSafeTextEdit::insertFromMimeData(const QMimeData* source)
     const QTextDocumentFragment fragment = PastedFragment(source, acceptRichText());
     if (fragment.isEmpty())
         return;
+    if (PasteRules::HoldsNul(fragment.toPlainText())) {
+        platform().beep();
+        return;
+    }
     QTextCursor cursor = textCursor();
     cursor.insertFragment(fragment);
     setTextCursor(cursor);

@@ -6,7 +6,8 @@
 // pasted or dropped data that holds something, which keeps Debian's Qt 6.4
 // from crashing on the empty data of an X clipboard or selection that nothing
 // owns, and it reads the data once, as the plain-text field does, so that
-// what it inserts cannot change or vanish while it inserts it.
+// what it inserts cannot change or vanish while it inserts it. A text that
+// holds a NUL is refused with a beep.
 class PasteSafeTextEdit : public QTextEdit {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 
 #include "app/GlobalStuff.h"
 #include "mainwindow/Controls.h"
+#include "platform/PasteSafeLineEdit.h"
 #include "platform/Platform.h"
 #include "prefs/ConstantsList.h"
 #include "prefs/RestoreConstantsConfirmationWindow.h"
@@ -15,7 +16,7 @@ namespace {
 
 QLineEdit* field(QWidget* page, const char* name, int left, int top)
 {
-    auto* field = Controls::textField<QLineEdit>(page, QString::fromLatin1(name), QRect(left, top - 72, 165, 22), false);
+    auto* field = Controls::textField<PasteSafeLineEdit>(page, QString::fromLatin1(name), QRect(left, top - 72, 165, 22), false);
     field->setMaxLength(PreferencesSettings::ConstantTextLength);
     return field;
 }

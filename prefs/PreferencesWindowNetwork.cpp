@@ -4,6 +4,7 @@
 
 #include "mainwindow/Controls.h"
 #include "net/ProxySettings.h"
+#include "platform/PasteSafeLineEdit.h"
 #include "prefs/PrefsStore.h"
 #include "prefs/ProxyPassword.h"
 
@@ -26,7 +27,7 @@ QLabel* rowLabel(QWidget* group, const char* name, const char* text, int top)
 
 QLineEdit* rowField(QWidget* group, const char* name, int top)
 {
-    return Controls::textField<QLineEdit>(group, QString::fromLatin1(name),
+    return Controls::textField<PasteSafeLineEdit>(group, QString::fromLatin1(name),
                                           QRect(102 - groupLeft, top - groupTop, 220, 22), false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "mainwindow/CalcWindow.h"
 #include "mainwindow/Controls.h"
+#include "platform/PasteSafeLineEdit.h"
 #include "platform/Platform.h"
 #include "stats/EpsilonErrorWindow.h"
 #include "stats/InputErrorWindow.h"
@@ -61,9 +62,9 @@ ProbabilityWindow::ProbabilityWindow(QWidget* parent) : Sheet(parent, QStringLit
         label(this, "AdjustedProbabilityOutput", QString(), {171, 232, 100, 18}, font, left, Qt::black);
 
     InputBox = groupBox(this, "InputBox", "Input Values", {17, 35, 218, 103});
-    FInputField = textField<QLineEdit>(this, "FInputField", {129, 60, 90, 20}, false);
-    dfnInputField = textField<QLineEdit>(this, "dfnInputField", {129, 83, 90, 20}, false);
-    dfdInputField = textField<QLineEdit>(this, "dfdInputField", {129, 106, 90, 20}, false);
+    FInputField = textField<PasteSafeLineEdit>(this, "FInputField", {129, 60, 90, 20}, false);
+    dfnInputField = textField<PasteSafeLineEdit>(this, "dfnInputField", {129, 83, 90, 20}, false);
+    dfdInputField = textField<PasteSafeLineEdit>(this, "dfdInputField", {129, 106, 90, 20}, false);
     FratioLabel = label(this, "FratioLabel", "F ratio", {22, 63, 100, 16}, font, right);
     dndenomLabel = label(this, "dndenomLabel", "df Denominator", {22, 106, 100, 16}, font, right);
     dfnumLabel = label(this, "dfnumLabel", "df Numerator", {22, 83, 100, 16}, font, right);
@@ -79,7 +80,7 @@ ProbabilityWindow::ProbabilityWindow(QWidget* parent) : Sheet(parent, QStringLit
     EpsilonCheckBox->setFont(font);
     EpsilonLabel = label(this, "EpsilonLabel", "Value:", {142, 164, 50, 15}, font, right);
     setTextColorOnWindow(EpsilonLabel, epsilonLabelGreyAtStart, TextKind::Dimmed);
-    EpsilonInputField = textField<QLineEdit>(this, "EpsilonInputField", {197, 162, 90, 20}, false);
+    EpsilonInputField = textField<PasteSafeLineEdit>(this, "EpsilonInputField", {197, 162, 90, 20}, false);
     EpsilonInputField->setEnabled(false);
 
     ButtonClose = pushButton(this, "ButtonClose", "Close", {127, 268, 69, 20}, font);

@@ -272,8 +272,10 @@ private slots:
 
     // A dropped file is taken as a pasted text is: one that would leave a line
     // too long to lay out quickly, or that is larger than a paste may be, is
-    // refused with a beep, and the files dropped with it still arrive.
-    void droppedFileTooLongIsRefused_data()
+    // refused with a beep, and the files dropped with it still arrive. So is a
+    // file that holds a NUL, which is no text: a screen reader hears nothing of
+    // the tape from a NUL on.
+    void droppedFileAPasteCouldNotBringIsRefused_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QByteArray>("bytes");
@@ -286,13 +288,16 @@ private slots:
         QTest::newRow("the last of many lines past the limit") << QString() << (line + "\r\n").repeated(3) + line + "x"
                                                               << false;
         QTest::newRow("joins the tape's last line past the limit") << "abc" << line.left(limit - 2) << false;
-        // In lines of 80 characters.
+        // In lines of 80 characters; the file after it brings 5 more.
         constexpr int size = 2000000;
         const QByteArray lines = (QByteArray(79, 'x') + "\n").repeated(size / 80);
-        QTest::newRow("as large as a paste may be") << QString() << lines << true;
-        QTest::newRow("one character larger") << QString() << lines + "x" << false;
+        QTest::newRow("as large as a paste may be with the file after it")
+            << QString() << lines.left(size - 5) << true;
+        QTest::newRow("one character larger than a paste may be") << QString() << lines + "x" << false;
+        QTest::newRow("a NUL byte") << QString() << QByteArray("1\0" "2", 3) << false;
+        QTest::newRow("a NUL byte in text that is not UTF-8") << QString() << QByteArray("caf\xE9\0", 5) << false;
     }
-    void droppedFileTooLongIsRefused()
+    void droppedFileAPasteCouldNotBringIsRefused()
     {
         QFETCH(QString, before);
         QFETCH(QByteArray, bytes);
@@ -306,6 +311,42 @@ private slots:
         const QString text = QString::fromLatin1(bytes).replace("\r\n", "\n").replace('\r', '\n');
         QCOMPARE(tapeText(), QString(before).replace('\r', '\n') + (taken ? text + "\n" : QString()) + "after\n");
         QCOMPARE(fake.beeps, beeps + (taken ? 0 : 1));
+    }
+
+    // The limit of a paste holds for a whole drop: files that pass one by one
+    // but not together are refused together, with one beep, and a drop far
+    // too large to be read is refused already while it moves (its drop then
+    // does not reach the tape).
+    void aDropOfFilesLargerTogetherThanAPasteIsRefused_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("size");  // characters of each file
+        QTest::addColumn<int>("atMove");
+        QTest::addColumn<int>("atDrop");
+        const int copy = Qt::CopyAction;
+        const int refused = Qt::IgnoreAction;
+        QTest::newRow("two that make a paste together") << 2 << 1000000 << copy << copy;
+        QTest::newRow("two one character larger together") << 2 << 1000001 << copy << refused;
+        QTest::newRow("five nearly as large as a paste each") << 5 << 1990000 << refused << refused;
+    }
+    void aDropOfFilesLargerTogetherThanAPasteIsRefused()
+    {
+        QFETCH(int, files);
+        QFETCH(int, size);
+        QFETCH(int, atMove);
+        QFETCH(int, atDrop);
+        // In lines of 80 characters, far within the line limit.
+        const QByteArray text = (QByteArray(79, 'x') + "\n").repeated(size / 80 + 1).left(size);
+        QStringList paths;
+        for (int i = 0; i < files; ++i)
+            paths << writeFile(QString("part%1.txt").arg(i), text);
+        const int beeps = fake.beeps;
+
+        const auto [move, drop] = dragFiles(paths);
+        QCOMPARE(int(move), atMove);
+        QCOMPARE(int(drop), atDrop);
+        QCOMPARE(tapeText().size(), atDrop == Qt::IgnoreAction ? 0 : files * (size + 1));
+        QCOMPARE(fake.beeps, beeps + (atMove != atDrop ? 1 : 0));
     }
 
     // A file manager deletes a file that it was told was moved. A drag that

@@ -284,6 +284,8 @@ private slots:
             {"then a line too long", "12", tooLong},
             {"then its owner leaves", "12", std::nullopt},
             {"too long, then short", tooLong, QString("12")},
+            // From the NUL on, a screen reader hears nothing of the field.
+            {"with a NUL, then other text", QString("1") + QChar(0) + "2", QString("345")},
         };
         const struct {
             const char* road;
@@ -295,7 +297,8 @@ private slots:
                 for (const auto& row : cases)
                     QTest::addRow("%s, %s, %s", name, road.road, row.name)
                         << name << road.value << row.first << row.later
-                        << (row.first == tooLong && qstrcmp(name, "editable styled field") != 0);
+                        << ((row.first == tooLong && qstrcmp(name, "editable styled field") != 0)
+                            || row.first.contains(QChar(0)));
             }
         }
     }
@@ -334,6 +337,8 @@ private slots:
             QTest::addRow("%s, text from outside", name) << name << "12" << false << true << int(Qt::CopyAction);
             QTest::addRow("%s, text too long from outside", name)
                 << name << tooLong << false << true << int(Qt::IgnoreAction);
+            QTest::addRow("%s, text with a NUL from outside", name)
+                << name << QString("1") + QChar(0) + "2" << false << true << int(Qt::IgnoreAction);
             QTest::addRow("%s, text from outside that can only move", name)
                 << name << "12" << false << false << int(Qt::IgnoreAction);
             QTest::addRow("%s, its own text moved inside it", name) << name << "12" << true << true << int(Qt::MoveAction);

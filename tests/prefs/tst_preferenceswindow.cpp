@@ -10,6 +10,7 @@
 #include "app/TallymoorApp.h"
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
+#include "platform/PasteSafeLineEdit.h"
 #include "prefs/ConstantsList.h"
 #include "prefs/PrefToolbarButton.h"
 #include "prefs/PreferencesWindow.h"
@@ -922,7 +923,8 @@ private slots:
     }
 
     // Typed or pasted, a name or value takes at most 255 characters, so that
-    // no constant can outgrow a record of the file.
+    // no constant can outgrow a record of the file: typing stops there, and a
+    // longer paste is refused with a beep.
     void constantFieldsTakeAtMost255Characters()
     {
         PreferencesWindow* window = customize();
@@ -935,8 +937,10 @@ private slots:
             QCOMPARE(field->text(), typed.left(255));
             field->selectAll();
             QApplication::clipboard()->setText(typed);
-            field->paste();
+            const int beeps = fake->beeps;
+            qobject_cast<PasteSafeLineEdit*>(field)->Paste();
             QCOMPARE(field->text(), typed.left(255));
+            QCOMPARE(fake->beeps, beeps + 1);
         }
     }
 
