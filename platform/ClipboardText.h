@@ -11,5 +11,7 @@ namespace ClipboardText {
 // stopped answering costs the toolkit's whole wait each time: the formats are
 // asked for once, and the text is read only when they hold plain text.
 QString PlainText(const QMimeData* data);
+// Whether `data` offers text, plain or as addresses, from one question.
+bool OffersText(const QMimeData* data);
 
 }

@@ -1,5 +1,6 @@
 #include "platform/PasteSafeLineEdit.h"
 
+#include "platform/ClipboardText.h"
 #include "platform/PasteRules.h"
 #include "platform/Platform.h"
 
@@ -20,7 +21,7 @@ void PasteSafeLineEdit::Paste(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    const QString pasted = ClipboardText::PlainText(QGuiApplication::clipboard()->mimeData(mode));
     // As the toolkit: an empty clipboard still takes the selection away.
     if (pasted.isEmpty() && !hasSelectedText())
         return;

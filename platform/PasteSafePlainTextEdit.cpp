@@ -1,5 +1,6 @@
 #include "platform/PasteSafePlainTextEdit.h"
 
+#include "platform/ClipboardText.h"
 #include "platform/FocusFrame.h"
 #include "platform/PasteKeys.h"
 #include "platform/PasteRules.h"
@@ -81,7 +82,7 @@ bool PasteSafePlainTextEdit::canInsertFromMimeData(const QMimeData* source) cons
     // Whether the data offers text, asked without reading the text as the
     // toolkit does: it asks on every move of a drag, and a drag's data comes
     // from the program it is dragged from each time it is read.
-    return source && source->hasText();
+    return ClipboardText::OffersText(source);
 }
 
 void PasteSafePlainTextEdit::insertFromMimeData(const QMimeData* source)

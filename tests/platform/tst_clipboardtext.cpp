@@ -66,6 +66,31 @@ private slots:
         QCOMPARE(ClipboardText::PlainText(&data), text);
         QVERIFY2(data.questions <= maxQuestions, qPrintable(QString::number(data.questions)));
     }
+
+    void whetherTextIsOfferedIsOneQuestion_data()
+    {
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<bool>("offersText");
+
+        QTest::newRow("owner stopped") << QStringList{QStringLiteral("text/plain")} << false << false;
+        QTest::newRow("plain text") << QStringList{QStringLiteral("text/plain")} << true << true;
+        QTest::newRow("text with its encoding") << QStringList{QStringLiteral("text/plain;charset=utf-8")} << true
+                                                << true;
+        QTest::newRow("addresses") << QStringList{QStringLiteral("text/uri-list")} << true << true;
+        QTest::newRow("a picture") << QStringList{QStringLiteral("image/png")} << true << false;
+    }
+
+    void whetherTextIsOfferedIsOneQuestion()
+    {
+        QFETCH(QStringList, offered);
+        QFETCH(bool, answers);
+        QFETCH(bool, offersText);
+
+        OwnersData data(offered, answers);
+        QCOMPARE(ClipboardText::OffersText(&data), offersText);
+        QCOMPARE(data.questions, 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(ClipboardTextTest)
