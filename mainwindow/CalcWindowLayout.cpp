@@ -650,7 +650,8 @@ void CalcWindow::BuildPageControls()
             // The calculator's keys go on to it, as with no control focused.
             const auto* key = static_cast<QKeyEvent*>(e);
             KeyMap::Match match{};
-            if (KeyMap::Lookup(KeyMap::KeyText(key->key(), key->modifiers(), key->text()), {}, match))
+            const QString text = KeyMap::KeyText(key->key(), key->modifiers(), key->text(), key->nativeScanCode());
+            if (KeyMap::Lookup(text, {}, match))
                 return false;
             return StatsEditField_KeyDown(key->text());
         });
