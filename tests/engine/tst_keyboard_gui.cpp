@@ -14,8 +14,10 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <cmath>
@@ -566,6 +568,112 @@ private slots:
         QCOMPARE(window->Display->text(), QString("78"));
         type(Qt::Key_Return);
         QCOMPARE(fake->pressed.last(), QString("ButtonEqual"));
+        QVERIFY(control->hasFocus());
+    }
+
+    // A click or Tab brings the focus into a fraction's result field, as it
+    // does into the input fields.
+    void fractionResultFieldsTakeTheFocus_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("fractionPage");
+        QTest::addColumn<QString>("field");
+        // Some desktops have Tab pass only through the controls that take
+        // typing and those a click focuses too.
+        for (const char* road : {"click", "Tab", "Tab through text controls only"}) {
+            QTest::addRow("fraction result, %s", road) << road << 0 << "ResultWhole";
+            QTest::addRow("decimal result, %s", road) << road << 1 << "answerd";
+            QTest::addRow("fraction of a decimal, %s", road) << road << 2 << "topnum";
+        }
+    }
+    void fractionResultFieldsTakeTheFocus()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, fractionPage);
+        QFETCH(QString, field);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->CalcTabSelector->setCurrentIndex(3);
+        window->FractionPagePanel->setCurrentIndex(fractionPage);
+        auto* control = window->findChild<QLineEdit*>(field);
+        QVERIFY(control && control->isVisible());
+
+        if (road == "click") {
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
+            QVERIFY(control->hasFocus());
+            return;
+        }
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const Qt::TabFocusBehavior before = hints->tabFocusBehavior();
+        const auto restore = qScopeGuard([&] { hints->setTabFocusBehavior(before); });
+        if (road == "Tab through text controls only")
+            hints->setTabFocusBehavior(Qt::TabFocusTextControls);
+        // From the page's first input field, round the window.
+        QWidget* const inputs[] = {window->whole1, window->main, window->dec};
+        inputs[fractionPage]->setFocus(Qt::TabFocusReason);
+        QVERIFY(inputs[fractionPage]->hasFocus());
+        QWidgetList reached;
+        while (reached.size() < 40 && !control->hasFocus()) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            reached << window->focusWidget();
+        }
+        QVERIFY2(control->hasFocus(), qPrintable(QString("Tab went through %1 controls").arg(reached.size())));
+    }
+
+    // In a read-only field that has the focus, Ctrl+A selects the field's text
+    // and Ctrl+C copies it; without a selection Ctrl+C copies the display, and
+    // the calculator's keys, Backspace among them, go to the calculator.
+    void readOnlyFieldsCopyTheirText_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("fractionPage");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("fraction result") << 3 << 0 << "ResultNumTop";
+        QTest::newRow("decimal result") << 3 << 1 << "answerd";
+        QTest::newRow("fraction of a decimal") << 3 << 2 << "bnum";
+        QTest::newRow("Stats values field") << 2 << 0 << "StatsEditField";
+    }
+    void readOnlyFieldsCopyTheirText()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, fractionPage);
+        QFETCH(QString, field);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        window->CalcTabSelector->setCurrentIndex(tab);
+        window->FractionPagePanel->setCurrentIndex(fractionPage);
+        for (double value : {1.5, 2.0, 3.0})
+            window->Samples.Append(1, value);
+        window->UpdateStatsEditField();
+        QWidget* control = window->findChild<QWidget*>(field);
+        QVERIFY(control && control->isVisible());
+        QString text = "-1234567";
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            line->setText(text);
+        else
+            text = window->StatsEditField->toPlainText();
+        QVERIFY(!text.isEmpty());
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        // Tab selects a line's whole text; End leaves no selection.
+        type(Qt::Key_End);
+
+        typeText("78");
+        fake->clipboard.clear();
+        type(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fake->clipboard, QString("78"));
+        fake->pressed.clear();
+        type(Qt::Key_A, Qt::ControlModifier);
+        type(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fake->clipboard, text);
+        QCOMPARE(fake->pressed, QStringList());
+        QCOMPARE(window->Display->text(), QString("78"));
+        QVERIFY(control->hasFocus());
+
+        type(Qt::Key_Backspace);
+        QCOMPARE(fake->pressed, QStringList({"ButtonClearEntry"}));
+        QCOMPARE(window->Display->text(), QString("7."));
         QVERIFY(control->hasFocus());
     }
 
