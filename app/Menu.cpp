@@ -146,12 +146,6 @@ Menu::Menu()
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setContext(Qt::WindowShortcut);
     connect(f10, &QShortcut::activated, this, &Menu::OpenOrCloseFromKeyboard);
-    // The bar takes the focus when the pointer moves from one open menu to
-    // the next, and hands it back only to a widget that had it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == this)
-            focusBefore = old;
-    });
 }
 
 Menu::~Menu() = default;
@@ -191,7 +185,7 @@ void Menu::BuildMenu(const char* menuName, const char* text, const ItemRow* rows
     // Once the menu has gone and no other one has opened in its place, before
     // the next key.
     connect(menu, &QMenu::aboutToHide, this,
-            [this] { QMetaObject::invokeMethod(this, &Menu::GiveFocusBack, Qt::QueuedConnection); });
+            [this] { QMetaObject::invokeMethod(this, &Menu::LeaveFocus, Qt::QueuedConnection); });
 
     for (int i = 0; i < rowCount; ++i) {
         const ItemRow& row = rows[i];
@@ -440,14 +434,13 @@ void Menu::OpenOrCloseFromKeyboard()
         setActiveAction(titles.first());
 }
 
-void Menu::GiveFocusBack()
+void Menu::LeaveFocus()
 {
-    // The window's focus widget: the window may not be active again yet.
-    if (window()->focusWidget() != this || QApplication::activePopupWidget())
-        return;
-    if (focusBefore && focusBefore->window() == window())
-        focusBefore->setFocus(Qt::PopupFocusReason);
-    else
+    // The bar takes the focus when the pointer moves from one open menu to
+    // the next, and hands it back itself to a control that had it; with none,
+    // it keeps it. The window's focus widget: the window may not be active
+    // again yet.
+    if (window()->focusWidget() == this && !QApplication::activePopupWidget())
         clearFocus();
 }
 

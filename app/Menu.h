@@ -95,7 +95,7 @@ private:
     bool MatchesShortcut(int key, Qt::KeyboardModifiers modifiers) const;
     void WatchParent();
     void OpenOrCloseFromKeyboard();
-    void GiveFocusBack();
+    void LeaveFocus();
 
     QHash<QString, QAction*> items;
     QList<QAction*> plainItems;  // every item in table order, separators excepted
@@ -107,5 +107,4 @@ private:
     std::vector<std::pair<QObject*, std::function<void()>>> enablers;
     QSet<QObject*> watchedReceivers;
     QMetaObject::Connection parentWatch;
-    QPointer<QWidget> focusBefore;
 };

@@ -156,7 +156,7 @@ void CalcWindow::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    const QString text = KeyMap::KeyText(event->key(), event->modifiers(), event->text());
+    const QString text = KeyMap::KeyText(event->key(), event->modifiers(), event->text(), event->nativeScanCode());
     // The event tells which modifiers were held when the key was typed; the
     // keyboard may have been released since.
     const std::optional<Qt::KeyboardModifiers> before = platform().typedKeyModifiers;

@@ -16,10 +16,7 @@ struct TextRow {
 };
 
 struct CodeRow {
-    // Where a character has two codes, the first is its Mac Roman byte and the
-    // second its Unicode code point; both are tried so that a key text from
-    // either encoding acts.
-    char32_t codes[2];
+    char32_t code;
     When when;
     Effect effect;
     const char* control;
@@ -71,34 +68,37 @@ const TextRow kTextTable[] = {
     {u"s", When::Always, Push, "ButtonSciNotation"},
 };
 
-// Compared by the code of the key text's first character, in this order.
+// Compared by the code point of the key text's first character, in this
+// order. The function characters come only from KeyText's reading of an Alt
+// key.
 const CodeRow kCodeTable[] = {
-    {{3, 13}, When::Always, Push, "ButtonEqual"},          // keypad Enter, Return
-    {{27, 27}, When::EscForClear, Push, "ButtonClear"},    // Escape, keypad clear
-    {{31, 31}, When::Always, Push, "ButtonChangeSign"},    // Control-minus
-    {{16, 16}, When::Always, Push, "Buttonpi"},            // Control-P
-    {{18, 18}, When::Always, Push, "ButtonSquareRoot"},    // Control-R
-    {{12, 12}, When::Always, Push, "ButtonLog"},           // Control-L
-    {{1, 1}, When::Always, Push, "ButtonRandom"},          // Control-A
-    {{185, 960}, When::Always, Push, "ButtonDeltaPercent"},  // π, Option-P
-    {{170, 8482}, When::Always, Push, "ButtonSquareRoot"},   // ™, Option-2
-    {{163, 163}, When::Always, Push, "ButtonCubeRoot"},      // £, Option-3
-    {{25, 25}, When::Always, Push, "ButtonXtotheY"},       // Control-Y
-    {{180, 165}, When::Always, Push, "ButtonNthRoot"},     // ¥, Option-Y
-    {{5, 5}, When::Always, Push, "ButtoneToTheX"},         // Control-E
-    {{14, 14}, When::Always, Push, "ButtonLogBasen"},      // Control-N
-    {{167, 223}, When::Always, Push, "ButtonSine"},        // ß, Option-S
-    {{141, 231}, When::Always, Push, "ButtonCosine"},      // ç, Option-C
-    {{160, 8224}, When::Always, Push, "ButtonTangent"},    // †, Option-T
-    {{234, 205}, When::Always, Push, "ButtonArcSine"},     // Í, Option-Shift-S
-    {{130, 199}, When::Always, Push, "ButtonArcCosine"},   // Ç, Option-Shift-C
-    {{255, 711}, When::Always, Push, "ButtonArcTangent"},  // ˇ, Option-Shift-T
-    // ∂, Option-D: the Delete button with Option held empties the whole sample.
+    {3, When::Always, Push, "ButtonEqual"},            // keypad Enter
+    {13, When::Always, Push, "ButtonEqual"},           // Return
+    {27, When::EscForClear, Push, "ButtonClear"},      // Escape, keypad clear
+    {31, When::Always, Push, "ButtonChangeSign"},      // Control-minus
+    {16, When::Always, Push, "Buttonpi"},              // Control-P
+    {18, When::Always, Push, "ButtonSquareRoot"},      // Control-R
+    {12, When::Always, Push, "ButtonLog"},             // Control-L
+    {1, When::Always, Push, "ButtonRandom"},           // Control-A
+    {U'π', When::Always, Push, "ButtonDeltaPercent"},  // Alt-P
+    {U'™', When::Always, Push, "ButtonSquareRoot"},    // Alt-2
+    {U'£', When::Always, Push, "ButtonCubeRoot"},      // Alt-3
+    {25, When::Always, Push, "ButtonXtotheY"},         // Control-Y
+    {U'¥', When::Always, Push, "ButtonNthRoot"},       // Alt-Y
+    {5, When::Always, Push, "ButtoneToTheX"},          // Control-E
+    {14, When::Always, Push, "ButtonLogBasen"},        // Control-N
+    {U'ß', When::Always, Push, "ButtonSine"},          // Alt-S
+    {U'ç', When::Always, Push, "ButtonCosine"},        // Alt-C
+    {U'†', When::Always, Push, "ButtonTangent"},       // Alt-T
+    {U'Í', When::Always, Push, "ButtonArcSine"},       // Alt-Shift-S
+    {U'Ç', When::Always, Push, "ButtonArcCosine"},     // Alt-Shift-C
+    {U'ˇ', When::Always, Push, "ButtonArcTangent"},    // Alt-Shift-T
+    // ∂, Alt-D: the Delete button with Alt held empties the whole sample.
     // One press is enough; a second run would repeat its sound and speech.
-    {{182, 8706}, When::Always, Press, "ButtonStatsDel"},
-    {{8, 8}, When::Always, Push, "ButtonClearEntry"},      // Backspace
-    {{21, 21}, When::Always, Push, "ButtonRoundUp"},       // Control-U
-    {{4, 4}, When::Always, Push, "ButtonRoundDown"},       // Control-D
+    {U'∂', When::Always, Press, "ButtonStatsDel"},
+    {8, When::Always, Push, "ButtonClearEntry"},       // Backspace
+    {21, When::Always, Push, "ButtonRoundUp"},         // Control-U
+    {4, When::Always, Push, "ButtonRoundDown"},        // Control-D
 };
 
 bool Holds(When when, const State& state)
@@ -114,24 +114,54 @@ bool Holds(When when, const State& state)
     return false;
 }
 
-struct OptionKey {
-    int key;
-    char16_t plain;    // with Option
-    char16_t shifted;  // with Option and Shift; 0 for none in the map
+struct AltKey {
+    char16_t letter;    // the letter or digit of the key, as key() gives it
+    quint32 scanCode;   // the key's place on the U.S. layout: its X keycode
+    char16_t plain;     // with Alt
+    char16_t shifted;   // with Alt and Shift; 0 for none in the map
 };
 
-// The characters the Option key gives on the U.S. layout of the program's own
-// platform, for the keys the map uses.
-const OptionKey kOptionKeys[] = {
-    {Qt::Key_S, u'ß', u'Í'},
-    {Qt::Key_C, u'ç', u'Ç'},
-    {Qt::Key_T, u'†', u'ˇ'},
-    {Qt::Key_P, u'π', 0},
-    {Qt::Key_2, u'™', 0},
-    {Qt::Key_3, u'£', 0},
-    {Qt::Key_Y, u'¥', 0},
-    {Qt::Key_D, u'∂', 0},
+// The map's characters for Alt with the keys it uses: those the Option key
+// gives on the U.S. layout of the program's own platform. The scan codes are
+// X keycodes, the evdev codes plus 8, which Wayland compositors pass on too.
+// Shift does not change the 2 and 3 keys: some layouts need it for the digits
+// (French). D stays without, so that Shift never empties a sample.
+const AltKey kAltKeys[] = {
+    {u'S', 39, u'ß', u'Í'},
+    {u'C', 54, u'ç', u'Ç'},
+    {u'T', 28, u'†', u'ˇ'},
+    {u'P', 33, u'π', 0},
+    {u'2', 11, u'™', u'™'},
+    {u'3', 12, u'£', u'£'},
+    {u'Y', 29, u'¥', 0},
+    {u'D', 40, u'∂', 0},
 };
+
+bool IsLatinLetterOrDigit(int key)
+{
+    return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+}
+
+// The row of an Alt key: by the letter or digit the user's layout gives it, or,
+// where the key gives none (Cyrillic, Greek, the French digit row), by its
+// place. A layout with letters elsewhere (German Y, Dvorak) is read by its labels.
+const AltKey* FindAltKey(int key, quint32 scanCode)
+{
+    for (const AltKey& row : kAltKeys) {
+        if (IsLatinLetterOrDigit(key) ? row.letter == key : (scanCode != 0 && row.scanCode == scanCode))
+            return &row;
+    }
+    return nullptr;
+}
+
+bool IsAltCharacter(QChar c)
+{
+    for (const AltKey& row : kAltKeys) {
+        if (c == QChar(row.plain) || (row.shifted && c == QChar(row.shifted)))
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -148,7 +178,7 @@ bool Lookup(const QString& key, const State& state, Match& match)
         return false;
     const char32_t code = ucs4.first();
     for (const CodeRow& row : kCodeTable) {
-        if ((row.codes[0] == code || row.codes[1] == code) && Holds(row.when, state)) {
+        if (row.code == code && Holds(row.when, state)) {
             match = {row.effect, row.control};
             return true;
         }
@@ -156,7 +186,7 @@ bool Lookup(const QString& key, const State& state, Match& match)
     return false;
 }
 
-QString KeyText(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+QString KeyText(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 scanCode)
 {
     switch (key) {
     case Qt::Key_Return: return QString(QChar(13));
@@ -169,15 +199,10 @@ QString KeyText(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (modifiers.testFlag(Qt::AltModifier) && !keypad) {
-        const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-        for (const OptionKey& option : kOptionKeys) {
-            if (option.key != key)
-                continue;
-            const char16_t c = shift ? option.shifted : option.plain;
-            return c ? QString(QChar(c)) : QString();
-        }
-        // The Option characters of other keys stand for no calculator key.
-        return {};
+        const AltKey* row = FindAltKey(key, scanCode);
+        const char16_t c = !row ? 0 : modifiers.testFlag(Qt::ShiftModifier) ? row->shifted : row->plain;
+        // Alt with any other key stands for no calculator key.
+        return c ? QString(QChar(c)) : QString();
     }
 
     if (modifiers.testFlag(Qt::ControlModifier) && !keypad) {
@@ -191,8 +216,13 @@ QString KeyText(int key, Qt::KeyboardModifiers modifiers, const QString& text)
             return QString(QChar(key));
     }
 
-    if (!text.isEmpty() && text.at(0).isPrint())
-        return text;
+    if (!text.isEmpty() && text.at(0).isPrint()) {
+        // The layout's own ß, £, ç and the like are no keys of the map: its
+        // function characters come from Alt keys only.
+        QString kept = text;
+        kept.removeIf(IsAltCharacter);
+        return kept;
+    }
     if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
         return QString(QChar(key)).toLower();
     return {};

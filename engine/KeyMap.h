@@ -5,8 +5,8 @@
 
 // The calculator's keyboard map: which typed character stands for which key.
 // Two tables are tried in turn for every key: the key text against the text
-// table (ignoring letter case), then the code of its first character against
-// the code table. The window does the pushing and calling; this only decides.
+// table (ignoring letter case), then the Unicode code point of its first
+// character against the code table. The window does the pushing and calling; this only decides.
 namespace KeyMap {
 
 enum class Effect {
@@ -34,9 +34,12 @@ bool Lookup(const QString& key, const State& state, Match& match);
 // the way the keyboard of the program's own platform delivers it: Return 13,
 // keypad Enter 3, Escape and the keypad's clear key 27, Backspace 8, Control with
 // a letter the control character (1 to 26), Control-minus 31, and Alt (the
-// Option key) with S, C, T, P, 2, 3, Y, D (Shift with S, C, T) the Option
-// characters, whatever the keyboard layout gives for them. Empty when the
-// event stands for no character.
-QString KeyText(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+// Option key) with S, C, T, P, 2, 3, Y, D (Shift with S, C, T, 2, 3) the
+// map's function characters. Alt reads the key by the letter or digit the
+// layout gives it, or, where it gives none, by its U.S. place from
+// `scanCode` (the X keycode; 0 when the event has none). The same characters
+// typed from the layout are dropped. Empty when the event stands for no
+// character.
+QString KeyText(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 scanCode);
 
 }

@@ -353,6 +353,8 @@ private:
     // The pages' controls that Tab reaches, in the order the pages number
     // them; empty until the tab pages are built.
     std::vector<QWidget*> TabOrder() const;
+    // The Fractions tab's read-only fields that show a result.
+    std::vector<QLineEdit*> FractionResultFields() const;
     // Which controls take the keyboard focus, and how (CalcWindowLayout.cpp).
     void SetFocusPolicies();
     // Builds the tab pages on the first event that could reach them (see

@@ -483,6 +483,11 @@ std::vector<QWidget*> CalcWindow::TabOrder() const
             ExpressionField, FunctionPopUp, ExpressionResult, ClearExpressionButton};
 }
 
+std::vector<QLineEdit*> CalcWindow::FractionResultFields() const
+{
+    return {ResultWhole, ResultNumTop, ResultNumBottom, answerd, main2, topnum, bnum};
+}
+
 void CalcWindow::SetFocusPolicies()
 {
     const auto readOnly = [](QWidget* control) {
@@ -504,6 +509,11 @@ void CalcWindow::SetFocusPolicies()
         if (!KeyboardFocus::TakesTyping(target))
             target->setFocusPolicy(Qt::TabFocus);
     }
+    // A fraction's result is selected in its field to be copied: a click
+    // takes the focus there too.
+    if (TabPagesBuilt())
+        for (QLineEdit* field : FractionResultFields())
+            field->setFocusPolicy(Qt::StrongFocus);
 }
 
 void CalcWindow::BuildDisplay()
@@ -650,7 +660,8 @@ void CalcWindow::BuildPageControls()
             // The calculator's keys go on to it, as with no control focused.
             const auto* key = static_cast<QKeyEvent*>(e);
             KeyMap::Match match{};
-            if (KeyMap::Lookup(KeyMap::KeyText(key->key(), key->modifiers(), key->text()), {}, match))
+            const QString text = KeyMap::KeyText(key->key(), key->modifiers(), key->text(), key->nativeScanCode());
+            if (KeyMap::Lookup(text, {}, match))
                 return false;
             return StatsEditField_KeyDown(key->text());
         });
@@ -763,7 +774,7 @@ void CalcWindow::BuildPageControls()
     // decimal, "-1.2345678901234567e-300" (172 pixels in the desktop's font),
     // shows whole.
     GroupBox3 = groupBox(page1, "GroupBox3", QString(), {314, 111, 195, 85});
-    answerd = textField<QLineEdit>(page1, "answerd", {322, 145, 180, 20}, true);
+    answerd = textField<ResultField>(page1, "answerd", {322, 145, 180, 20}, true);
     GroupBox4 = groupBox(page1, "GroupBox4", QString(), {182, 111, 126, 85});
     Separator4 = separator(page1, "Separator4", {237, 152, 63, 4});
     main = textField<NumberOnlyEditField>(page1, "main", {190, 145, 40, 20}, false);
@@ -843,6 +854,19 @@ void CalcWindow::BuildPageControls()
     wireResultBox(conversionResult, [this](int x, int y) { return ConversionResult_MouseDown(x, y); });
 
     TrigGroupBoxLabel = label(math, "TrigGroupBoxLabel", "Trigonometry", {220, 170, 100, 20}, system12, Qt::AlignLeft);
+
+    // The fields that show results keep Ctrl+A and Ctrl+C for their text and
+    // leave the calculator's keys to the calculator.
+    const auto calculatorKey = [](const QKeyEvent* key) {
+        KeyMap::State state;
+        state.useEscForClear = true;
+        KeyMap::Match match{};
+        return KeyMap::Lookup(KeyMap::KeyText(key->key(), key->modifiers(), key->text(), key->nativeScanCode()),
+                              state, match);
+    };
+    for (QLineEdit* field : FractionResultFields())
+        KeyboardFocus::ReadOnlyFieldKeys(field, calculatorKey);
+    KeyboardFocus::ReadOnlyFieldKeys(StatsEditField, calculatorKey);
 
     const std::vector<QWidget*> focusChain = TabOrder();
     for (size_t i = 1; i < focusChain.size(); ++i)

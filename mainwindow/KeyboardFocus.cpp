@@ -1,5 +1,7 @@
 #include "mainwindow/KeyboardFocus.h"
 
+#include "platform/Platform.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
@@ -9,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -84,6 +87,71 @@ protected:
     }
 };
 
+class ReadOnlyFieldKeyFilter : public QObject {
+public:
+    ReadOnlyFieldKeyFilter(QWidget* field, std::function<bool(const QKeyEvent*)> toWindow)
+        : QObject(field), toWindow(std::move(toWindow))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The shortcut override decides whether a menu shortcut takes the key
+        // before the field sees it.
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* field = static_cast<QWidget*>(watched);
+        if (key->matches(QKeySequence::SelectAll)) {
+            if (press)
+                selectAll(field);
+            key->accept();
+            return true;
+        }
+        if (key->matches(QKeySequence::Copy)) {
+            const QString selected = selectedText(field);
+            if (selected.isEmpty()) {
+                key->ignore();
+                return true;
+            }
+            if (press)
+                platform().setClipboardText(selected);
+            key->accept();
+            return true;
+        }
+        if (toWindow(key)) {
+            key->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static void selectAll(QWidget* field)
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(field))
+            line->selectAll();
+        else if (auto* text = qobject_cast<QTextEdit*>(field))
+            text->selectAll();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+            plain->selectAll();
+    }
+    static QString selectedText(const QWidget* field)
+    {
+        if (const auto* line = qobject_cast<const QLineEdit*>(field))
+            return line->selectedText();
+        if (const auto* text = qobject_cast<const QTextEdit*>(field))
+            return text->textCursor().selection().toPlainText();
+        if (const auto* plain = qobject_cast<const QPlainTextEdit*>(field))
+            return plain->textCursor().selection().toPlainText();
+        return {};
+    }
+
+    std::function<bool(const QKeyEvent*)> toWindow;
+};
+
 }
 
 bool IsTextField(const QWidget* control)
@@ -133,6 +201,11 @@ void ReturnPressesFocusedButton(QWidget* window)
 {
     // A key the focused button leaves unhandled goes on to its window.
     window->installEventFilter(new FocusedButtonPress(window));
+}
+
+void ReadOnlyFieldKeys(QWidget* field, std::function<bool(const QKeyEvent* key)> toWindow)
+{
+    field->installEventFilter(new ReadOnlyFieldKeyFilter(field, std::move(toWindow)));
 }
 
 void PageKeys(QWidget* window, const std::function<void(int step)>& show)

@@ -1,6 +1,7 @@
 #include "mainwindow/ResultField.h"
 
 #include "mainwindow/Controls.h"
+#include "mainwindow/PressableAccessible.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -16,12 +17,131 @@ const QString mark = QStringLiteral("\u2026");
 // QLineEdit keeps this many pixels free on either side of its text.
 constexpr int textMargin = 2;
 
+// A screen reader's view of the field: its text, to read and select, and no
+// editing. The toolkit's own view calls every line edit editable, read-only
+// or not.
+class ResultFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ResultFieldAccessible(ResultField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return field()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !field()->hasSelectedText())
+            return;
+        *startOffset = field()->selectionStart();
+        *endOffset = field()->selectionEnd();
+    }
+
+    int selectionCount() const override
+    {
+        return field()->hasSelectedText() ? 1 : 0;
+    }
+
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            field()->deselect();
+    }
+
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            field()->setSelection(startOffset, endOffset - startOffset);
+    }
+
+    int cursorPosition() const override
+    {
+        return field()->cursorPosition();
+    }
+
+    void setCursorPosition(int position) override
+    {
+        field()->setCursorPosition(position);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return field()->text().mid(startOffset, endOffset - startOffset);
+    }
+
+    int characterCount() const override
+    {
+        return int(field()->text().size());
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString whole = field()->text();
+        if (offset < 0 || offset >= whole.size())
+            return {};
+        // The field scrolls its text to keep the cursor in view: characters are
+        // placed from where it draws the cursor.
+        const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics metrics(field()->font());
+        const int left =
+            cursor.x() + metrics.horizontalAdvance(whole.left(offset)) - metrics.horizontalAdvance(whole.left(cursorPosition()));
+        const QRect local(left, cursor.y(), metrics.horizontalAdvance(whole.mid(offset, 1)), cursor.height());
+        return QRect(field()->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        field()->setCursorPosition(endIndex);
+        field()->setCursorPosition(startIndex);
+    }
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 }  // namespace
 
 ResultField::ResultField(QWidget* parent)
     : QLineEdit(parent)
     , ownFont(font())
 {
+    SeenThrough<ResultField, ResultFieldAccessible>();
     setReadOnly(true);
     // Empty, the field's text starts at the left of its room: the cursor
     // rectangle's distance from it is the same for every text and scroll.

@@ -11,7 +11,7 @@
 // leading characters with a "…" painted over the field's right edge, and
 // holds the whole text in its tool tip. The size changes the field's own
 // font, so that what is painted, the caret and the character positions a
-// screen reader is given agree.
+// screen reader is given agree. A screen reader sees it read-only, as it is.
 class ResultField : public QLineEdit {
     Q_OBJECT
 public:

@@ -14,8 +14,10 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <cmath>
@@ -286,6 +288,83 @@ private slots:
         QCOMPARE(window->Result, std::sin(2.0));
     }
 
+    // Keys as other layouts deliver them, with the key's X keycode, with the
+    // focus on no control and in the Stats tab's values: Alt reads a key by
+    // its label, or by its U.S. place where the label has no Latin letter or
+    // digit, and the layout's own ß, §, ç, £, ¶ and the like do nothing.
+    void keysOfOtherLayoutsActByTheirLabels_data()
+    {
+        QTest::addColumn<bool>("inStatsValues");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<uint>("scanCode");
+        QTest::addColumn<QString>("pushed");
+        QTest::addColumn<int>("valuesLeft");
+        const int alt = Qt::AltModifier;
+        const int shift = Qt::ShiftModifier;
+        const struct {
+            const char* name;
+            int key;
+            int modifiers;
+            const char* text;
+            uint scanCode;
+            const char* pushed;
+            int valuesLeft;
+        } rows[] = {
+            {"fr Alt+2 (the é key)", Qt::Key_Eacute, alt, "é", 11, "ButtonSquareRoot", 3},
+            {"fr Alt+Shift+3", Qt::Key_3, alt | shift, "3", 12, "ButtonCubeRoot", 3},
+            {"de Alt+Y", Qt::Key_Y, alt, "y", 52, "ButtonNthRoot", 3},
+            {"Dvorak Alt+E, at the U.S. D", Qt::Key_E, alt, "e", 40, "", 3},
+            {"ru Alt+S", 0x42B, alt, "ы", 39, "ButtonSine", 3},
+            {"el Alt+S", 0x3A3, alt, "σ", 39, "ButtonSine", 3},
+            {"ru Alt+D", 0x412, alt, "в", 40, "", 0},
+            {"ru Alt+S without a scan code", 0x42B, alt, "ы", 0, "", 3},
+            {"de ß typed", Qt::Key_ssharp, 0, "ß", 20, "", 3},
+            {"fr § typed", Qt::Key_section, shift, "§", 61, "", 3},
+            {"fr ç typed", Qt::Key_Ccedilla, 0, "ç", 18, "", 3},
+            {"gb £ typed", Qt::Key_sterling, shift, "£", 12, "", 3},
+            {"de ¶ typed", Qt::Key_paragraph, 0, "¶", 27, "", 3},
+            {"fr ê typed", Qt::Key_Ecircumflex, 0, "ê", 26, "", 3},
+            {"el π typed", 0x3A0, 0, "π", 33, "", 3},
+            {"no-break space typed", Qt::Key_nobreakspace, 0, "\u00A0", 65, "", 3},
+            {"± typed", Qt::Key_plusminus, 0, "±", 0, "ButtonChangeSign", 3},
+        };
+        for (const bool inStatsValues : {false, true})
+            for (const auto& row : rows)
+                QTest::addRow("%s%s", row.name, inStatsValues ? ", in the Stats values" : "")
+                    << inStatsValues << row.key << row.modifiers << QString::fromUtf8(row.text) << row.scanCode
+                    << row.pushed << row.valuesLeft;
+    }
+    void keysOfOtherLayoutsActByTheirLabels()
+    {
+        QFETCH(bool, inStatsValues);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(uint, scanCode);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        window->CalcTabSelector->setCurrentIndex(2);
+        for (double value : {1.0, 2.0, 3.0})
+            window->Samples.Append(1, value);
+        window->UpdateStatsEditField();
+        if (inStatsValues) {
+            window->StatsEditField->setFocus(Qt::TabFocusReason);
+            QVERIFY(window->StatsEditField->hasFocus());
+        }
+        type('4');
+        fake->pressed.clear();
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        fake->modifiers = mods;
+        QKeyEvent press(QEvent::KeyPress, key, mods, scanCode, 0, 0, text);
+        QCoreApplication::sendEvent(receiver(), &press);
+        fake->modifiers = Qt::NoModifier;
+        QTEST(fake->pressed.join(","), "pushed");
+        QTEST(window->ArrayCount[1], "valuesLeft");
+        QCOMPARE(window->StatsEditField->hasFocus(), inStatsValues);
+    }
+
     void escapeClearsOnlyWhileItIsTheClearKey()
     {
         typeText("12");
@@ -489,6 +568,112 @@ private slots:
         QCOMPARE(window->Display->text(), QString("78"));
         type(Qt::Key_Return);
         QCOMPARE(fake->pressed.last(), QString("ButtonEqual"));
+        QVERIFY(control->hasFocus());
+    }
+
+    // A click or Tab brings the focus into a fraction's result field, as it
+    // does into the input fields.
+    void fractionResultFieldsTakeTheFocus_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("fractionPage");
+        QTest::addColumn<QString>("field");
+        // Some desktops have Tab pass only through the controls that take
+        // typing and those a click focuses too.
+        for (const char* road : {"click", "Tab", "Tab through text controls only"}) {
+            QTest::addRow("fraction result, %s", road) << road << 0 << "ResultWhole";
+            QTest::addRow("decimal result, %s", road) << road << 1 << "answerd";
+            QTest::addRow("fraction of a decimal, %s", road) << road << 2 << "topnum";
+        }
+    }
+    void fractionResultFieldsTakeTheFocus()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, fractionPage);
+        QFETCH(QString, field);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->CalcTabSelector->setCurrentIndex(3);
+        window->FractionPagePanel->setCurrentIndex(fractionPage);
+        auto* control = window->findChild<QLineEdit*>(field);
+        QVERIFY(control && control->isVisible());
+
+        if (road == "click") {
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
+            QVERIFY(control->hasFocus());
+            return;
+        }
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const Qt::TabFocusBehavior before = hints->tabFocusBehavior();
+        const auto restore = qScopeGuard([&] { hints->setTabFocusBehavior(before); });
+        if (road == "Tab through text controls only")
+            hints->setTabFocusBehavior(Qt::TabFocusTextControls);
+        // From the page's first input field, round the window.
+        QWidget* const inputs[] = {window->whole1, window->main, window->dec};
+        inputs[fractionPage]->setFocus(Qt::TabFocusReason);
+        QVERIFY(inputs[fractionPage]->hasFocus());
+        QWidgetList reached;
+        while (reached.size() < 40 && !control->hasFocus()) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            reached << window->focusWidget();
+        }
+        QVERIFY2(control->hasFocus(), qPrintable(QString("Tab went through %1 controls").arg(reached.size())));
+    }
+
+    // In a read-only field that has the focus, Ctrl+A selects the field's text
+    // and Ctrl+C copies it; without a selection Ctrl+C copies the display, and
+    // the calculator's keys, Backspace among them, go to the calculator.
+    void readOnlyFieldsCopyTheirText_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("fractionPage");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("fraction result") << 3 << 0 << "ResultNumTop";
+        QTest::newRow("decimal result") << 3 << 1 << "answerd";
+        QTest::newRow("fraction of a decimal") << 3 << 2 << "bnum";
+        QTest::newRow("Stats values field") << 2 << 0 << "StatsEditField";
+    }
+    void readOnlyFieldsCopyTheirText()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, fractionPage);
+        QFETCH(QString, field);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        window->CalcTabSelector->setCurrentIndex(tab);
+        window->FractionPagePanel->setCurrentIndex(fractionPage);
+        for (double value : {1.5, 2.0, 3.0})
+            window->Samples.Append(1, value);
+        window->UpdateStatsEditField();
+        QWidget* control = window->findChild<QWidget*>(field);
+        QVERIFY(control && control->isVisible());
+        QString text = "-1234567";
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            line->setText(text);
+        else
+            text = window->StatsEditField->toPlainText();
+        QVERIFY(!text.isEmpty());
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        // Tab selects a line's whole text; End leaves no selection.
+        type(Qt::Key_End);
+
+        typeText("78");
+        fake->clipboard.clear();
+        type(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fake->clipboard, QString("78"));
+        fake->pressed.clear();
+        type(Qt::Key_A, Qt::ControlModifier);
+        type(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fake->clipboard, text);
+        QCOMPARE(fake->pressed, QStringList());
+        QCOMPARE(window->Display->text(), QString("78"));
+        QVERIFY(control->hasFocus());
+
+        type(Qt::Key_Backspace);
+        QCOMPARE(fake->pressed, QStringList({"ButtonClearEntry"}));
+        QCOMPARE(window->Display->text(), QString("7."));
         QVERIFY(control->hasFocus());
     }
 

@@ -97,28 +97,31 @@ private slots:
         QTest::newRow("Control-D") << Ch(4) << false << false << true << "push:ButtonRoundDown";
         QTest::newRow("Control-B maps nothing") << Ch(2) << false << false << true << "none";
 
-        // Option characters in both encodings.
-        QTest::newRow("π Unicode") << Ch(960) << false << false << true << "push:ButtonDeltaPercent";
-        QTest::newRow("π Mac Roman") << Ch(185) << false << false << true << "push:ButtonDeltaPercent";
-        QTest::newRow("™ Unicode") << Ch(8482) << false << false << true << "push:ButtonSquareRoot";
-        QTest::newRow("™ Mac Roman") << Ch(170) << false << false << true << "push:ButtonSquareRoot";
+        // The function characters, as KeyText gives them for Alt keys.
+        QTest::newRow("π") << Ch(960) << false << false << true << "push:ButtonDeltaPercent";
+        QTest::newRow("™") << Ch(8482) << false << false << true << "push:ButtonSquareRoot";
         QTest::newRow("£") << Ch(163) << false << false << true << "push:ButtonCubeRoot";
-        QTest::newRow("¥ Unicode") << Ch(165) << false << false << true << "push:ButtonNthRoot";
-        QTest::newRow("¥ Mac Roman") << Ch(180) << false << false << true << "push:ButtonNthRoot";
-        QTest::newRow("ß Unicode") << Ch(223) << false << false << true << "push:ButtonSine";
-        QTest::newRow("ß Mac Roman (§)") << Ch(167) << false << false << true << "push:ButtonSine";
-        QTest::newRow("ç Unicode") << Ch(231) << false << false << true << "push:ButtonCosine";
-        QTest::newRow("ç Mac Roman") << Ch(141) << false << false << true << "push:ButtonCosine";
-        QTest::newRow("† Unicode") << Ch(8224) << false << false << true << "push:ButtonTangent";
-        QTest::newRow("† Mac Roman") << Ch(160) << false << false << true << "push:ButtonTangent";
-        QTest::newRow("Í Unicode") << Ch(205) << false << false << true << "push:ButtonArcSine";
-        QTest::newRow("Í Mac Roman") << Ch(234) << false << false << true << "push:ButtonArcSine";
-        QTest::newRow("Ç Unicode") << Ch(199) << false << false << true << "push:ButtonArcCosine";
-        QTest::newRow("Ç Mac Roman") << Ch(130) << false << false << true << "push:ButtonArcCosine";
-        QTest::newRow("ˇ Unicode") << Ch(711) << false << false << true << "push:ButtonArcTangent";
-        QTest::newRow("ˇ Mac Roman") << Ch(255) << false << false << true << "push:ButtonArcTangent";
-        QTest::newRow("∂ Unicode") << Ch(8706) << false << false << true << "press:ButtonStatsDel";
-        QTest::newRow("∂ Mac Roman (¶)") << Ch(182) << false << false << true << "press:ButtonStatsDel";
+        QTest::newRow("¥") << Ch(165) << false << false << true << "push:ButtonNthRoot";
+        QTest::newRow("ß") << Ch(223) << false << false << true << "push:ButtonSine";
+        QTest::newRow("ç") << Ch(231) << false << false << true << "push:ButtonCosine";
+        QTest::newRow("†") << Ch(8224) << false << false << true << "push:ButtonTangent";
+        QTest::newRow("Í") << Ch(205) << false << false << true << "push:ButtonArcSine";
+        QTest::newRow("Ç") << Ch(199) << false << false << true << "push:ButtonArcCosine";
+        QTest::newRow("ˇ") << Ch(711) << false << false << true << "push:ButtonArcTangent";
+        QTest::newRow("∂") << Ch(8706) << false << false << true << "press:ButtonStatsDel";
+
+        // Key texts are Unicode: the bytes of another character set stand for
+        // nothing, whatever character they are in Unicode.
+        QTest::newRow("§ (a byte of ß)") << Ch(167) << false << false << true << "none";
+        QTest::newRow("¶ (a byte of ∂)") << Ch(182) << false << false << true << "none";
+        QTest::newRow("ê (a byte of Í)") << Ch(234) << false << false << true << "none";
+        QTest::newRow("ÿ (a byte of ˇ)") << Ch(255) << false << false << true << "none";
+        QTest::newRow("ª (a byte of ™)") << Ch(170) << false << false << true << "none";
+        QTest::newRow("¹ (a byte of π)") << Ch(185) << false << false << true << "none";
+        QTest::newRow("´ (a byte of ¥)") << Ch(180) << false << false << true << "none";
+        QTest::newRow("no-break space (a byte of †)") << Ch(160) << false << false << true << "none";
+        QTest::newRow("U+008D (a byte of ç)") << Ch(141) << false << false << true << "none";
+        QTest::newRow("U+0082 (a byte of Ç)") << Ch(130) << false << false << true << "none";
 
         // Keys without a calculator key.
         QTest::newRow("q") << "q" << false << false << true << "none";
@@ -194,7 +197,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(KeyMap::KeyText(key, Qt::KeyboardModifiers(modifiers), text), expected);
+        QCOMPARE(KeyMap::KeyText(key, Qt::KeyboardModifiers(modifiers), text, 0), expected);
     }
 
     // The translated Option keys must land on the keys their help texts name.
@@ -221,7 +224,72 @@ private slots:
         QFETCH(bool, shift);
         QFETCH(QString, expected);
         const Qt::KeyboardModifiers mods = shift ? (Qt::AltModifier | Qt::ShiftModifier) : Qt::AltModifier;
-        QCOMPARE(Describe(KeyMap::KeyText(key, mods, QString()), false, false, true), expected);
+        QCOMPARE(Describe(KeyMap::KeyText(key, mods, QString(), 0), false, false, true), expected);
+    }
+
+    // Key events as other layouts give them, with the key's X keycode: Alt
+    // reads the key by its label, or by its U.S. place where the label has no
+    // Latin letter or digit; the layout's own function characters do nothing.
+    void keysOfOtherLayoutsActByTheirLabels_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<uint>("scanCode");
+        QTest::addColumn<QString>("expected");
+
+        const int none = Qt::NoModifier;
+        const int alt = Qt::AltModifier;
+        const int shift = Qt::ShiftModifier;
+        // The layouts' letters in Qt's key codes: the capital's code point.
+        const int cyrillicYeru = 0x42B, cyrillicVe = 0x412, greekSigma = 0x3A3, greekPi = 0x3A0;
+
+        QTest::newRow("us Alt+S") << int(Qt::Key_S) << alt << "s" << 39u << "push:ButtonSine";
+        QTest::newRow("us Alt+Shift+2 is Alt+2") << int(Qt::Key_At) << (alt | shift) << "@" << 11u
+                                                << "push:ButtonSquareRoot";
+        QTest::newRow("us Alt+Shift+D is nothing") << int(Qt::Key_D) << (alt | shift) << "D" << 40u << "none";
+        QTest::newRow("fr Alt+2 (the é key)") << int(Qt::Key_Eacute) << alt << "é" << 11u << "push:ButtonSquareRoot";
+        QTest::newRow("fr Alt+3 (the \" key)") << int(Qt::Key_QuoteDbl) << alt << "\"" << 12u
+                                              << "push:ButtonCubeRoot";
+        QTest::newRow("fr Alt+Shift+3") << int(Qt::Key_3) << (alt | shift) << "3" << 12u << "push:ButtonCubeRoot";
+        QTest::newRow("fr Alt+Shift+2") << int(Qt::Key_2) << (alt | shift) << "2" << 11u << "push:ButtonSquareRoot";
+        QTest::newRow("fr Alt+& (the 1 key)") << int(Qt::Key_Ampersand) << alt << "&" << 10u << "none";
+        QTest::newRow("de Alt+Y, at the U.S. Z") << int(Qt::Key_Y) << alt << "y" << 52u << "push:ButtonNthRoot";
+        QTest::newRow("de Alt+Z, at the U.S. Y") << int(Qt::Key_Z) << alt << "z" << 29u << "none";
+        QTest::newRow("de Alt+ß") << int(Qt::Key_ssharp) << alt << "ß" << 20u << "none";
+        QTest::newRow("Dvorak Alt+E, at the U.S. D") << int(Qt::Key_E) << alt << "e" << 40u << "none";
+        QTest::newRow("Dvorak Alt+C, at the U.S. I") << int(Qt::Key_C) << alt << "c" << 31u << "push:ButtonCosine";
+        QTest::newRow("ru Alt+S") << cyrillicYeru << alt << "ы" << 39u << "push:ButtonSine";
+        QTest::newRow("ru Alt+Shift+S") << cyrillicYeru << (alt | shift) << "Ы" << 39u << "push:ButtonArcSine";
+        QTest::newRow("ru Alt+D") << cyrillicVe << alt << "в" << 40u << "press:ButtonStatsDel";
+        QTest::newRow("el Alt+S") << greekSigma << alt << "σ" << 39u << "push:ButtonSine";
+        QTest::newRow("el Alt+P") << greekPi << alt << "π" << 33u << "push:ButtonDeltaPercent";
+        QTest::newRow("ru Alt+S without a scan code") << cyrillicYeru << alt << "ы" << 0u << "none";
+        QTest::newRow("us Alt+S without a scan code") << int(Qt::Key_S) << alt << "s" << 0u << "push:ButtonSine";
+
+        QTest::newRow("de ß typed") << int(Qt::Key_ssharp) << none << "ß" << 20u << "none";
+        QTest::newRow("fr § typed (Shift+!)") << int(Qt::Key_section) << shift << "§" << 61u << "none";
+        QTest::newRow("fr ç typed") << int(Qt::Key_Ccedilla) << none << "ç" << 18u << "none";
+        QTest::newRow("gb £ typed (Shift+3)") << int(Qt::Key_sterling) << shift << "£" << 12u << "none";
+        QTest::newRow("de ¶ typed (AltGr+R)") << int(Qt::Key_paragraph) << none << "¶" << 27u << "none";
+        QTest::newRow("fr ê typed") << int(Qt::Key_Ecircumflex) << none << "ê" << 26u << "none";
+        QTest::newRow("el π typed") << greekPi << none << "π" << 33u << "none";
+        QTest::newRow("no-break space typed") << int(Qt::Key_nobreakspace) << none << Ch(0xA0) << 65u << "none";
+        QTest::newRow("† typed") << int(Qt::Key_unknown) << none << Ch(0x2020) << 0u << "none";
+        QTest::newRow("∂ typed") << int(Qt::Key_unknown) << none << Ch(0x2202) << 0u << "none";
+        QTest::newRow("± typed stays change-sign") << int(Qt::Key_plusminus) << none << "±" << 0u
+                                                  << "push:ButtonChangeSign";
+        QTest::newRow("de s typed stays Sci") << int(Qt::Key_S) << none << "s" << 39u << "push:ButtonSciNotation";
+    }
+    void keysOfOtherLayoutsActByTheirLabels()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(uint, scanCode);
+        QFETCH(QString, expected);
+        const QString keyText = KeyMap::KeyText(key, Qt::KeyboardModifiers(modifiers), text, scanCode);
+        QCOMPARE(Describe(keyText, false, false, true), expected);
     }
 };
 

@@ -350,6 +350,32 @@ private slots:
         QTRY_COMPARE(window->Display->text(), taken);
     }
 
+    // A field that shows a result is read-only to a screen reader too: it
+    // reads the text and offers no editing.
+    void resultFieldsAreReadOnlyToAScreenReader_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char* field : {"ResultWhole", "ResultNumTop", "ResultNumBottom", "answerd", "main2", "topnum", "bnum"})
+            QTest::newRow(field) << field;
+    }
+    void resultFieldsAreReadOnlyToAScreenReader()
+    {
+        QFETCH(QString, field);
+        auto* control = window->findChild<QLineEdit*>(field);
+        QVERIFY(control && control->isReadOnly());
+        control->setText("-3");
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(result->state().readOnly);
+        QVERIFY(!result->state().editable);
+        QVERIFY(result->state().focusable);
+        QVERIFY(!result->editableTextInterface());
+        QAccessibleTextInterface* text = result->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 2);
+        QCOMPARE(text->text(0, 2), QString("-3"));
+        QCOMPARE(result->text(QAccessible::Value), QString("-3"));
+    }
+
     void fieldsAreNamedByTheLabelBesideThem()
     {
         window->CalcTabSelector->setCurrentIndex(1);

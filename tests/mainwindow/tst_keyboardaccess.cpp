@@ -450,11 +450,13 @@ private slots:
 
         const QString today = typeRow(nullptr);
         // The Stats tab's values field is read to, not typed into: every key
-        // goes on to the calculator, Space too.
+        // goes on to the calculator, Space too, but Ctrl+A, which selects the
+        // values there.
         window->ShowAdvancedFeatures = true;
         window->ToggleAdvancedFeatures();
         window->CalcTabSelector->setCurrentIndex(2);
-        QCOMPARE(typeRow(window->StatsEditField), today);
+        const bool selectsValues = key == Qt::Key_A && modifiers == Qt::ControlModifier;
+        QCOMPARE(typeRow(window->StatsEditField), selectsValues ? QString("94. e sample 0 mode 0") : today);
         if (key == Qt::Key_Space)
             return;
         QCOMPARE(QApplication::focusWidget(), window->StatsEditField);
