@@ -75,6 +75,12 @@ class TestPrinting : public QObject {
         press(dialog, QDialogButtonBox::Ok);
     }
 
+    // A printout of `count` pages on any paper.
+    static Platform::LayOutPages pages(int count)
+    {
+        return [count](const QPageLayout&) { return count; };
+    }
+
     static int pdfPages(const QString& path)
     {
         QFile file(path);
@@ -117,14 +123,14 @@ private slots:
         const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
         answerNextDialog([&](QDialog& dialog) { printToFile(dialog, pdf); });
         QPointF origin(-1, -1);
-        QVERIFY(qt.printPages(setup, 1, [&](QPainter& painter, int) {
+        QCOMPARE(qt.printPages(setup, pages(1), [&](QPainter& painter, int) {
             // The painter's origin on the paper, in points from its top left corner.
             const auto* device = dynamic_cast<QPagedPaintDevice*>(painter.device());
             QVERIFY(device);
             const QMarginsF edges = device->pageLayout().margins(QPageLayout::Point);
             const qreal pixelsPerPoint = painter.device()->logicalDpiX() / 72.0;
             origin = QPointF(edges.left(), edges.top()) + painter.deviceTransform().map(QPointF(0, 0)) / pixelsPerPoint;
-        }));
+        }), PrintResult::Printed);
         QVERIFY2(qAbs(origin.x() - points) < 1 && qAbs(origin.y() - points) < 1,
                  qPrintable(QString("origin at %1, %2 points").arg(origin.x()).arg(origin.y())));
         QCOMPARE(pdfPages(pdf), 1);
@@ -164,10 +170,10 @@ private slots:
             printToFile(dialog, pdf, from, to);
         });
         QList<int> drawn;
-        QVERIFY(qt.printPages(QPageLayout(), 13, [&](QPainter& painter, int page) {
+        QCOMPARE(qt.printPages(QPageLayout(), pages(13), [&](QPainter& painter, int page) {
             drawn.append(page);
             painter.drawText(QPointF(36, 36), QString::number(page + 1));
-        }));
+        }), PrintResult::Printed);
         QCOMPARE(drawn, printed);
         QCOMPARE(pdfPages(pdf), printed.size());
         QCOMPARE(offered, qMakePair(1, 13));
@@ -177,7 +183,7 @@ private slots:
     {
         answerNextDialog([](QDialog& dialog) { press(dialog, QDialogButtonBox::Cancel); });
         int drawn = 0;
-        QVERIFY(!qt.printPages(QPageLayout(), 3, [&](QPainter&, int) { ++drawn; }));
+        QCOMPARE(qt.printPages(QPageLayout(), pages(3), [&](QPainter&, int) { ++drawn; }), PrintResult::Cancelled);
         QCOMPARE(drawn, 0);
     }
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QPageLayout>
+#include <QPageRanges>
+#include <QStringList>
+
+// What the print module decides once a print or page-setup dialog has been
+// answered, from that dialog's result as plain data, so that it can be tested
+// without a dialog or a print server.
+
+// The pages the program draws and the options the job takes to the print server.
+struct PageChoice {
+    QList<int> pages;  // numbered from 0, in printing order; empty when no page asked is on the paper
+    QStringList serverOptions;  // name and value pairs, as the print dialog keeps them
+};
+
+// `asked` is the print dialog's page range (empty for all pages), `serverOptions`
+// the options the dialog put into the job for the print server, `pageCount` the
+// number of pages as laid out for the paper that is printed on.
+PageChoice ChoosePages(int pageCount, const QPageRanges& asked, const QStringList& serverOptions);
