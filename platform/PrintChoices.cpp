@@ -1,5 +1,7 @@
 #include "platform/PrintChoices.h"
 
+#include <QRectF>
+
 namespace {
 // The value of a name in the dialog's name and value pairs, or -1.
 qsizetype valueIndex(const QStringList& options, QLatin1StringView name)
@@ -10,6 +12,15 @@ qsizetype valueIndex(const QStringList& options, QLatin1StringView name)
     }
     return -1;
 }
+}
+
+bool SamePrintableArea(const QPageLayout& before, const QPageLayout& after)
+{
+    const QRectF a = before.paintRect(QPageLayout::Point);
+    const QRectF b = after.paintRect(QPageLayout::Point);
+    const qreal tolerance = 0.1;
+    return qAbs(a.left() - b.left()) < tolerance && qAbs(a.top() - b.top()) < tolerance
+           && qAbs(a.right() - b.right()) < tolerance && qAbs(a.bottom() - b.bottom()) < tolerance;
 }
 
 PageChoice ChoosePages(int pageCount, const QPageRanges& asked, const QStringList& serverOptions)

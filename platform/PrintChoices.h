@@ -15,6 +15,11 @@ struct PageChoice {
     QStringList serverOptions;  // name and value pairs, as the print dialog keeps them
 };
 
+// Whether a printout laid out for one paper fits the other as it is: the same
+// printable area, to a fraction of a point (the dialogs convert the margins to
+// their own unit and round them).
+bool SamePrintableArea(const QPageLayout& before, const QPageLayout& after);
+
 // `asked` is the print dialog's page range (empty for all pages), `serverOptions`
 // the options the dialog put into the job for the print server, `pageCount` the
 // number of pages as laid out for the paper that is printed on.

@@ -46,7 +46,8 @@ PrintResult QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platf
 {
     QPrinter printer;
     applyPageSetup(printer, pageSetup);
-    const int pageCount = layOut(pageSetup);
+    const QPageLayout offered = printer.pageLayout();
+    int pageCount = layOut(pageSetup);
     // The dialog shows the whole range in its page fields, with all pages chosen.
     printer.setFromTo(1, pageCount);
     const DialogParent parent;
@@ -54,6 +55,11 @@ PrintResult QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platf
     dialog.setMinMax(1, pageCount);
     if (dialog.exec() != QDialog::Accepted)
         return PrintResult::Cancelled;
+    // The dialog's printer properties may have changed the paper, its
+    // orientation or its margins; the range asked for is read against the
+    // pages as they are printed.
+    if (!SamePrintableArea(offered, printer.pageLayout()))
+        pageCount = layOut(printer.pageLayout());
 
     QPrintEngine* const engine = printer.printEngine();
     const QStringList serverOptions = engine->property(ServerOptionsKey).toStringList();

@@ -1,6 +1,7 @@
 // Page setup and printing through the print module and its real dialogs,
 // answered through their controls as a user answers them; the print dialog
 // writes a PDF file.
+#include "engine/TapePrintout.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 class TestPrinting : public QObject {
     Q_OBJECT
@@ -59,13 +61,25 @@ class TestPrinting : public QObject {
     }
 
     // Sends the print dialog's output to a PDF file and prints pages `from` to
-    // `to`, or all of them when `from` is 0.
-    static void printToFile(QDialog& dialog, const QString& path, int from = 0, int to = 0)
+    // `to`, or all of them when `from` is 0; `paper`, when given, is chosen in
+    // the dialog's printer properties.
+    static void printToFile(QDialog& dialog, const QString& path, int from = 0, int to = 0,
+                            const QString& paper = QString(), bool landscape = false)
     {
         // Never a printer of the machine the test runs on.
         auto* printers = dialog.findChild<QComboBox*>("printers");
         printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
         QVERIFY(printers->currentIndex() >= 0);
+        if (!paper.isEmpty()) {
+            answerNextDialog([&](QDialog& properties) {
+                auto* sizes = properties.findChild<QComboBox*>("pageSizeCombo");
+                sizes->setCurrentIndex(sizes->findText(paper));
+                QVERIFY(sizes->currentIndex() >= 0);
+                properties.findChild<QRadioButton*>(landscape ? "landscape" : "portrait")->click();
+                press(properties, QDialogButtonBox::Ok);
+            });
+            dialog.findChild<QPushButton*>("properties")->click();
+        }
         dialog.findChild<QLineEdit*>("filename")->setText(path);
         if (from) {
             dialog.findChild<QRadioButton*>("printRange")->click();
@@ -79,6 +93,42 @@ class TestPrinting : public QObject {
     static Platform::LayOutPages pages(int count)
     {
         return [count](const QPageLayout&) { return count; };
+    }
+
+    static QString tapeText(int lines)
+    {
+        QString text;
+        for (int line = 1; line <= lines; ++line)
+            text += QString("%1     +\n").arg(line, 4);
+        return text;
+    }
+
+    static QFont tapeFont()
+    {
+        QFont font(QStringLiteral("Courier"));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setPixelSize(12);
+        return font;
+    }
+
+    // The rows holding ink, counted in runs, and their bounds.
+    static QPair<int, QRect> inkLines(const QImage& image)
+    {
+        int lines = 0;
+        bool inLine = false;
+        QRect bounds;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    ink = true;
+                    bounds |= QRect(x, y, 1, 1);
+                }
+            }
+            lines += ink && !inLine;
+            inLine = ink;
+        }
+        return {lines, bounds};
     }
 
     static int pdfPages(const QString& path)
@@ -177,6 +227,100 @@ private slots:
         QCOMPARE(drawn, printed);
         QCOMPARE(pdfPages(pdf), printed.size());
         QCOMPARE(offered, qMakePair(1, 13));
+    }
+
+    // The tape is laid out again for a paper chosen in the print dialog, and
+    // the pages asked for are those of that layout: each page is drawn also on
+    // a picture of the paper with room around it, where every line must be
+    // found inside the paper.
+    void aPaperChosenInThePrintDialogHoldsEveryLine_data()
+    {
+        QTest::addColumn<QPageLayout>("pageSetup");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const QPageLayout a6(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+        QTest::newRow("A6") << QPageLayout() << "A6" << false << 0 << 0;
+        QTest::newRow("A4 landscape") << QPageLayout() << "A4" << true << 0 << 0;
+        QTest::newRow("A6, pages 2 to 3") << QPageLayout() << "A6" << false << 2 << 3;
+        // A6 stored, A4 landscape chosen: fewer pages than the dialog offered.
+        QTest::newRow("A4 landscape, pages 3 to 9 of A6") << a6 << "A4" << true << 3 << 9;
+    }
+    void aPaperChosenInThePrintDialogHoldsEveryLine()
+    {
+        QFETCH(QPageLayout, pageSetup);
+        QFETCH(QString, paper);
+        QFETCH(bool, landscape);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+        const QString text = tapeText(100);
+        std::optional<TapePrintout> printout;
+        QPageLayout laidOutFor;
+        const auto layOut = [&](const QPageLayout& layout) {
+            laidOutFor = layout;
+            printout.emplace(TapePrintout::ForPaper(text, tapeFont(), layout));
+            return printout->PageCount();
+        };
+        answerNextDialog([&](QDialog& dialog) { printToFile(dialog, pdf, from, to, paper, landscape); });
+        QList<int> drawn;
+        int lines = 0;
+        QCOMPARE(qt.printPages(pageSetup, layOut, [&](QPainter& painter, int page) {
+            drawn.append(page);
+            printout->DrawPage(painter, page, TapePrintout::Origin);
+            const QPageLayout printed = dynamic_cast<QPagedPaintDevice*>(painter.device())->pageLayout();
+            const QRectF sheet(QPointF(100, 100), printed.fullRect(QPageLayout::Point).size());
+            QImage picture((sheet.size() + QSizeF(200, 200)).toSize(), QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QPainter onPicture(&picture);
+            onPicture.translate(sheet.topLeft() + printed.paintRect(QPageLayout::Point).topLeft());
+            printout->DrawPage(onPicture, page, TapePrintout::Origin);
+            onPicture.end();
+            const QPair<int, QRect> ink = inkLines(picture);
+            QVERIFY2(sheet.contains(ink.second), qPrintable(QString("page %1").arg(page + 1)));
+            lines += ink.first;
+        }), PrintResult::Printed);
+
+        QVERIFY(laidOutFor.pageSize().isEquivalentTo(QPageSize(paper == "A6" ? QPageSize::A6 : QPageSize::A4)));
+        QCOMPARE(laidOutFor.orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QList<int> asked;
+        int linesAsked = 0;
+        for (int page = 0; page < printout->PageCount(); ++page) {
+            if (from == 0 || (page + 1 >= from && page + 1 <= to)) {
+                asked.append(page);
+                linesAsked += printout->PageLines(page).size();
+            }
+        }
+        QCOMPARE(drawn, asked);
+        QCOMPARE(pdfPages(pdf), drawn.size());
+        QCOMPARE(lines, linesAsked);
+    }
+
+    // A range that lies wholly beyond the pages of the paper chosen prints
+    // nothing.
+    void aRangeBeyondThePaperChosenPrintsNothing()
+    {
+        const QString pdf = dir.filePath("beyond.pdf");
+        const QPageLayout a6(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+        const QString text = tapeText(100);
+        std::optional<TapePrintout> printout;
+        const auto layOut = [&](const QPageLayout& layout) {
+            printout.emplace(TapePrintout::ForPaper(text, tapeFont(), layout));
+            return printout->PageCount();
+        };
+        int offered = 0;
+        answerNextDialog([&](QDialog& dialog) {
+            offered = dialog.findChild<QSpinBox*>("to")->maximum();
+            printToFile(dialog, pdf, offered, offered, "A4", true);
+        });
+        int drawn = 0;
+        QCOMPARE(qt.printPages(a6, layOut, [&](QPainter&, int) { ++drawn; }), PrintResult::NoPageAsked);
+        QVERIFY(offered > printout->PageCount());
+        QCOMPARE(drawn, 0);
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void cancelledPrintDialogPrintsNothing()
