@@ -14,6 +14,16 @@ qsizetype valueIndex(const QStringList& options, QLatin1StringView name)
 }
 }
 
+QPageLayout KeptPaper(const QPageLayout& kept, const QPageLayout& accepted, const QPageSize& shownInstead)
+{
+    if (!kept.isValid() || !accepted.isValid() || kept.pageSize().id() != QPageSize::Custom
+        || !accepted.pageSize().isEquivalentTo(shownInstead))
+        return accepted;
+    QPageLayout paper = accepted;
+    paper.setPageSize(kept.pageSize(), accepted.minimumMargins());
+    return paper;
+}
+
 bool SamePrintableArea(const QPageLayout& before, const QPageLayout& after)
 {
     const QRectF a = before.paintRect(QPageLayout::Point);

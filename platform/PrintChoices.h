@@ -15,6 +15,13 @@ struct PageChoice {
     QStringList serverOptions;  // name and value pairs, as the print dialog keeps them
 };
 
+// The page layout to keep after a page-setup or print dialog accepted with
+// `accepted`, from `kept`. The dialogs cannot show a custom paper: they show
+// `shownInstead` and give it back on OK. A kept custom paper therefore comes
+// back, with its size and unit, unless another paper was chosen; orientation
+// and margins are the dialog's.
+QPageLayout KeptPaper(const QPageLayout& kept, const QPageLayout& accepted, const QPageSize& shownInstead);
+
 // Whether a printout laid out for one paper fits the other as it is: the same
 // printable area, to a fraction of a point (the dialogs convert the margins to
 // their own unit and round them).

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 class QtPrintBackend : public PrintBackend {
@@ -27,6 +28,26 @@ void applyPageSetup(QPrinter& printer, const QPageLayout& pageSetup)
     if (pageSetup.isValid())
         printer.setPageLayout(pageSetup);
 }
+
+// The paper Qt's page-setup widget shows, and returns on OK, in place of one
+// that its list lacks (a custom size): the first paper of the list, or the
+// printer's default paper when the printer has a list of its own.
+QPageSize paperShownInstead(QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QPrinterInfo info(printer);
+        if (!info.supportedPageSizes().isEmpty())
+            return info.defaultPageSize();
+    }
+    return QPageSize(QPageSize::PageSizeId(0));
+}
+
+// After a dialog accepted: the printer keeps the custom paper of the page
+// setup unless another paper was chosen in the dialog.
+QPageLayout acceptedPaper(QPrinter& printer, const QPageLayout& pageSetup)
+{
+    return KeptPaper(pageSetup, printer.pageLayout(), paperShownInstead(printer));
+}
 }
 
 bool QtPrintBackend::pageSetup(QPageLayout& pageSetup)
@@ -37,7 +58,7 @@ bool QtPrintBackend::pageSetup(QPageLayout& pageSetup)
     QPageSetupDialog dialog(&printer, parent.Window());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    pageSetup = printer.pageLayout();
+    pageSetup = acceptedPaper(printer, pageSetup);
     return true;
 }
 
@@ -55,6 +76,9 @@ PrintResult QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platf
     dialog.setMinMax(1, pageCount);
     if (dialog.exec() != QDialog::Accepted)
         return PrintResult::Cancelled;
+    const QPageLayout paper = acceptedPaper(printer, pageSetup);
+    if (!(paper == printer.pageLayout()))
+        printer.setPageLayout(paper);
     // The dialog's printer properties may have changed the paper, its
     // orientation or its margins; the range asked for is read against the
     // pages as they are printed.

@@ -13,6 +13,49 @@ private slots:
     // Exactly one of the program and the print server picks the pages: with a
     // range in the job for the server, the program draws every page, so the
     // server's page numbers and its odd and even pages are the tape's own.
+    // The dialogs show a custom paper as another one (`shown`) and give that
+    // back on OK: the custom paper is kept unless a paper was chosen there.
+    void aCustomPaperIsKeptUnlessAnotherPaperIsChosen_data()
+    {
+        QTest::addColumn<QPageLayout>("kept");
+        QTest::addColumn<QPageLayout>("accepted");
+        QTest::addColumn<QPageLayout>("result");
+        const QPageSize custom(QSizeF(100, 150), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        const QPageSize letter(QPageSize::Letter);
+        const QMarginsF margins(10, 10, 10, 10);
+        const auto layout = [&](const QPageSize& paper, QPageLayout::Orientation orientation, QMarginsF edges) {
+            return QPageLayout(paper, orientation, edges, QPageLayout::Millimeter);
+        };
+        const QPageLayout kept = layout(custom, QPageLayout::Portrait, margins);
+        QTest::newRow("unchanged") << kept << layout(letter, QPageLayout::Portrait, margins) << kept;
+        QTest::newRow("turned to landscape") << kept << layout(letter, QPageLayout::Landscape, margins)
+                                             << layout(custom, QPageLayout::Landscape, margins);
+        QTest::newRow("margins changed") << kept << layout(letter, QPageLayout::Portrait, QMarginsF(20, 5, 20, 5))
+                                         << layout(custom, QPageLayout::Portrait, QMarginsF(20, 5, 20, 5));
+        QTest::newRow("A5 chosen") << kept << layout(QPageSize(QPageSize::A5), QPageLayout::Portrait, margins)
+                                   << layout(QPageSize(QPageSize::A5), QPageLayout::Portrait, margins);
+        const QPageSize other(QSizeF(90, 90), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        QTest::newRow("another custom size typed") << kept << layout(other, QPageLayout::Portrait, margins)
+                                                   << layout(other, QPageLayout::Portrait, margins);
+        const QPageLayout a5 = layout(QPageSize(QPageSize::A5), QPageLayout::Portrait, margins);
+        QTest::newRow("Letter chosen over A5") << a5 << layout(letter, QPageLayout::Portrait, margins)
+                                               << layout(letter, QPageLayout::Portrait, margins);
+        QTest::newRow("no page setup yet") << QPageLayout() << layout(letter, QPageLayout::Portrait, margins)
+                                           << layout(letter, QPageLayout::Portrait, margins);
+    }
+    void aCustomPaperIsKeptUnlessAnotherPaperIsChosen()
+    {
+        QFETCH(QPageLayout, kept);
+        QFETCH(QPageLayout, accepted);
+        QFETCH(QPageLayout, result);
+        const QPageLayout paper = KeptPaper(kept, accepted, QPageSize(QPageSize::Letter));
+        QCOMPARE(paper.pageSize(), result.pageSize());
+        QCOMPARE(paper.pageSize().definitionUnits(), result.pageSize().definitionUnits());
+        QCOMPARE(paper.orientation(), result.orientation());
+        QCOMPARE(paper.margins(), result.margins());
+        QCOMPARE(paper.units(), result.units());
+    }
+
     void pagesAreChosenOnceEitherByTheProgramOrByThePrintServer_data()
     {
         QTest::addColumn<int>("pageCount");

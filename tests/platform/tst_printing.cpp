@@ -131,6 +131,17 @@ class TestPrinting : public QObject {
         return {lines, bounds};
     }
 
+    // The size of the PDF file's first page, in points.
+    static QSizeF pdfPaper(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QSizeF();
+        const QRegularExpressionMatch box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]")
+                                                .match(QString::fromLatin1(file.readAll()));
+        return box.hasMatch() ? QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble()) : QSizeF();
+    }
+
     static int pdfPages(const QString& path)
     {
         QFile file(path);
@@ -193,6 +204,68 @@ private slots:
         QVERIFY(!qt.pageSetup(setup));
         QCOMPARE(shown.first, unit);
         QCOMPARE(shown.second, QMarginsF(margin, margin, before.right(), before.bottom()));
+    }
+
+    // A custom paper is kept, with its unit, through each dialog opened and
+    // accepted without a change, and is the printout's paper; a paper chosen
+    // in the page setup replaces it.
+    void aCustomPaperComesBackFromTheDialogsAndIsPrintedOn_data()
+    {
+        QTest::addColumn<QPageSize>("paper");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("chosen");
+        const QPageSize mm(QSizeF(100, 150), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        QTest::newRow("100 x 150 mm") << mm << int(QPageLayout::Portrait) << QString();
+        QTest::newRow("150 x 100 mm landscape") << mm << int(QPageLayout::Landscape) << QString();
+        QTest::newRow("4.2 x 6.6 in") << QPageSize(QSizeF(4.2, 6.6), QPageSize::Inch, QString(), QPageSize::ExactMatch)
+                                    << int(QPageLayout::Portrait) << QString();
+        QTest::newRow("A5 chosen in the page setup") << mm << int(QPageLayout::Portrait) << "A5";
+    }
+    void aCustomPaperComesBackFromTheDialogsAndIsPrintedOn()
+    {
+        QFETCH(QPageSize, paper);
+        QFETCH(int, orientation);
+        QFETCH(QString, chosen);
+        QCOMPARE(paper.id(), QPageSize::Custom);
+        const QPageLayout custom(paper, QPageLayout::Orientation(orientation), QMarginsF(10, 10, 10, 10),
+                                 QPageLayout::Millimeter);
+        QPageLayout setup = custom;
+        for (int time = 0; time < 2; ++time) {
+            answerNextDialog([&](QDialog& dialog) {
+                if (!chosen.isEmpty()) {
+                    auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
+                    sizes->setCurrentIndex(sizes->findText(chosen));
+                }
+                press(dialog, QDialogButtonBox::Ok);
+            });
+            QVERIFY(qt.pageSetup(setup));
+            chosen.clear();
+        }
+        const QPageSize expected = QTest::currentDataTag() == QByteArray("A5 chosen in the page setup")
+                                       ? QPageSize(QPageSize::A5) : paper;
+        const QPageLayout kept = setup;
+
+        // The print dialog on its own, from the paper the page setup keeps.
+        setup = QPageLayout(expected, custom.orientation(), custom.margins(), custom.units());
+        const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+        answerNextDialog([&](QDialog& dialog) { printToFile(dialog, pdf); });
+        QPageLayout printedOn;
+        QCOMPARE(qt.printPages(setup, pages(1), [&](QPainter& painter, int) {
+            printedOn = dynamic_cast<QPagedPaintDevice*>(painter.device())->pageLayout();
+        }), PrintResult::Printed);
+        QVERIFY(printedOn.pageSize().isEquivalentTo(expected));
+        QCOMPARE(printedOn.orientation(), custom.orientation());
+        QSizeF sheet = expected.size(QPageSize::Point);
+        if (custom.orientation() == QPageLayout::Landscape)
+            sheet.transpose();
+        const QSizeF inFile = pdfPaper(pdf);
+        QVERIFY2(qAbs(inFile.width() - sheet.width()) < 0.5 && qAbs(inFile.height() - sheet.height()) < 0.5,
+                 qPrintable(QString("%1 x %2 points").arg(inFile.width()).arg(inFile.height())));
+
+        QCOMPARE(kept.pageSize().size(expected.definitionUnits()), expected.definitionSize());
+        QCOMPARE(kept.pageSize().definitionUnits(), expected.definitionUnits());
+        QCOMPARE(kept.orientation(), custom.orientation());
+        QCOMPARE(kept.margins(QPageLayout::Millimeter), custom.margins());
     }
 
     void onlyThePagesAskedForArePrinted_data()
