@@ -28,7 +28,7 @@ bool SamePrintableArea(const QPageLayout& before, const QPageLayout& after)
 {
     const QRectF a = before.paintRect(QPageLayout::Point);
     const QRectF b = after.paintRect(QPageLayout::Point);
-    const qreal tolerance = 0.1;
+    const qreal tolerance = 1.5;
     return qAbs(a.left() - b.left()) < tolerance && qAbs(a.top() - b.top()) < tolerance
            && qAbs(a.right() - b.right()) < tolerance && qAbs(a.bottom() - b.bottom()) < tolerance;
 }

@@ -23,8 +23,8 @@ struct PageChoice {
 QPageLayout KeptPaper(const QPageLayout& kept, const QPageLayout& accepted, const QPageSize& shownInstead);
 
 // Whether a printout laid out for one paper fits the other as it is: the same
-// printable area, to a fraction of a point (the dialogs convert the margins to
-// their own unit and round them).
+// printable area, to about a point (the dialogs convert the margins to their
+// own unit, and a layout rounds what it converts to whole points).
 bool SamePrintableArea(const QPageLayout& before, const QPageLayout& after);
 
 // `asked` is the print dialog's page range (empty for all pages), `serverOptions`

@@ -56,6 +56,38 @@ private slots:
         QCOMPARE(paper.units(), result.units());
     }
 
+    // The dialogs give a layout back in their own unit, rounded: that is the
+    // same paper; a change of a millimetre is not.
+    void aPaperIsLaidOutAgainOnlyWhenItsPrintableAreaChanged_data()
+    {
+        QTest::addColumn<QPageLayout>("after");
+        QTest::addColumn<bool>("same");
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 12, 10, 12),
+                             QPageLayout::Millimeter);
+        QPageLayout inInches = a4;
+        inInches.setUnits(QPageLayout::Inch);
+        QPageLayout inPoints = a4;
+        inPoints.setUnits(QPageLayout::Point);
+        QTest::newRow("the same") << a4 << true;
+        QTest::newRow("margins in inches") << inInches << true;
+        QTest::newRow("margins in points") << inPoints << true;
+        QPageLayout wider = a4;
+        wider.setLeftMargin(11);
+        QTest::newRow("left margin 1 mm wider") << wider << false;
+        QTest::newRow("landscape") << QPageLayout(a4.pageSize(), QPageLayout::Landscape, a4.margins(), a4.units())
+                                   << false;
+        QTest::newRow("A5") << QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, a4.margins(), a4.units())
+                            << false;
+    }
+    void aPaperIsLaidOutAgainOnlyWhenItsPrintableAreaChanged()
+    {
+        QFETCH(QPageLayout, after);
+        QFETCH(bool, same);
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 12, 10, 12),
+                             QPageLayout::Millimeter);
+        QCOMPARE(SamePrintableArea(a4, after), same);
+    }
+
     void pagesAreChosenOnceEitherByTheProgramOrByThePrintServer_data()
     {
         QTest::addColumn<int>("pageCount");

@@ -293,12 +293,20 @@ private slots:
             printToFile(dialog, pdf, from, to);
         });
         QList<int> drawn;
-        QCOMPARE(qt.printPages(QPageLayout(), pages(13), [&](QPainter& painter, int page) {
+        QList<QPageLayout> laidOutFor;
+        const auto layOut = [&](const QPageLayout& paper) {
+            laidOutFor.append(paper);
+            return 13;
+        };
+        QCOMPARE(qt.printPages(QPageLayout(), layOut, [&](QPainter& painter, int page) {
             drawn.append(page);
             painter.drawText(QPointF(36, 36), QString::number(page + 1));
         }), PrintResult::Printed);
         QCOMPARE(drawn, printed);
         QCOMPARE(pdfPages(pdf), printed.size());
+        // The printer's own paper, left as it was in the dialog, keeps the
+        // layout made for it.
+        QCOMPARE(laidOutFor, QList<QPageLayout>{QPageLayout()});
         QCOMPARE(offered, qMakePair(1, 13));
     }
 
