@@ -151,10 +151,12 @@ bool TallymoorApp::_FilePrintTape_Action()
         printout.emplace(TapePrintout::ForPaper(text, font, paper));
         return printout->PageCount();
     };
-    const PrintResult printed = platform().printPages(tape.PageSetup, layOut, [&printout](QPainter& painter, int pageIndex) {
+    const auto drawPage = [&printout](QPainter& painter, int pageIndex) {
         printout->DrawPage(painter, pageIndex, TapePrintout::Origin);
         platform().backgroundTasks();
-    });
+    };
+    // The dialog may lay the pages out again for a paper chosen in it.
+    const PrintResult printed = platform().printPages(tape.PageSetup, layOut, drawPage);
     if (printed == PrintResult::NoPageAsked)
         platform().beep();
     return false;

@@ -37,7 +37,8 @@ public:
     virtual void openUrl(const QString& url) = 0;
 
     // Printing: the page setup (paper, orientation, margins with their unit) is
-    // ours to keep between calls; an invalid layout is the printer's own.
+    // ours to keep between calls; an invalid layout is the printer's own. A
+    // custom paper comes back unless another paper is chosen in the dialog.
     // Returns false when the user cancels.
     virtual bool pageSetup(QPageLayout& pageSetup) = 0;
     // Lays the printout out for a paper (an invalid layout: the printer's own
@@ -48,7 +49,8 @@ public:
     using DrawPage = std::function<void(QPainter& painter, int page)>;
     // Shows the printer dialog with the page setup, offering the pages as laid
     // out for it. A paper, orientation or margins chosen in the dialog lay the
-    // pages out again; then the pages asked for are printed.
+    // pages out again; then the pages asked for are printed, or none, when
+    // none of them is in that layout.
     virtual PrintResult printPages(const QPageLayout& pageSetup, const LayOutPages& layOut,
                                    const DrawPage& drawPage) = 0;
 

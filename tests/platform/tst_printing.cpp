@@ -137,8 +137,8 @@ class TestPrinting : public QObject {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return QSizeF();
-        const QRegularExpressionMatch box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]")
-                                                .match(QString::fromLatin1(file.readAll()));
+        const QRegularExpression mediaBox("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]");
+        const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(file.readAll()));
         return box.hasMatch() ? QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble()) : QSizeF();
     }
 
@@ -214,18 +214,21 @@ private slots:
         QTest::addColumn<QPageSize>("paper");
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QPageSize>("expected");
         const QPageSize mm(QSizeF(100, 150), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-        QTest::newRow("100 x 150 mm") << mm << int(QPageLayout::Portrait) << QString();
-        QTest::newRow("150 x 100 mm landscape") << mm << int(QPageLayout::Landscape) << QString();
-        QTest::newRow("4.2 x 6.6 in") << QPageSize(QSizeF(4.2, 6.6), QPageSize::Inch, QString(), QPageSize::ExactMatch)
-                                    << int(QPageLayout::Portrait) << QString();
-        QTest::newRow("A5 chosen in the page setup") << mm << int(QPageLayout::Portrait) << "A5";
+        const QPageSize in(QSizeF(4.2, 6.6), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+        QTest::newRow("100 x 150 mm") << mm << int(QPageLayout::Portrait) << QString() << mm;
+        QTest::newRow("150 x 100 mm landscape") << mm << int(QPageLayout::Landscape) << QString() << mm;
+        QTest::newRow("4.2 x 6.6 in") << in << int(QPageLayout::Portrait) << QString() << in;
+        QTest::newRow("A5 chosen in the page setup") << mm << int(QPageLayout::Portrait) << "A5"
+                                                     << QPageSize(QPageSize::A5);
     }
     void aCustomPaperComesBackFromTheDialogsAndIsPrintedOn()
     {
         QFETCH(QPageSize, paper);
         QFETCH(int, orientation);
         QFETCH(QString, chosen);
+        QFETCH(QPageSize, expected);
         QCOMPARE(paper.id(), QPageSize::Custom);
         const QPageLayout custom(paper, QPageLayout::Orientation(orientation), QMarginsF(10, 10, 10, 10),
                                  QPageLayout::Millimeter);
@@ -241,8 +244,6 @@ private slots:
             QVERIFY(qt.pageSetup(setup));
             chosen.clear();
         }
-        const QPageSize expected = QTest::currentDataTag() == QByteArray("A5 chosen in the page setup")
-                                       ? QPageSize(QPageSize::A5) : paper;
         const QPageLayout kept = setup;
 
         // The print dialog on its own, from the paper the page setup keeps.
