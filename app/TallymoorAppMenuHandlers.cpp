@@ -16,6 +16,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QSaveFile>
+#include <optional>
 
 namespace {
 
@@ -143,16 +144,21 @@ bool TallymoorApp::_FilePageSetup_Action()
 bool TallymoorApp::_FilePrintTape_Action()
 {
     TapeWindow& tape = TapeWindow::instance();
-    // Page size in points, without and with a stored page setup.
-    QSizeF page(540, 648);
-    if (tape.PageSetup.isValid())
-        page = tape.PageSetup.paintRect(QPageLayout::Point).size() - QSizeF(36, 36);
-    const TapePrintout printout(tape.TapeEditField->toPlainText(), tape.TapeEditField->font(), page.width() - 48,
-                               page.height() - 48);
-    platform().printPages(tape.PageSetup, printout.PageCount(), [&printout](QPainter& painter, int pageIndex) {
-        printout.DrawPage(painter, pageIndex, QPointF(36, 36));
+    const QString text = tape.TapeEditField->toPlainText();
+    const QFont font = tape.TapeEditField->font();
+    std::optional<TapePrintout> printout;
+    const auto layOut = [&](const QPageLayout& paper) {
+        printout.emplace(TapePrintout::ForPaper(text, font, paper));
+        return printout->PageCount();
+    };
+    const auto drawPage = [&printout](QPainter& painter, int pageIndex) {
+        printout->DrawPage(painter, pageIndex, TapePrintout::Origin);
         platform().backgroundTasks();
-    });
+    };
+    // The dialog may lay the pages out again for a paper chosen in it.
+    const PrintResult printed = platform().printPages(tape.PageSetup, layOut, drawPage);
+    if (printed == PrintResult::NoPageAsked)
+        platform().beep();
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/TapePrintout.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -38,6 +39,14 @@ TapePrintout::TapePrintout(const QString& text, const QFont& font, qreal textWid
         if (lines.size() == before)
             lines.append(QString());
     }
+}
+
+TapePrintout TapePrintout::ForPaper(const QString& text, const QFont& font, const QPageLayout& paper)
+{
+    QSizeF page(540, 648);
+    if (paper.isValid())
+        page = paper.paintRect(QPageLayout::Point).size() - QSizeF(36, 36);
+    return TapePrintout(text, font, page.width() - 48, page.height() - 48);
 }
 
 int TapePrintout::PageCount() const

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QStringList>
 
+class QPageLayout;
 class QPainter;
 
 // The tape laid out for printing: its lines broken to the text width and cut
@@ -12,6 +13,11 @@ class QPainter;
 class TapePrintout {
 public:
     TapePrintout(const QString& text, const QFont& font, qreal textWidth, qreal blockHeight);
+    // Laid out for a paper: blocks 48 points narrower and lower than the
+    // printable area less 36 points, or 492 by 600 on the printer's own paper
+    // (an invalid layout). Each block is drawn at Origin.
+    static TapePrintout ForPaper(const QString& text, const QFont& font, const QPageLayout& paper);
+    static constexpr QPointF Origin{36, 36};
 
     // At least one page, so that an empty tape still prints an empty page.
     int PageCount() const;

@@ -12,6 +12,13 @@ class QPageLayout;
 class QPainter;
 class QWindow;
 
+enum class PrintResult {
+    Printed,
+    Cancelled,  // by the user, or no print module
+    NoPageAsked,  // none of the pages asked for is on the paper: nothing printed
+    Failed,  // the printer could not be opened
+};
+
 // Everything the program needs from the desktop that a test must be able to
 // observe or control goes through this one interface. The program installs
 // QtPlatform; tests install a recording fake.
@@ -30,15 +37,22 @@ public:
     virtual void openUrl(const QString& url) = 0;
 
     // Printing: the page setup (paper, orientation, margins with their unit) is
-    // ours to keep between calls; an invalid layout is the printer's own.
+    // ours to keep between calls; an invalid layout is the printer's own. A
+    // custom paper comes back unless another paper is chosen in the dialog.
     // Returns false when the user cancels.
     virtual bool pageSetup(QPageLayout& pageSetup) = 0;
-    // Shows the printer dialog with the page setup, offering pages 1 to
-    // pageCount; false when the user cancels. Otherwise prints the pages asked
-    // for, drawPage drawing each (numbered from 0) on a painter whose unit is
-    // the point and whose origin is the printable area's top left corner.
-    virtual bool printPages(const QPageLayout& pageSetup, int pageCount,
-                            const std::function<void(QPainter& painter, int page)>& drawPage) = 0;
+    // Lays the printout out for a paper (an invalid layout: the printer's own
+    // paper, unchanged) and gives its number of pages.
+    using LayOutPages = std::function<int(const QPageLayout& paper)>;
+    // Draws a page (numbered from 0) on a painter whose unit is the point and
+    // whose origin is the printable area's top left corner.
+    using DrawPage = std::function<void(QPainter& painter, int page)>;
+    // Shows the printer dialog with the page setup, offering the pages as laid
+    // out for it. A paper, orientation or margins chosen in the dialog lay the
+    // pages out again; then the pages asked for are printed, or none, when
+    // none of them is in that layout.
+    virtual PrintResult printPages(const QPageLayout& pageSetup, const LayOutPages& layOut,
+                                   const DrawPage& drawPage) = 0;
 
     // Save-file dialog for a text file; the chosen path, or empty when cancelled.
     virtual QString saveFileName(const QString& caption, const QString& defaultName) = 0;

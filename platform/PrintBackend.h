@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
-
-class QPageLayout;
-class QPainter;
+#include "platform/Platform.h"
 
 // Page setup and printing live in a module of their own, loaded the first time
 // the tape is printed, so that start-up does not load the print libraries.
@@ -12,8 +9,8 @@ class PrintBackend {
 public:
     virtual ~PrintBackend() = default;
     virtual bool pageSetup(QPageLayout& pageSetup) = 0;
-    virtual bool printPages(const QPageLayout& pageSetup, int pageCount,
-                            const std::function<void(QPainter& painter, int page)>& drawPage) = 0;
+    virtual PrintResult printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
+                                   const Platform::DrawPage& drawPage) = 0;
 };
 
 using CreatePrintBackend = PrintBackend* (*)();

@@ -88,11 +88,10 @@ bool QtPlatform::pageSetup(QPageLayout& pageSetup)
     return backend && backend->pageSetup(pageSetup);
 }
 
-bool QtPlatform::printPages(const QPageLayout& pageSetup, int pageCount,
-                            const std::function<void(QPainter& painter, int page)>& drawPage)
+PrintResult QtPlatform::printPages(const QPageLayout& pageSetup, const LayOutPages& layOut, const DrawPage& drawPage)
 {
     PrintBackend* backend = printing();
-    return backend && backend->printPages(pageSetup, pageCount, drawPage);
+    return backend ? backend->printPages(pageSetup, layOut, drawPage) : PrintResult::Cancelled;
 }
 
 QString QtPlatform::saveFileName(const QString& caption, const QString& defaultName)

@@ -18,8 +18,7 @@ public:
     void messageBox(const QString& text) override;
     void openUrl(const QString& url) override;
     bool pageSetup(QPageLayout& pageSetup) override;
-    bool printPages(const QPageLayout& pageSetup, int pageCount,
-                    const std::function<void(QPainter& painter, int page)>& drawPage) override;
+    PrintResult printPages(const QPageLayout& pageSetup, const LayOutPages& layOut, const DrawPage& drawPage) override;
     QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;

@@ -1,26 +1,52 @@
 #include "platform/PrintBackend.h"
 
 #include "platform/DialogParent.h"
+#include "platform/PrintChoices.h"
 
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
-#include <algorithm>
+#include <QPrinterInfo>
 
 namespace {
 class QtPrintBackend : public PrintBackend {
 public:
     bool pageSetup(QPageLayout& pageSetup) override;
-    bool printPages(const QPageLayout& pageSetup, int pageCount,
-                    const std::function<void(QPainter& painter, int page)>& drawPage) override;
+    PrintResult printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
+                           const Platform::DrawPage& drawPage) override;
 };
+
+// Where Qt's print dialog keeps the options it puts into the job for the
+// print server (name and value pairs); a printer without a server keeps none.
+constexpr auto ServerOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 void applyPageSetup(QPrinter& printer, const QPageLayout& pageSetup)
 {
     if (pageSetup.isValid())
         printer.setPageLayout(pageSetup);
+}
+
+// The paper Qt's page-setup widget shows, and returns on OK, in place of one
+// that its list lacks (a custom size): the first paper of the list, or the
+// printer's default paper when the printer has a list of its own.
+QPageSize paperShownInstead(QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QPrinterInfo info(printer);
+        if (!info.supportedPageSizes().isEmpty())
+            return info.defaultPageSize();
+    }
+    return QPageSize(QPageSize::PageSizeId(0));
+}
+
+// After a dialog accepted: the printer keeps the custom paper of the page
+// setup unless another paper was chosen in the dialog.
+QPageLayout acceptedPaper(QPrinter& printer, const QPageLayout& pageSetup)
+{
+    return KeptPaper(pageSetup, printer.pageLayout(), paperShownInstead(printer));
 }
 }
 
@@ -32,38 +58,53 @@ bool QtPrintBackend::pageSetup(QPageLayout& pageSetup)
     QPageSetupDialog dialog(&printer, parent.Window());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    pageSetup = printer.pageLayout();
+    pageSetup = acceptedPaper(printer, pageSetup);
     return true;
 }
 
-bool QtPrintBackend::printPages(const QPageLayout& pageSetup, int pageCount,
-                                const std::function<void(QPainter& painter, int page)>& drawPage)
+PrintResult QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
+                                       const Platform::DrawPage& drawPage)
 {
     QPrinter printer;
     applyPageSetup(printer, pageSetup);
+    const QPageLayout offered = printer.pageLayout();
+    int pageCount = layOut(pageSetup);
     // The dialog shows the whole range in its page fields, with all pages chosen.
     printer.setFromTo(1, pageCount);
     const DialogParent parent;
     QPrintDialog dialog(&printer, parent.Window());
     dialog.setMinMax(1, pageCount);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
-    // Both are 0 when all pages were asked for.
-    const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
-    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pageCount) - 1 : pageCount - 1;
+        return PrintResult::Cancelled;
+    const QPageLayout paper = acceptedPaper(printer, pageSetup);
+    if (!(paper == printer.pageLayout()))
+        printer.setPageLayout(paper);
+    // The dialog's printer properties may have changed the paper, its
+    // orientation or its margins; the range asked for is read against the
+    // pages as they are printed.
+    if (!SamePrintableArea(offered, printer.pageLayout()))
+        pageCount = layOut(printer.pageLayout());
+
+    QPrintEngine* const engine = printer.printEngine();
+    const QStringList serverOptions = engine->property(ServerOptionsKey).toStringList();
+    const PageChoice choice = ChoosePages(pageCount, printer.pageRanges(), serverOptions);
+    if (choice.pages.isEmpty())
+        return PrintResult::NoPageAsked;
+    if (choice.serverOptions != serverOptions)
+        engine->setProperty(ServerOptionsKey, choice.serverOptions);
 
     QPainter painter;
     if (!painter.begin(&printer))
-        return false;
+        return PrintResult::Failed;
     painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-    for (int page = first; page <= last; ++page) {
-        if (page > first)
+    for (qsizetype i = 0; i < choice.pages.size(); ++i) {
+        if (i > 0)
             printer.newPage();
         painter.save();
-        drawPage(painter, page);
+        drawPage(painter, choice.pages[i]);
         painter.restore();
     }
-    return painter.end();
+    return painter.end() ? PrintResult::Printed : PrintResult::Failed;
 }
 
 extern "C" Q_DECL_EXPORT PrintBackend* tallymoor_create_print_backend()

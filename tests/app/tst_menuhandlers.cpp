@@ -88,6 +88,8 @@ private slots:
         fake.messages.clear();
         fake.urls.clear();
         fake.acceptPrintDialogs = true;
+        fake.printResult = PrintResult::Printed;
+        fake.beeps = 0;
         GlobalStuff::TapeHasChanged = false;
     }
 
@@ -310,6 +312,17 @@ private slots:
         fake.acceptPrintDialogs = false;
         choose("FilePrintTape");
         QVERIFY(fake.printedPages.isEmpty());
+        QCOMPARE(fake.beeps, 0);
+    }
+
+    // The pages asked for in the print dialog lie beyond the paper chosen there.
+    void aPrintWithNoPageAskedOnThePaperBeeps()
+    {
+        tape().AppendText(tapeLines(3));
+        fake.printResult = PrintResult::NoPageAsked;
+        choose("FilePrintTape");
+        QVERIFY(fake.printedPages.isEmpty());
+        QCOMPARE(fake.beeps, 1);
     }
 
     void webItemsOpenTheirPages()

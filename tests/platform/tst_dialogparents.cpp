@@ -26,7 +26,8 @@ class TestDialogParents : public QObject {
             QPageLayout setup;
             QVERIFY(!qt.pageSetup(setup));
         } else if (dialog == "print")
-            QVERIFY(!qt.printPages(QPageLayout(), 1, [](QPainter&, int) {}));
+            QCOMPARE(qt.printPages(QPageLayout(), [](const QPageLayout&) { return 1; }, [](QPainter&, int) {}),
+                     PrintResult::Cancelled);
     }
 
 private slots:

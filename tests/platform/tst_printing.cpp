@@ -1,6 +1,7 @@
 // Page setup and printing through the print module and its real dialogs,
 // answered through their controls as a user answers them; the print dialog
 // writes a PDF file.
+#include "engine/TapePrintout.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 class TestPrinting : public QObject {
     Q_OBJECT
@@ -59,13 +61,25 @@ class TestPrinting : public QObject {
     }
 
     // Sends the print dialog's output to a PDF file and prints pages `from` to
-    // `to`, or all of them when `from` is 0.
-    static void printToFile(QDialog& dialog, const QString& path, int from = 0, int to = 0)
+    // `to`, or all of them when `from` is 0; `paper`, when given, is chosen in
+    // the dialog's printer properties.
+    static void printToFile(QDialog& dialog, const QString& path, int from = 0, int to = 0,
+                            const QString& paper = QString(), bool landscape = false)
     {
         // Never a printer of the machine the test runs on.
         auto* printers = dialog.findChild<QComboBox*>("printers");
         printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
         QVERIFY(printers->currentIndex() >= 0);
+        if (!paper.isEmpty()) {
+            answerNextDialog([&](QDialog& properties) {
+                auto* sizes = properties.findChild<QComboBox*>("pageSizeCombo");
+                sizes->setCurrentIndex(sizes->findText(paper));
+                QVERIFY(sizes->currentIndex() >= 0);
+                properties.findChild<QRadioButton*>(landscape ? "landscape" : "portrait")->click();
+                press(properties, QDialogButtonBox::Ok);
+            });
+            dialog.findChild<QPushButton*>("properties")->click();
+        }
         dialog.findChild<QLineEdit*>("filename")->setText(path);
         if (from) {
             dialog.findChild<QRadioButton*>("printRange")->click();
@@ -73,6 +87,59 @@ class TestPrinting : public QObject {
             dialog.findChild<QSpinBox*>("to")->setValue(to);
         }
         press(dialog, QDialogButtonBox::Ok);
+    }
+
+    // A printout of `count` pages on any paper.
+    static Platform::LayOutPages pages(int count)
+    {
+        return [count](const QPageLayout&) { return count; };
+    }
+
+    static QString tapeText(int lines)
+    {
+        QString text;
+        for (int line = 1; line <= lines; ++line)
+            text += QString("%1     +\n").arg(line, 4);
+        return text;
+    }
+
+    static QFont tapeFont()
+    {
+        QFont font(QStringLiteral("Courier"));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setPixelSize(12);
+        return font;
+    }
+
+    // The rows holding ink, counted in runs, and their bounds.
+    static QPair<int, QRect> inkLines(const QImage& image)
+    {
+        int lines = 0;
+        bool inLine = false;
+        QRect bounds;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    ink = true;
+                    bounds |= QRect(x, y, 1, 1);
+                }
+            }
+            lines += ink && !inLine;
+            inLine = ink;
+        }
+        return {lines, bounds};
+    }
+
+    // The size of the PDF file's first page, in points.
+    static QSizeF pdfPaper(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QSizeF();
+        const QRegularExpression mediaBox("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]");
+        const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(file.readAll()));
+        return box.hasMatch() ? QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble()) : QSizeF();
     }
 
     static int pdfPages(const QString& path)
@@ -117,14 +184,14 @@ private slots:
         const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
         answerNextDialog([&](QDialog& dialog) { printToFile(dialog, pdf); });
         QPointF origin(-1, -1);
-        QVERIFY(qt.printPages(setup, 1, [&](QPainter& painter, int) {
+        QCOMPARE(qt.printPages(setup, pages(1), [&](QPainter& painter, int) {
             // The painter's origin on the paper, in points from its top left corner.
             const auto* device = dynamic_cast<QPagedPaintDevice*>(painter.device());
             QVERIFY(device);
             const QMarginsF edges = device->pageLayout().margins(QPageLayout::Point);
             const qreal pixelsPerPoint = painter.device()->logicalDpiX() / 72.0;
             origin = QPointF(edges.left(), edges.top()) + painter.deviceTransform().map(QPointF(0, 0)) / pixelsPerPoint;
-        }));
+        }), PrintResult::Printed);
         QVERIFY2(qAbs(origin.x() - points) < 1 && qAbs(origin.y() - points) < 1,
                  qPrintable(QString("origin at %1, %2 points").arg(origin.x()).arg(origin.y())));
         QCOMPARE(pdfPages(pdf), 1);
@@ -137,6 +204,69 @@ private slots:
         QVERIFY(!qt.pageSetup(setup));
         QCOMPARE(shown.first, unit);
         QCOMPARE(shown.second, QMarginsF(margin, margin, before.right(), before.bottom()));
+    }
+
+    // A custom paper is kept, with its unit, through each dialog opened and
+    // accepted without a change, and is the printout's paper; a paper chosen
+    // in the page setup replaces it.
+    void aCustomPaperComesBackFromTheDialogsAndIsPrintedOn_data()
+    {
+        QTest::addColumn<QPageSize>("paper");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QPageSize>("expected");
+        const QPageSize mm(QSizeF(100, 150), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        const QPageSize in(QSizeF(4.2, 6.6), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+        QTest::newRow("100 x 150 mm") << mm << int(QPageLayout::Portrait) << QString() << mm;
+        QTest::newRow("150 x 100 mm landscape") << mm << int(QPageLayout::Landscape) << QString() << mm;
+        QTest::newRow("4.2 x 6.6 in") << in << int(QPageLayout::Portrait) << QString() << in;
+        QTest::newRow("A5 chosen in the page setup") << mm << int(QPageLayout::Portrait) << "A5"
+                                                     << QPageSize(QPageSize::A5);
+    }
+    void aCustomPaperComesBackFromTheDialogsAndIsPrintedOn()
+    {
+        QFETCH(QPageSize, paper);
+        QFETCH(int, orientation);
+        QFETCH(QString, chosen);
+        QFETCH(QPageSize, expected);
+        QCOMPARE(paper.id(), QPageSize::Custom);
+        const QPageLayout custom(paper, QPageLayout::Orientation(orientation), QMarginsF(10, 10, 10, 10),
+                                 QPageLayout::Millimeter);
+        QPageLayout setup = custom;
+        for (int time = 0; time < 2; ++time) {
+            answerNextDialog([&](QDialog& dialog) {
+                if (!chosen.isEmpty()) {
+                    auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
+                    sizes->setCurrentIndex(sizes->findText(chosen));
+                }
+                press(dialog, QDialogButtonBox::Ok);
+            });
+            QVERIFY(qt.pageSetup(setup));
+            chosen.clear();
+        }
+        const QPageLayout kept = setup;
+
+        // The print dialog on its own, from the paper the page setup keeps.
+        setup = QPageLayout(expected, custom.orientation(), custom.margins(), custom.units());
+        const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+        answerNextDialog([&](QDialog& dialog) { printToFile(dialog, pdf); });
+        QPageLayout printedOn;
+        QCOMPARE(qt.printPages(setup, pages(1), [&](QPainter& painter, int) {
+            printedOn = dynamic_cast<QPagedPaintDevice*>(painter.device())->pageLayout();
+        }), PrintResult::Printed);
+        QVERIFY(printedOn.pageSize().isEquivalentTo(expected));
+        QCOMPARE(printedOn.orientation(), custom.orientation());
+        QSizeF sheet = expected.size(QPageSize::Point);
+        if (custom.orientation() == QPageLayout::Landscape)
+            sheet.transpose();
+        const QSizeF inFile = pdfPaper(pdf);
+        QVERIFY2(qAbs(inFile.width() - sheet.width()) < 0.5 && qAbs(inFile.height() - sheet.height()) < 0.5,
+                 qPrintable(QString("%1 x %2 points").arg(inFile.width()).arg(inFile.height())));
+
+        QCOMPARE(kept.pageSize().size(expected.definitionUnits()), expected.definitionSize());
+        QCOMPARE(kept.pageSize().definitionUnits(), expected.definitionUnits());
+        QCOMPARE(kept.orientation(), custom.orientation());
+        QCOMPARE(kept.margins(QPageLayout::Millimeter), custom.margins());
     }
 
     void onlyThePagesAskedForArePrinted_data()
@@ -164,20 +294,122 @@ private slots:
             printToFile(dialog, pdf, from, to);
         });
         QList<int> drawn;
-        QVERIFY(qt.printPages(QPageLayout(), 13, [&](QPainter& painter, int page) {
+        QList<QPageLayout> laidOutFor;
+        const auto layOut = [&](const QPageLayout& paper) {
+            laidOutFor.append(paper);
+            return 13;
+        };
+        QCOMPARE(qt.printPages(QPageLayout(), layOut, [&](QPainter& painter, int page) {
             drawn.append(page);
             painter.drawText(QPointF(36, 36), QString::number(page + 1));
-        }));
+        }), PrintResult::Printed);
         QCOMPARE(drawn, printed);
         QCOMPARE(pdfPages(pdf), printed.size());
+        // The printer's own paper, left as it was in the dialog, keeps the
+        // layout made for it.
+        QCOMPARE(laidOutFor, QList<QPageLayout>{QPageLayout()});
         QCOMPARE(offered, qMakePair(1, 13));
+    }
+
+    // The tape is laid out again for a paper chosen in the print dialog, and
+    // the pages asked for are those of that layout: each page is drawn also on
+    // a picture of the paper with room around it, where every line must be
+    // found inside the paper.
+    void aPaperChosenInThePrintDialogHoldsEveryLine_data()
+    {
+        QTest::addColumn<QPageLayout>("pageSetup");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const QPageLayout a6(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+        QTest::newRow("A6") << QPageLayout() << "A6" << false << 0 << 0;
+        QTest::newRow("A4 landscape") << QPageLayout() << "A4" << true << 0 << 0;
+        QTest::newRow("A6, pages 2 to 3") << QPageLayout() << "A6" << false << 2 << 3;
+        // A6 stored, A4 landscape chosen: fewer pages than the dialog offered.
+        QTest::newRow("A4 landscape, pages 3 to 9 of A6") << a6 << "A4" << true << 3 << 9;
+    }
+    void aPaperChosenInThePrintDialogHoldsEveryLine()
+    {
+        QFETCH(QPageLayout, pageSetup);
+        QFETCH(QString, paper);
+        QFETCH(bool, landscape);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+        const QString text = tapeText(100);
+        std::optional<TapePrintout> printout;
+        QPageLayout laidOutFor;
+        const auto layOut = [&](const QPageLayout& layout) {
+            laidOutFor = layout;
+            printout.emplace(TapePrintout::ForPaper(text, tapeFont(), layout));
+            return printout->PageCount();
+        };
+        answerNextDialog([&](QDialog& dialog) { printToFile(dialog, pdf, from, to, paper, landscape); });
+        QList<int> drawn;
+        int lines = 0;
+        QCOMPARE(qt.printPages(pageSetup, layOut, [&](QPainter& painter, int page) {
+            drawn.append(page);
+            printout->DrawPage(painter, page, TapePrintout::Origin);
+            const QPageLayout printed = dynamic_cast<QPagedPaintDevice*>(painter.device())->pageLayout();
+            const QRectF sheet(QPointF(100, 100), printed.fullRect(QPageLayout::Point).size());
+            QImage picture((sheet.size() + QSizeF(200, 200)).toSize(), QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QPainter onPicture(&picture);
+            onPicture.translate(sheet.topLeft() + printed.paintRect(QPageLayout::Point).topLeft());
+            printout->DrawPage(onPicture, page, TapePrintout::Origin);
+            onPicture.end();
+            const QPair<int, QRect> ink = inkLines(picture);
+            QVERIFY2(sheet.contains(ink.second), qPrintable(QString("page %1").arg(page + 1)));
+            lines += ink.first;
+        }), PrintResult::Printed);
+
+        QVERIFY(laidOutFor.pageSize().isEquivalentTo(QPageSize(paper == "A6" ? QPageSize::A6 : QPageSize::A4)));
+        QCOMPARE(laidOutFor.orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QList<int> asked;
+        int linesAsked = 0;
+        for (int page = 0; page < printout->PageCount(); ++page) {
+            if (from == 0 || (page + 1 >= from && page + 1 <= to)) {
+                asked.append(page);
+                linesAsked += printout->PageLines(page).size();
+            }
+        }
+        QCOMPARE(drawn, asked);
+        QCOMPARE(pdfPages(pdf), drawn.size());
+        QCOMPARE(lines, linesAsked);
+    }
+
+    // A range that lies wholly beyond the pages of the paper chosen prints
+    // nothing.
+    void aRangeBeyondThePaperChosenPrintsNothing()
+    {
+        const QString pdf = dir.filePath("beyond.pdf");
+        const QPageLayout a6(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+        const QString text = tapeText(100);
+        std::optional<TapePrintout> printout;
+        const auto layOut = [&](const QPageLayout& layout) {
+            printout.emplace(TapePrintout::ForPaper(text, tapeFont(), layout));
+            return printout->PageCount();
+        };
+        int offered = 0;
+        answerNextDialog([&](QDialog& dialog) {
+            offered = dialog.findChild<QSpinBox*>("to")->maximum();
+            printToFile(dialog, pdf, offered, offered, "A4", true);
+        });
+        int drawn = 0;
+        QCOMPARE(qt.printPages(a6, layOut, [&](QPainter&, int) { ++drawn; }), PrintResult::NoPageAsked);
+        QVERIFY(offered > printout->PageCount());
+        QCOMPARE(drawn, 0);
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void cancelledPrintDialogPrintsNothing()
     {
         answerNextDialog([](QDialog& dialog) { press(dialog, QDialogButtonBox::Cancel); });
         int drawn = 0;
-        QVERIFY(!qt.printPages(QPageLayout(), 3, [&](QPainter&, int) { ++drawn; }));
+        QCOMPARE(qt.printPages(QPageLayout(), pages(3), [&](QPainter&, int) { ++drawn; }), PrintResult::Cancelled);
         QCOMPARE(drawn, 0);
     }
 };

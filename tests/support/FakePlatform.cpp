@@ -31,12 +31,15 @@ bool FakePlatform::pageSetup(QPageLayout& pageSetup)
     return true;
 }
 
-bool FakePlatform::printPages(const QPageLayout& pageSetup, int pageCount,
-                              const std::function<void(QPainter& painter, int page)>& drawPage)
+PrintResult FakePlatform::printPages(const QPageLayout& pageSetup, const LayOutPages& layOut,
+                                     const DrawPage& drawPage)
 {
     if (!acceptPrintDialogs)
-        return false;
+        return PrintResult::Cancelled;
     printedPageSetups.append(pageSetup);
+    const int pageCount = layOut(pageSetup);
+    if (printResult != PrintResult::Printed)
+        return printResult;
     const QSizeF printable = pageSetup.isValid() ? pageSetup.paintRect(QPageLayout::Point).size() : pageSize;
     for (int page = 0; page < pageCount; ++page) {
         QImage image(printable.toSize(), QImage::Format_RGB32);
@@ -46,7 +49,7 @@ bool FakePlatform::printPages(const QPageLayout& pageSetup, int pageCount,
         painter.end();
         printedPages.append(image);
     }
-    return true;
+    return PrintResult::Printed;
 }
 
 QString FakePlatform::saveFileName(const QString& caption, const QString& defaultName)

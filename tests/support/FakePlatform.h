@@ -23,8 +23,9 @@ public:
     void messageBox(const QString& text) override { messages.append(text); }
     void openUrl(const QString& url) override { urls.append(url); }
     bool pageSetup(QPageLayout& pageSetup) override;
-    bool printPages(const QPageLayout& pageSetup, int pageCount,
-                    const std::function<void(QPainter& painter, int page)>& drawPage) override;
+    // Prints every page as laid out for the page setup, unless `printResult`
+    // says otherwise.
+    PrintResult printPages(const QPageLayout& pageSetup, const LayOutPages& layOut, const DrawPage& drawPage) override;
     QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
@@ -51,6 +52,7 @@ public:
     QList<QImage> printedPages;  // every printed page, drawn at one pixel per point
     QList<QPageLayout> printedPageSetups;  // page setup of each print job
     bool acceptPrintDialogs = true;
+    PrintResult printResult = PrintResult::Printed;  // of an accepted print dialog
     QPageLayout pageSetupResult{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                 QPageLayout::Millimeter};
     QSizeF pageSize{576, 734};  // printable area without a page setup, in points
