@@ -99,9 +99,9 @@ const std::pair<Qt::Key, Qt::KeyboardModifiers> menuKeys[] = {
 };
 
 // Records what is played, spoken, printed and opened, as FakePlatform does,
-// and yields to the event loop as the desktop's platform does: the user's
-// input waits meanwhile, other events (timers, sockets, a window's close box)
-// go on.
+// and yields to the event loop as the desktop's platform does: in a busy
+// wait the user's input waits, other events (timers, sockets, a window's
+// close box) go on; in a sleep every event arrives.
 class DesktopPlatform : public FakePlatform {
 public:
     void backgroundTasks() override
@@ -110,14 +110,14 @@ public:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         --inputHeldBack;
     }
-    // An event loop of its own, as the desktop's sleep runs, but one turn long.
-    void sleepUntilTick(qint64) override
+    // An event loop of its own, as the desktop's sleep runs, but one turn
+    // long. The user's input arrives in it too.
+    bool sleepUntilTick(qint64) override
     {
-        ++inputHeldBack;
         QEventLoop loop;
         QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        --inputHeldBack;
+        loop.exec();
+        return true;
     }
 
     int inputHeldBack = 0;
