@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <qpa/qwindowsysteminterface.h>
@@ -21,8 +22,9 @@ struct Look {
     bool ended = false;
 };
 
-// A key press that arrived during a look, and where it was going: a window
-// when the window system delivered it, a widget when code sent it.
+// A key press that arrived during a look (or a release behind it), and
+// where it was going: a window when the window system delivered it, a widget
+// when code sent it.
 struct HeldKey {
     QPointer<QObject> receiver;
     std::unique_ptr<QKeyEvent> event;
@@ -48,7 +50,12 @@ public:
 
     // Whether a look must end without waiting: keys are held behind it, or a
     // click is waiting for them all.
-    bool cutShort() const { return !held.empty() || settling > 0; }
+    bool cutShort() const
+    {
+        return settling > 0 || std::any_of(held.begin(), held.end(), [](const HeldKey& key) {
+                   return key.event->type() == QEvent::KeyPress;
+               });
+    }
 
     // Releases the key and runs its action, once.
     void end(Look& look)
@@ -88,6 +95,8 @@ protected:
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             return keyArrives(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease:
+            return keyReleased(watched, static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -145,6 +154,22 @@ private:
         return true;
     }
 
+    // A key's release ends no look (the pushed key's own release comes
+    // during its look), but follows its press when that press is held.
+    bool keyReleased(QObject* watched, QKeyEvent* key)
+    {
+        const bool atWindow = watched->isWindowType();
+        if (handingOn) {
+            if (!atWindow)
+                handingOn = false;
+            return false;
+        }
+        if (held.empty() || (!atWindow && key->spontaneous()))
+            return false;
+        held.push_back({watched, std::unique_ptr<QKeyEvent>(key->clone())});
+        return true;
+    }
+
     void postHandOn()
     {
         if (std::exchange(handOnPosted, true))
@@ -162,7 +187,7 @@ private:
             // computation that lets events run): the keys behind it go on
             // there, as they would have arrived there.
             postHandOn();
-            if (waiting) {
+            if (waiting && held.front().event->type() == QEvent::KeyPress) {
                 end(*waiting);
                 continue;
             }
@@ -177,7 +202,7 @@ private:
     {
         ++settling;
         while (holding()) {
-            if (waiting) {
+            if (waiting && (held.empty() || held.front().event->type() == QEvent::KeyPress)) {
                 end(*waiting);
                 continue;
             }
@@ -194,7 +219,8 @@ private:
             return;
         QKeyEvent& press = *key.event;
         handingOn = true;
-        if (auto* window = qobject_cast<QWindow*>(key.receiver.data())) {
+        auto* window = qobject_cast<QWindow*>(key.receiver.data());
+        if (window && press.type() == QEvent::KeyPress) {
             // As the window system hands on a key: a shortcut may take it
             // (an application-wide one even from a window that a sheet
             // blocks), else the window, which gives it to its focus unless

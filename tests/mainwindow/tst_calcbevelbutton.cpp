@@ -138,6 +138,26 @@ private slots:
         QVERIFY(!second.isDown());
     }
 
+    void aPressHeldDuringALookKeepsItsReleaseBehindIt()
+    {
+        FakePlatform fake;
+        QWidget window;
+        auto* key = new CalcBevelButton(&window);
+        auto* focused = new QPushButton("OK", &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        focused->setFocus();
+        QSignalSpy clicked(focused, &QPushButton::clicked);
+        // Space typed on the focused button while the key shows pressed.
+        QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+        QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+        bool focusedDownAtAction = true;
+        key->Push([&] { focusedDownAtAction = focused->isDown(); });
+        QVERIFY(!focusedDownAtAction);
+        QTRY_COMPARE(clicked.count(), 1);
+        QVERIFY(!focused->isDown());
+    }
+
     // Under "-reverse" the keypad keeps its places, and every caption and
     // the display read as they do left to right: "1/x", not "x/1".
     void captionsReadLeftToRightInAReversedLayout()
