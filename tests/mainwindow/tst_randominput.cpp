@@ -114,13 +114,17 @@ public:
     // long. The user's input arrives in it too.
     bool sleepUntilTick(qint64) override
     {
+        ++sleeping;
         QEventLoop loop;
         QTimer::singleShot(0, &loop, &QEventLoop::quit);
         loop.exec();
+        --sleeping;
         return true;
     }
 
     int inputHeldBack = 0;
+    // Inside a key's pressed look.
+    int sleeping = 0;
 };
 
 // Acts once per turn of whichever event loop runs, the nested ones included:
@@ -151,7 +155,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Close && watched == CalcWindow::existing()
-            && (depth > 1 || desktop.inputHeldBack > 0))
+            && (depth > 1 || desktop.inputHeldBack > 0 || desktop.sleeping > 0))
             ++closedInsideAHandler;
         if (event->type() == QEvent::Show) {
             if (qobject_cast<QMenu*>(watched))
@@ -363,6 +367,10 @@ private:
                 --remaining;
                 closeBox(anyWindow());
             }
+        } else if (desktop.sleeping > 0 && r < 30) {
+            // A window closed while a key shows pressed, its handler waiting.
+            --remaining;
+            closeBox(anyWindow());
         } else if (QPointer<QWidget> target = front()) {
             --remaining;
             if (r < 5200) {
