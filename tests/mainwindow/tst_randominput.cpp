@@ -367,7 +367,7 @@ private:
                 --remaining;
                 closeBox(anyWindow());
             }
-        } else if (desktop.sleeping > 0 && r < 30) {
+        } else if (desktop.sleeping > 0 && r < 100) {
             // A window closed while a key shows pressed, its handler waiting.
             --remaining;
             closeBox(anyWindow());
