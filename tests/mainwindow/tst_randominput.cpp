@@ -367,10 +367,10 @@ private:
                 --remaining;
                 closeBox(anyWindow());
             }
-        } else if (desktop.sleeping > 0 && r < 100) {
-            // A window closed while a key shows pressed, its handler waiting.
+        } else if (desktop.sleeping > 0 && r < 300) {
+            // The main window closed while a key shows pressed, its handler waiting.
             --remaining;
-            closeBox(anyWindow());
+            closeBox(CalcWindow::existing());
         } else if (QPointer<QWidget> target = front()) {
             --remaining;
             if (r < 5200) {
