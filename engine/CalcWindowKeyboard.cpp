@@ -89,16 +89,13 @@ constexpr int kPressedMilliseconds = 7 * 1000 / 60;
 
 bool CalcWindow::Event_KeyDown(const QString& key)
 {
-    // Read when the key arrives, so that a key queued behind another key's
-    // press, and the key's own action after its press, act with the modifiers
-    // it was typed with.
+    // The modifiers held when the key was typed (the window's key handler
+    // gives them), so that the key's action after its press acts with them.
     const Qt::KeyboardModifiers held = platform().keyModifiers();
     const bool controlDown = held.testFlag(Qt::ControlModifier);
 
-    CalcBevelButton::RunKeyAction([self = QPointer<CalcWindow>(this), key, controlDown, held] {
-        if (!self)
-            return;
-        CalcWindow& w = *self;
+    const auto handleKey = [this, key, controlDown, held] {
+        CalcWindow& w = *this;
         const auto actWithTypedModifiers = [held](auto&& action) {
             const std::optional<Qt::KeyboardModifiers> before = platform().typedKeyModifiers;
             platform().typedKeyModifiers = held;
@@ -124,9 +121,9 @@ bool CalcWindow::Event_KeyDown(const QString& key)
             // does nothing.
             if (!button || !method || !button->isEnabled())
                 return;
-            button->Push();
-            if (self)
-                actWithTypedModifiers([&w, method] { (w.*method)(); });
+            // The action runs when the press ends, unless the key (and so its
+            // window) is gone by then.
+            button->Push([&] { actWithTypedModifiers([&w, method] { (w.*method)(); }); });
             return;
         }
         case KeyMap::Effect::PressButton: {
@@ -143,7 +140,8 @@ bool CalcWindow::Event_KeyDown(const QString& key)
             return;
         }
         }
-    });
+    };
+    handleKey();
     return false;
 }
 

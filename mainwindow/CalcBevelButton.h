@@ -6,20 +6,16 @@
 #include <functional>
 
 // A calculator key. It chooses its bevel by its name when it opens, and Push
-// shows it pressed for 7 ticks without acting.
+// shows it pressed for 7 ticks before its action runs.
 //
-// Order of key actions. Push sleeps in the event loop (the platform's
-// sleepUntilTick), which may deliver events. So that keys clicked or
-// typed quickly are handled in the order pressed and no key's action runs
-// inside another key's wait, every key action goes through RunKeyAction:
-//  - a click on a key is wired as RunKeyAction([] { <key>_Action(); });
-//  - the keyboard handler starts with
-//        if (CalcBevelButton::DeferKeyAction([=] { Event_KeyDown(key); }))
-//            return true;
-//    and then does Push() followed by the key's method, as before.
-// While a Push is waiting (or deferred actions are still pending) an action is
-// queued; the queue is run in order from the event loop once the wait is over,
-// that is after the action of the key whose Push was waiting.
+// The pressed look holds no input back. A key press that arrives during the
+// look (typed, or a menu's shortcut) is held; the look ends at once, its
+// action runs, and then the held keys are handed on in the order typed, from
+// the event loop: so a key whose action computes for long, letting events
+// run, gets the keys typed behind it inside that computation. A click or a
+// turn of the wheel anywhere in the program first ends the look and runs its
+// action (and hands on any held keys), then goes where it was going. A key
+// typed alone keeps its whole look.
 class CalcBevelButton : public BevelButton {
     Q_OBJECT
 public:
@@ -30,21 +26,16 @@ public:
     // settings are applied.
     void Event_Open();
 
-    // Shows the key pressed for 7 ticks, then released. Fires no action.
-    // The events delivered meanwhile may close and delete the key and its
-    // window: a caller that goes on afterwards checks them first.
-    void Push();
+    // Shows the key pressed for 7 ticks, or until other input arrives, then
+    // released, and then runs `action` (unless the key has been deleted
+    // meanwhile). Fires none of the button's signals. It waits in the event
+    // loop, where anything may happen, the closing of the key's window too: a
+    // caller that goes on afterwards checks its objects first.
+    void Push(const std::function<void()>& action = {});
 
-    // Runs the action now, or queues it while a Push is waiting or earlier
-    // queued actions have not run yet.
-    static void RunKeyAction(std::function<void()> action);
-    // Queues the action and returns true while actions must wait (see above);
-    // returns false, queuing nothing, when the caller may go on at once.
-    static bool DeferKeyAction(std::function<void()> action);
-    // True while a Push is waiting.
-    static bool IsWaiting();
-
-private:
-    static void ScheduleQueue();
-    static void RunQueue();
+    // While the program quits, keys typed behind the quit are dropped: the
+    // keys held so far, a look under way (it ends at once, without its
+    // action), and every key pushed from then on (no look, no action). A main
+    // window that opens takes keys again.
+    static void SetQuitting(bool quitting);
 };

@@ -111,7 +111,7 @@ public:
     // (change it with FractionPagePanel->setCurrentIndex()). A control's own
     // hide()/show() is kept across tab changes. The tab panel and its pages'
     // controls are null until TabPagesBuilt() (see TabPages).
-    // Key clicks run through CalcBevelButton::RunKeyAction (see there).
+    // A key's pressed look ends before a click goes on (see CalcBevelButton).
     // Pop-up menus' Change handlers follow QComboBox::currentIndexChanged,
     // which does not fire when the index set is already the current one.
     // The pop-ups' Close handlers are left to the window's closing to call.

@@ -44,16 +44,13 @@ QWidget* pageLayer(QWidget* parent, const QString& name)
     return layer;
 }
 
-// What a click on a key does: its handler runs in the order of the keys, at
-// once or queued behind a key's press (CalcBevelButton::RunKeyAction). A
-// queued handler runs only if its window still stands by then.
+// What a click on a key does: its handler, while its window stands. A key's
+// pressed look has ended, and its action run, before a click goes on.
 auto keyClick(CalcWindow* window, void (CalcWindow::*handler)())
 {
     return [window = QPointer<CalcWindow>(window), handler] {
-        CalcBevelButton::RunKeyAction([window, handler] {
-            if (window)
-                (window.data()->*handler)();
-        });
+        if (window)
+            (window.data()->*handler)();
     };
 }
 

@@ -119,6 +119,8 @@ void CalcWindow::showEvent(QShowEvent* event)
 void CalcWindow::Event_Open()
 {
     Opened = true;
+    // Keys act again after a quit of an earlier main window (a test's).
+    CalcBevelButton::SetQuitting(false);
     AddMenuHandlers();
     OpenSettingsPositionAndMode();
     OpenBanksConstantsRatesAndTape();
@@ -410,6 +412,8 @@ CalcWindow::DeletionHold::~DeletionHold()
 
 void CalcWindow::Event_Close()
 {
+    // The program quits: keys typed behind the quit no longer act.
+    CalcBevelButton::SetQuitting(true);
     // A failed save shows no sheet on this closing window: the last save below
     // holds every setting and tells its own failure.
     const PrefsSaveErrorWindow::Quitting quitting;
@@ -593,11 +597,8 @@ bool CalcWindow::_EditPaste_Action()
 
 bool CalcWindow::_EditClear_Action()
 {
-    // The key's press waits in the event loop, where the window may be closed.
-    const QPointer<CalcWindow> self(this);
-    ButtonClear->Push();
-    if (self)
-        ButtonClearAction();
+    // The action runs only while the key, and so its window, still stands.
+    ButtonClear->Push([this] { ButtonClearAction(); });
     return false;
 }
 

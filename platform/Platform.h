@@ -78,11 +78,15 @@ public:
     virtual qint64 ticks() = 0;
     // Lets pending events run during a busy wait.
     virtual void backgroundTasks() = 0;
-    // Sleeps in the event loop until the tick counter reaches `tick` (or the
-    // application is told to exit). Timers, sockets and drawing go on; the
-    // user's input waits until the sleep is over. Whatever an event can do
-    // may happen meanwhile, the closing of a window included.
-    virtual void sleepUntilTick(qint64 tick) = 0;
+    // Sleeps in the event loop until the tick counter reaches `tick`, until
+    // wake() is called, or until the application is told to exit; false in
+    // that last case, when no event loop waits any more and a caller that
+    // slept again would only spin. Every event is delivered meanwhile, the
+    // user's input included: whatever an event can do may happen, the
+    // closing of a window too.
+    virtual bool sleepUntilTick(qint64 tick) = 0;
+    // Ends the innermost sleep under way, if any.
+    virtual void wake() = 0;
 
     // Folder that holds the preferences file.
     virtual QString preferencesFolder() = 0;

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
 
@@ -130,18 +131,39 @@ void QtPlatform::backgroundTasks()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void QtPlatform::sleepUntilTick(qint64 tick)
+struct QtPlatform::Sleep {
+    QEventLoop loop;
+    // Set by the timer or wake(); an exit of the application leaves it unset.
+    bool ended = false;
+};
+
+bool QtPlatform::sleepUntilTick(qint64 tick)
 {
     // The first millisecond of the clock at which ticks() reads `tick`.
     const qint64 due = (tick * 1000 + 59) / 60;
     const qint64 left = due - clock.elapsed();
     if (left <= 0)
-        return;
-    QEventLoop loop;
+        return true;
+    Sleep sleep;
     // A coarse timer may fire a few milliseconds early; the caller reads the
     // ticks again and sleeps for the rest.
-    QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &sleep.loop, [&sleep] {
+        sleep.ended = true;
+        sleep.loop.quit();
+    });
+    sleeps.append(&sleep);
+    // Once the application has been told to exit, exec() returns at once.
+    sleep.loop.exec();
+    sleeps.removeOne(&sleep);
+    return sleep.ended;
+}
+
+void QtPlatform::wake()
+{
+    if (sleeps.isEmpty())
+        return;
+    sleeps.last()->ended = true;
+    sleeps.last()->loop.quit();
 }
 
 QString QtPlatform::preferencesFolder()

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QElapsedTimer>
+#include <QList>
 
 class MediaBackend;
 class PrintBackend;
@@ -24,7 +25,8 @@ public:
     void setClipboardText(const QString& text) override;
     qint64 ticks() override;
     void backgroundTasks() override;
-    void sleepUntilTick(qint64 tick) override;
+    bool sleepUntilTick(qint64 tick) override;
+    void wake() override;
     QString preferencesFolder() override;
     QRect availableScreenGeometry() override;
     QRect availableScreenGeometryNear(const QPoint& point) override;
@@ -40,6 +42,9 @@ private:
     PrintBackend* printing();
 
     QElapsedTimer clock;
+    // The sleeps under way, innermost last.
+    struct Sleep;
+    QList<Sleep*> sleeps;
     bool mediaTried = false;
     // Lives until the process ends: its sounds and voice belong to the application object.
     MediaBackend* mediaBackend = nullptr;

@@ -26,13 +26,14 @@
 
 namespace {
 
-// Notes which calculator key is drawn pressed whenever a key's press yields to
-// the event loop, so a test sees the keys pressed in turn.
+// Notes which calculator key is drawn pressed whenever a key's press reads
+// the clock, so a test sees the keys pressed in turn, also those whose press
+// the next key cuts short.
 class RecordingPlatform : public FakePlatform {
 public:
     QStringList pressed;
 
-    void backgroundTasks() override
+    qint64 ticks() override
     {
         if (CalcWindow* w = CalcWindow::existing()) {
             for (CalcBevelButton* key : w->findChildren<CalcBevelButton*>()) {
@@ -40,7 +41,7 @@ public:
                     pressed.append(key->objectName());
             }
         }
-        FakePlatform::backgroundTasks();
+        return FakePlatform::ticks();
     }
 };
 

@@ -112,57 +112,50 @@ private slots:
         QVERIFY(!key.isDown());
     }
 
-    void keyActionsArrivingDuringAWaitRunAfterTheWaitingKeysAction()
+    void theActionRunsOnceTheKeyIsReleased()
     {
         FakePlatform fake;
         CalcBevelButton key;
         QStringList order;
-        // Delivered by the background-task hook while the key is shown pressed.
-        QTimer::singleShot(0, &key, [&] {
-            QVERIFY(CalcBevelButton::IsWaiting());
-            CalcBevelButton::RunKeyAction([&] { order << "clicked during wait"; });
-            QVERIFY(CalcBevelButton::DeferKeyAction([&] { order << "typed during wait"; }));
-        });
-
-        key.Push();
-        order << "pushed key's action";
-        QVERIFY(!CalcBevelButton::IsWaiting());
-        // A key arriving before the queue has run waits its turn too.
-        CalcBevelButton::RunKeyAction([&] { order << "clicked after wait"; });
-        QCOMPARE(order, QStringList{"pushed key's action"});
-
-        QTRY_COMPARE(order.size(), 4);
-        QCOMPARE(order, (QStringList{"pushed key's action", "clicked during wait", "typed during wait",
-                                     "clicked after wait"}));
+        key.Push([&] { order << (key.isDown() ? "acted pressed" : "acted released"); });
+        QCOMPARE(order, QStringList{"acted released"});
     }
 
-    void keyActionsRunAtOnceWhileNoKeyWaits()
-    {
-        QVERIFY(!CalcBevelButton::IsWaiting());
-        bool ran = false;
-        QVERIFY(!CalcBevelButton::DeferKeyAction([&] { ran = true; }));
-        QVERIFY(!ran);
-        CalcBevelButton::RunKeyAction([&] { ran = true; });
-        QVERIFY(ran);
-    }
-
-    void aQueuedKeyMayItselfPushAnotherKey()
+    void aKeyPushedDuringAnothersLookComesAfterIt()
     {
         FakePlatform fake;
         CalcBevelButton first;
         CalcBevelButton second;
         QStringList order;
+        // Pushed by an event of the first key's wait.
         QTimer::singleShot(0, &first, [&] {
-            CalcBevelButton::RunKeyAction([&] {
-                second.Push();
-                order << "second";
-            });
+            second.Push([&] { order << "second"; });
         });
-        first.Push();
-        order << "first";
+        first.Push([&] { order << "first"; });
         QTRY_COMPARE(order.size(), 2);
         QCOMPARE(order, (QStringList{"first", "second"}));
+        QVERIFY(!first.isDown());
         QVERIFY(!second.isDown());
+    }
+
+    void aPressHeldDuringALookKeepsItsReleaseBehindIt()
+    {
+        FakePlatform fake;
+        QWidget window;
+        auto* key = new CalcBevelButton(&window);
+        auto* focused = new QPushButton("OK", &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        focused->setFocus();
+        QSignalSpy clicked(focused, &QPushButton::clicked);
+        // Space typed on the focused button while the key shows pressed.
+        QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+        QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+        bool focusedDownAtAction = true;
+        key->Push([&] { focusedDownAtAction = focused->isDown(); });
+        QVERIFY(!focusedDownAtAction);
+        QTRY_COMPARE(clicked.count(), 1);
+        QVERIFY(!focused->isDown());
     }
 
     // Under "-reverse" the keypad keeps its places, and every caption and

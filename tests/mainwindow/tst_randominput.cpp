@@ -99,9 +99,9 @@ const std::pair<Qt::Key, Qt::KeyboardModifiers> menuKeys[] = {
 };
 
 // Records what is played, spoken, printed and opened, as FakePlatform does,
-// and yields to the event loop as the desktop's platform does: the user's
-// input waits meanwhile, other events (timers, sockets, a window's close box)
-// go on.
+// and yields to the event loop as the desktop's platform does: in a busy
+// wait the user's input waits, other events (timers, sockets, a window's
+// close box) go on; in a sleep every event arrives.
 class DesktopPlatform : public FakePlatform {
 public:
     void backgroundTasks() override
@@ -110,17 +110,21 @@ public:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         --inputHeldBack;
     }
-    // An event loop of its own, as the desktop's sleep runs, but one turn long.
-    void sleepUntilTick(qint64) override
+    // An event loop of its own, as the desktop's sleep runs, but one turn
+    // long. The user's input arrives in it too.
+    bool sleepUntilTick(qint64) override
     {
-        ++inputHeldBack;
+        ++sleeping;
         QEventLoop loop;
         QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        --inputHeldBack;
+        loop.exec();
+        --sleeping;
+        return true;
     }
 
     int inputHeldBack = 0;
+    // Inside a key's pressed look.
+    int sleeping = 0;
 };
 
 // Acts once per turn of whichever event loop runs, the nested ones included:
@@ -151,7 +155,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Close && watched == CalcWindow::existing()
-            && (depth > 1 || desktop.inputHeldBack > 0))
+            && (depth > 1 || desktop.inputHeldBack > 0 || desktop.sleeping > 0))
             ++closedInsideAHandler;
         if (event->type() == QEvent::Show) {
             if (qobject_cast<QMenu*>(watched))
@@ -363,6 +367,10 @@ private:
                 --remaining;
                 closeBox(anyWindow());
             }
+        } else if (desktop.sleeping > 0 && r < 300) {
+            // The main window closed while a key shows pressed, its handler waiting.
+            --remaining;
+            closeBox(CalcWindow::existing());
         } else if (QPointer<QWidget> target = front()) {
             --remaining;
             if (r < 5200) {

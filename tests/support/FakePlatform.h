@@ -34,7 +34,12 @@ public:
     qint64 ticks() override { return tickCount++; }
     void backgroundTasks() override;
     // Does not sleep: lets pending events run, as backgroundTasks() does.
-    void sleepUntilTick(qint64) override { backgroundTasks(); }
+    bool sleepUntilTick(qint64) override
+    {
+        backgroundTasks();
+        return true;
+    }
+    void wake() override {}
     QString preferencesFolder() override { return prefsFolder; }
     QRect availableScreenGeometry() override { return screen; }
     // The nearest to the point of `screen` and `otherScreens`.

@@ -1,0 +1,273 @@
+#include "mainwindow/CalcWindow.h"
+#include "platform/QtPlatform.h"
+#include "support/TestWindows.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+
+// The desktop's own clock and sleep; sound, speech, message boxes and the
+// clipboard are only recorded, and the sleeps entered counted.
+class DesktopClock : public QtPlatform {
+public:
+    DesktopClock() : previous(&platform()) { setPlatform(this); }
+    ~DesktopClock() override { setPlatform(previous); }
+
+    void playSound(const QString&) override {}
+    void speak(const QString&) override {}
+    void beep() override {}
+    void messageBox(const QString& text) override { messages.append(text); }
+    QString clipboardText() override { return clipboard; }
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    QString preferencesFolder() override { return folder.path(); }
+    auto sleepUntilTick(qint64 tick) -> decltype(QtPlatform::sleepUntilTick(tick)) override
+    {
+        ++sleeps;
+        return QtPlatform::sleepUntilTick(tick);
+    }
+
+    int sleeps = 0;
+    QString clipboard;
+    QStringList messages;
+    QTemporaryDir folder;
+
+private:
+    Platform* previous;
+};
+
+// Each pressed look of a calculator key: when the key was drawn pressed and
+// when it was drawn released, on the wall clock and in ticks.
+struct Look {
+    QString key;
+    qint64 pressedMs = -1;
+    qint64 releasedMs = -1;
+    qint64 pressedTick = -1;
+    qint64 releasedTick = -1;
+};
+
+class LookWatch : public QObject {
+public:
+    explicit LookWatch(QWidget* window)
+    {
+        clock.start();
+        for (CalcBevelButton* key : window->findChildren<CalcBevelButton*>())
+            key->installEventFilter(this);
+    }
+
+    QElapsedTimer clock;
+    QList<Look> looks;
+
+    QStringList keys() const
+    {
+        QStringList names;
+        for (const Look& look : looks)
+            names.append(look.key);
+        return names;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const auto* key = static_cast<CalcBevelButton*>(watched);
+        if (key->isDown() && (looks.isEmpty() || looks.last().releasedMs >= 0 || looks.last().key != key->objectName()))
+            looks.append({key->objectName(), clock.elapsed(), -1, platform().ticks(), -1});
+        else if (!key->isDown() && !looks.isEmpty() && looks.last().key == key->objectName()
+                 && looks.last().releasedMs < 0) {
+            looks.last().releasedMs = clock.elapsed();
+            looks.last().releasedTick = platform().ticks();
+        }
+        return false;
+    }
+};
+
+struct TypedKey {
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+}  // namespace
+
+// A calculator key's pressed look against keys that the window system queues
+// faster than the look lasts, with the program's own clock and sleep.
+class TestPressedLook : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DesktopClock> desktop;
+    std::unique_ptr<CalcWindow> window;
+
+    // Queues the keys as the window system does, `apartMs` apart from now;
+    // they are handed to the program by whichever event loop runs then.
+    void typeApart(const QList<TypedKey>& keys, int apartMs)
+    {
+        const QPointer<QWindow> handle = window->windowHandle();
+        for (int i = 0; i < keys.size(); ++i) {
+            const TypedKey key = keys[i];
+            QTimer::singleShot(i * apartMs, Qt::PreciseTimer, window.get(), [handle, key] {
+                if (!handle)
+                    return;
+                const QString text = QString::fromLatin1(key.text);
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    handle, QEvent::KeyPress, key.key, key.modifiers, text);
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    handle, QEvent::KeyRelease, key.key, key.modifiers, text);
+            });
+        }
+    }
+    static QList<TypedKey> digits(const QString& typed)
+    {
+        static const char* const texts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        QList<TypedKey> keys;
+        for (QChar c : typed)
+            keys.append({Qt::Key(Qt::Key_0 + c.digitValue()), texts[c.digitValue()]});
+        return keys;
+    }
+
+private slots:
+    void init()
+    {
+        desktop = std::make_unique<DesktopClock>();
+        window = std::make_unique<CalcWindow>();
+        QVERIFY(OpenWithoutStartupTasks(*window));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup()
+    {
+        window.reset();
+        SettleEvents();
+        desktop.reset();
+    }
+
+    void keysTypedFasterThanTheLookActInOrderAndEachLookEndsAtTheNextKey()
+    {
+        LookWatch watch(window.get());
+        typeApart(digits("123456789"), 33);
+
+        QTRY_COMPARE_WITH_TIMEOUT(window->Display->text(), QString("123456789"), 5000);
+        QTRY_VERIFY(!watch.looks.isEmpty() && watch.looks.last().releasedMs >= 0);
+        QCOMPARE(watch.keys(), QString("Button1 Button2 Button3 Button4 Button5 Button6 Button7 Button8 Button9")
+                                   .split(' '));
+        for (int i = 0; i + 1 < watch.looks.size(); ++i) {
+            const Look& look = watch.looks[i];
+            const Look& next = watch.looks[i + 1];
+            // Ended by the next key, 33 ms later, not after its 7 ticks (117 ms).
+            QVERIFY2(look.releasedMs - look.pressedMs < 90,
+                     qPrintable(QString("%1: %2 ms").arg(look.key).arg(look.releasedMs - look.pressedMs)));
+            QVERIFY(look.releasedMs <= next.pressedMs);
+        }
+        // The keys acted at the pace typed: the last one 8 x 33 ms after the first.
+        QVERIFY2(watch.looks.last().pressedMs - watch.looks.first().pressedMs < 8 * 33 + 150,
+                 qPrintable(QString::number(watch.looks.last().pressedMs - watch.looks.first().pressedMs)));
+        // The last key, with none behind it, keeps its whole look.
+        QVERIFY(watch.looks.last().releasedTick - watch.looks.last().pressedTick >= 7);
+    }
+
+    void aKeyTypedAloneKeepsItsWholeLook()
+    {
+        LookWatch watch(window.get());
+        typeApart(digits("7"), 0);
+        QTRY_VERIFY(!watch.looks.isEmpty() && watch.looks.last().releasedMs >= 0);
+        QCOMPARE(watch.keys(), QStringList{"Button7"});
+        QVERIFY(watch.looks[0].releasedTick - watch.looks[0].pressedTick >= 7);
+        QVERIFY(watch.looks[0].releasedMs - watch.looks[0].pressedMs >= 100);
+        QCOMPARE(window->Display->text(), QString("7"));
+    }
+
+    void aCopyTypedDuringADigitsLookCopiesThatDigit()
+    {
+        typeApart({{Qt::Key_5, "5"}, {Qt::Key_C, "\x03", Qt::ControlModifier}}, 30);
+        QTRY_COMPARE(desktop->clipboard, QString("5"));
+        QCOMPARE(window->Display->text(), QString("5"));
+    }
+
+    void ctrlPeriodJustAfterEqualsStopsALongCombination()
+    {
+        // 1000 C(n,k) 400, computed one factor at a time behind a progress sheet.
+        for (const auto key : {&CalcWindow::Button1Action, &CalcWindow::Button0Action, &CalcWindow::Button0Action,
+                               &CalcWindow::Button0Action, &CalcWindow::CombinationsButtonAction,
+                               &CalcWindow::Button4Action, &CalcWindow::Button0Action, &CalcWindow::Button0Action})
+            (window.get()->*key)();
+        int sheets = 0;
+        int lastProgress = -1;
+        struct Watch : QObject {
+            int* sheets;
+            int* lastProgress;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && watched->objectName() == "ProgressBarWindow") {
+                    ++*sheets;
+                    if (auto* bar = watched->findChild<QProgressBar*>("CalculatingProgressBar"))
+                        QObject::connect(bar, &QProgressBar::valueChanged, this, [this](int v) { *lastProgress = v; });
+                }
+                return false;
+            }
+        } watch;
+        watch.sheets = &sheets;
+        watch.lastProgress = &lastProgress;
+        qApp->installEventFilter(&watch);
+
+        typeApart({{Qt::Key_Equal, "="}, {Qt::Key_Period, ".", Qt::ControlModifier}}, 30);
+
+        QTRY_COMPARE(sheets, 1);
+        QTRY_VERIFY(!window->findChild<QWidget*>("ProgressBarWindow"));
+        QTest::qWait(200);
+        qApp->removeEventFilter(&watch);
+        QVERIFY2(lastProgress < 500, qPrintable(QString::number(lastProgress)));
+        // Stopped: no result and no decimal point; the calculator goes on from k.
+        QCOMPARE(window->Display->text(), QString("400."));
+    }
+
+    // Last: the quit tells the application to exit, and no sleep waits in
+    // this process after it.
+    void afterTheQuitsKeyNoQueuedKeyActsNorWaits()
+    {
+        LookWatch watch(window.get());
+        QList<TypedKey> keys;
+        for (int i = 0; i < 6; ++i)
+            keys += {{Qt::Key_1, "1"}, {Qt::Key_Plus, "+"}};
+        keys.append({Qt::Key_Q, "\x11", Qt::ControlModifier});
+        for (int i = 0; i < 6; ++i)
+            keys += {{Qt::Key_1, "1"}, {Qt::Key_Plus, "+"}};
+
+        struct CloseWatch : QObject {
+            std::function<void()> closing;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Close && closing)
+                    std::exchange(closing, nullptr)();
+                return false;
+            }
+        } closeWatch;
+        int sleepsAtQuit = -1;
+        int looksAtQuit = -1;
+        QString displayAtQuit;
+        closeWatch.closing = [&] {
+            sleepsAtQuit = desktop->sleeps;
+            looksAtQuit = watch.looks.size();
+            displayAtQuit = window->Display->text();
+        };
+        window->installEventFilter(&closeWatch);
+
+        typeApart(keys, 33);
+        QTRY_VERIFY_WITH_TIMEOUT(sleepsAtQuit >= 0, 5000);
+        // Every key typed behind the quit has reached the program by now.
+        QTest::qWait(6 * 2 * 33 + 300);
+
+        QCOMPARE(desktop->sleeps - sleepsAtQuit, 0);
+        QCOMPARE(watch.looks.size() - looksAtQuit, 0);
+        QCOMPARE(window->Display->text(), displayAtQuit);
+        QCOMPARE(displayAtQuit, QString("6."));
+    }
+};
+
+QTEST_MAIN(TestPressedLook)
+#include "tst_pressedlook.moc"
