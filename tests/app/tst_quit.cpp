@@ -201,6 +201,15 @@ void startChild(QProcess& child, const QTemporaryDir& home, const QString& bus, 
     child.start(QCoreApplication::applicationFilePath(), {});
 }
 
+// Starts the child as startChild does, with no bus to find and waiting as
+// `step` says; true once it has started.
+bool startWithoutBus(QProcess& child, const QTemporaryDir& home, const QByteArray& step)
+{
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    startChild(child, home, home.filePath("no-bus"), false, step);
+    return child.waitForStarted();
+}
+
 // Writes a preferences file into home's settings folder, as the program
 // does, with the settings that `fill` sets; returns its path.
 QString writeSettings(const QTemporaryDir& home, const std::function<void()>& fill)
@@ -404,9 +413,7 @@ private slots:
         QVERIFY(!prefsFile.isEmpty());
 
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        startChild(child, home, home.filePath("no-bus"), false, step);
-        QVERIFY(child.waitForStarted());
+        QVERIFY(startWithoutBus(child, home, step));
         QByteArray output;
         QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
         QCOMPARE(::kill(child.processId(), signalNumber), 0);
@@ -450,10 +457,8 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
-        startChild(child, home, home.filePath("no-bus"), false, "nothing more");
-        QVERIFY(child.waitForStarted());
+        QVERIFY(startWithoutBus(child, home, "nothing more"));
         QByteArray output;
         QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
         // Had the first quit the program, the second would end it at once.
@@ -470,9 +475,7 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        startChild(child, home, home.filePath("no-bus"), false, "a slow quit");
-        QVERIFY(child.waitForStarted());
+        QVERIFY(startWithoutBus(child, home, "a slow quit"));
         QByteArray output;
         QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
         QCOMPARE(::kill(child.processId(), SIGTERM), 0);
@@ -500,9 +503,7 @@ private slots:
         const QString prefsFile = writeKeepingValueAndBanks(home);
         QVERIFY(!prefsFile.isEmpty());
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        startChild(child, home, home.filePath("no-bus"), false, "nothing more");
-        QVERIFY(child.waitForStarted());
+        QVERIFY(startWithoutBus(child, home, "nothing more"));
         QByteArray output;
         QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
         sendBackToBack(child.processId(), first, second);
@@ -520,9 +521,7 @@ private slots:
         QVERIFY(putAnUnreadFile(home, file));
         file.close();
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        startChild(child, home, home.filePath("no-bus"), false, "a quit into the failed save's message");
-        QVERIFY(child.waitForStarted());
+        QVERIFY(startWithoutBus(child, home, "a quit into the failed save's message"));
         QByteArray output;
         QVERIFY2(waitForLine(child, output, MessageShownLine), output.constData());
         QCOMPARE(::kill(child.processId(), SIGTERM), 0);
@@ -538,9 +537,7 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        startChild(child, home, home.filePath("no-bus"), false, "an event loop that does not answer");
-        QVERIFY(child.waitForStarted());
+        QVERIFY(startWithoutBus(child, home, "an event loop that does not answer"));
         QByteArray output;
         QVERIFY2(waitForLine(child, output, ReadyLine), output.constData());
         QTest::qWait(200);
@@ -565,9 +562,7 @@ private slots:
         const QString prefsFile = writeKeepingValueAndBanks(home);
         QVERIFY(!prefsFile.isEmpty());
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        startChild(child, home, home.filePath("no-bus"), false, "the desktop's request to save");
-        QVERIFY(child.waitForStarted());
+        QVERIFY(startWithoutBus(child, home, "the desktop's request to save"));
         QByteArray output;
         const bool saved = waitForLine(child, output, SavedLine);
         const bool running = child.state() == QProcess::Running;
