@@ -202,6 +202,67 @@ private slots:
         QTEST(fake->sounds, "sounds");
     }
 
+    // A typed mixed number is read alike on both pages: a minus in one of its
+    // fields makes it -(W + T/B); minuses in more than one give one message,
+    // the first stays and the others are taken out. The results are Python's
+    // fractions.Fraction arithmetic on the magnitudes.
+    void aMinusInAnyFieldNegatesTheMixedNumberOnBothPages_data()
+    {
+        QTest::addColumn<QStringList>("typed");       // whole part, numerator, denominator
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("afterwards");  // the three fields after Calculate
+        QTest::addColumn<QStringList>("withAHalf");   // + 1/2, – 1/2, x 1/2, ÷ 1/2
+        QTest::addColumn<QString>("decimal");
+        const QStringList none;
+        const QStringList signRule{"There can only be one negative value for each mixed number."};
+        QTest::newRow("1/-4") << QStringList{"", "1", "-4"} << none << QStringList{"", "1", "-4"}
+                              << QStringList{"1/4", "-3/4", "-1/8", "-1/2"} << "-0.25";
+        QTest::newRow("1 1/-4") << QStringList{"1", "1", "-4"} << none << QStringList{"1", "1", "-4"}
+                                << QStringList{"-3/4", "-1 3/4", "-5/8", "-2 1/2"} << "-1.25";
+        QTest::newRow("-1 1/-4") << QStringList{"-1", "1", "-4"} << signRule << QStringList{"-1", "1", "4"}
+                                 << QStringList{"-3/4", "-1 3/4", "-5/8", "-2 1/2"} << "-1.25";
+        QTest::newRow("-1/-4") << QStringList{"", "-1", "-4"} << signRule << QStringList{"", "-1", "4"}
+                               << QStringList{"1/4", "-3/4", "-1/8", "-1/2"} << "-0.25";
+        QTest::newRow("-1 -1/-4") << QStringList{"-1", "-1", "-4"} << signRule << QStringList{"-1", "1", "4"}
+                                  << QStringList{"-3/4", "-1 3/4", "-5/8", "-2 1/2"} << "-1.25";
+        QTest::newRow("2 0/-4") << QStringList{"2", "0", "-4"} << none << QStringList{"2", "0", "-4"}
+                                << QStringList{"-1 1/2", "-2 1/2", "-1", "-4"} << "-2";
+    }
+    void aMinusInAnyFieldNegatesTheMixedNumberOnBothPages()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, withAHalf);
+        const QString operations[] = {"+", "\u2013", "x", "\u00F7"};
+        for (int i = 0; i < 4; ++i) {
+            QTest::mouseClick(button("FractionClearButton"), Qt::LeftButton);
+            const QStringList operands = typed + QStringList{"", "1", "2"};
+            for (int k = 0; k < 6; ++k)
+                type(CalculatorFields[k], operands[k]);
+            choose("PopupMenu3", operations[i]);
+            fake->messages.clear();
+            QTest::mouseClick(button("FractionCalculateButton"), Qt::LeftButton);
+            QStringList shown;
+            if (!window->ResultWhole->text().isEmpty())
+                shown << window->ResultWhole->text();
+            if (!window->ResultNumTop->text().isEmpty())
+                shown << window->ResultNumTop->text() + '/' + window->ResultNumBottom->text();
+            QVERIFY2(shown.join(' ') == withAHalf[i],
+                     qPrintable(QString("%1: %2").arg(operations[i], shown.join(' '))));
+            QTEST(fake->messages, "messages");
+            QTEST(texts(CalculatorFields.mid(0, 3)), "afterwards");
+        }
+
+        choosePage(1);
+        fake->messages.clear();
+        type("main", typed[0]);
+        type("topper", typed[1]);
+        type("bottomer", typed[2]);
+        QTest::mouseClick(button("ConvertFractionToDecimalButton"), Qt::LeftButton);
+        QTEST(field("answerd")->text(), "decimal");
+        QTEST(fake->messages, "messages");
+        QTEST(texts({"main", "topper", "bottomer"}), "afterwards");
+    }
+
     void conversionPagesShowTheirResults()
     {
         choosePage(1);
