@@ -63,6 +63,7 @@ DecimalFraction::DecimalOutcome DecimalFraction::ToDecimal(const DecimalFields& 
         outcome.messages << MixedNumber::WholeNumeratorMessage;
         return outcome;
     }
+    // Taking a minus out of a field leaves the magnitudes read above as they were.
     const bool negative = MixedNumber::ApplySignRule(fields.main, fields.topper, fields.bottomer, outcome.messages);
     if (B.IsZero()) {
         fields.answerd = UndefinedText;

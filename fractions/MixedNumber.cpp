@@ -36,9 +36,8 @@ std::optional<Operation> operationNamed(const QString& text)
 }
 
 // The field's text with its minus sign taken out. A whole number is written
-// as its magnitude's digits, as the sign rule has always written a numerator;
-// any other keeps its digits as typed, so a denominator's fraction part is
-// still there to be refused.
+// as its magnitude's digits ("-1.0" becomes "1"); any other keeps its digits
+// as typed, so that a denominator's fraction part is still there to be refused.
 QString withoutMinusSign(const QString& text)
 {
     const FieldNumber number(text);
