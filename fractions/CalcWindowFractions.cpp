@@ -73,6 +73,9 @@ void CalcWindow::ConvertFractionToDecimalButton_Action()
     const DecimalFraction::DecimalOutcome outcome =
         DecimalFraction::ToDecimal({main->text(), topper->text(), bottomer->text(), answerd->text()});
     showMessages(outcome.messages);
+    setFieldText(main, outcome.fields.main);
+    setFieldText(topper, outcome.fields.topper);
+    setFieldText(bottomer, outcome.fields.bottomer);
     setFieldText(answerd, outcome.fields.answerd);
 }
 

@@ -63,13 +63,8 @@ DecimalFraction::DecimalOutcome DecimalFraction::ToDecimal(const DecimalFields& 
         outcome.messages << MixedNumber::WholeNumeratorMessage;
         return outcome;
     }
-    // A minus sign in any one field makes the whole mixed number negative; in
-    // the whole part or the numerator also before a zero ("-0 1/4", "2 -0/4").
-    // Signs in more than one field are told as on the calculator page, and
-    // read as there: the mixed number is negative.
-    const int signs = int(M.HasMinusSign()) + int(T.HasMinusSign()) + int(B.IsNegative());
-    if (signs > 1)
-        outcome.messages << MixedNumber::OneNegativeValueMessage;
+    // Taking a minus out of a field leaves the magnitudes read above as they were.
+    const bool negative = MixedNumber::ApplySignRule(fields.main, fields.topper, fields.bottomer, outcome.messages);
     if (B.IsZero()) {
         fields.answerd = UndefinedText;
         return outcome;
@@ -91,7 +86,7 @@ DecimalFraction::DecimalOutcome DecimalFraction::ToDecimal(const DecimalFields& 
         outcome.messages << MixedNumber::OverflowMessage;
         return outcome;
     }
-    fields.answerd = decimalText(sum, *top % *bottom, *bottom, signs > 0);
+    fields.answerd = decimalText(sum, *top % *bottom, *bottom, negative);
     return outcome;
 }
 

@@ -35,6 +35,19 @@ std::optional<Operation> operationNamed(const QString& text)
     return std::nullopt;
 }
 
+// The field's text with its minus sign taken out. A whole number is written
+// as its magnitude's digits ("-1.0" becomes "1"); any other keeps its digits
+// as typed, so that a denominator's fraction part is still there to be refused.
+QString withoutMinusSign(const QString& text)
+{
+    const FieldNumber number(text);
+    if (const auto value = number.IntegerPart(); value && number.IsWhole())
+        return QString::number(*value < 0 ? -*value : *value);
+    QString magnitude = text;
+    // The text reads as one number, so its first minus is the one before the digits.
+    return magnitude.remove(magnitude.indexOf(QLatin1Char('-')), 1);
+}
+
 // One mixed number's magnitudes as read from its fields, and its sign.
 struct Operand {
     qint64 W = 0;  // whole part
@@ -202,6 +215,23 @@ void writeResult(const Result& result, MixedNumber::Fields& fields)
 
 }  // namespace
 
+bool MixedNumber::ApplySignRule(QString& whole, QString& numerator, QString& denominator, QStringList& messages)
+{
+    // A minus before a zero whole part or numerator still signs the rest
+    // ("-0 1/4", "2 -0/4"). A zero denominator stands for a missing one, which
+    // becomes 1, so its minus would be gone at the next click: it signs nothing.
+    const bool minus[] = {FieldNumber(whole).HasMinusSign(), FieldNumber(numerator).HasMinusSign(),
+                          FieldNumber(denominator).IsNegative()};
+    QString* const texts[] = {&whole, &numerator, &denominator};
+    int signs = 0;
+    for (int i = 0; i < 3; ++i)
+        if (minus[i] && ++signs > 1)
+            *texts[i] = withoutMinusSign(*texts[i]);
+    if (signs > 1)
+        messages << OneNegativeValueMessage;
+    return signs > 0;
+}
+
 MixedNumber::Outcome MixedNumber::Calculate(const Fields& input, const QString& operationText)
 {
     Outcome outcome{input, {}, false};
@@ -226,22 +256,9 @@ MixedNumber::Outcome MixedNumber::Calculate(const Fields& input, const QString& 
         if (!FieldNumber(*text).IsWhole())
             return refuse(WholeNumeratorMessage);
 
-    // A minus sign on either the whole part or the numerator makes the whole
-    // mixed number negative, also before a zero ("-0 1/4", "2 -0/4"); on
-    // both, the numerator's is dropped.
-    auto applySignRule = [&](const QString& whole, QString& numerator, bool& negative) {
-        const FieldNumber w(whole);
-        const FieldNumber t(numerator);
-        negative = w.HasMinusSign() || t.HasMinusSign();
-        if (w.HasMinusSign() && t.HasMinusSign()) {
-            outcome.messages << OneNegativeValueMessage;
-            if (const auto value = t.IntegerPart())
-                numerator = QString::number(-*value);
-        }
-    };
     Operand first, second;
-    applySignRule(fields.whole1, fields.numtop1, first.negative);
-    applySignRule(fields.whole2, fields.numtop2, second.negative);
+    first.negative = ApplySignRule(fields.whole1, fields.numtop1, fields.numbottom1, outcome.messages);
+    second.negative = ApplySignRule(fields.whole2, fields.numtop2, fields.numbottom2, outcome.messages);
 
     if (FieldNumber(fields.numbottom1).IsZero())
         fields.numbottom1 = QStringLiteral("1");

@@ -24,6 +24,14 @@ public:
     // Operation texts: "+", "–" (en dash), "x", "÷".
     static Outcome Calculate(const Fields& fields, const QString& operation);
 
+    // Whether the mixed number typed in these three fields is negative: a
+    // minus in any one of them negates all of it, and both pages read it so.
+    // Minuses in more than one field add OneNegativeValueMessage to
+    // `messages`; the first in the order whole part, numerator, denominator
+    // stays and the others are taken out of their fields. The fields must
+    // each read as one number, the whole part and the numerator as whole ones.
+    static bool ApplySignRule(QString& whole, QString& numerator, QString& denominator, QStringList& messages);
+
     static const QString OneNegativeValueMessage;
     static const QString DivisionByZeroMessage;
     static const QString WholeDenominatorMessage;

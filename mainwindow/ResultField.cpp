@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QtMath>
 
 namespace {
 
@@ -101,16 +102,9 @@ public:
 
     QRect characterRect(int offset) const override
     {
-        const QString whole = field()->text();
-        if (offset < 0 || offset >= whole.size())
+        const QRect local = field()->CharacterRect(offset);
+        if (local.isEmpty())
             return {};
-        // The field scrolls its text to keep the cursor in view: characters are
-        // placed from where it draws the cursor.
-        const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QFontMetrics metrics(field()->font());
-        const int left =
-            cursor.x() + metrics.horizontalAdvance(whole.left(offset)) - metrics.horizontalAdvance(whole.left(cursorPosition()));
-        const QRect local(left, cursor.y(), metrics.horizontalAdvance(whole.mid(offset, 1)), cursor.height());
         return QRect(field()->mapToGlobal(local.topLeft()), local.size());
     }
 
@@ -132,7 +126,7 @@ public:
     }
 
 private:
-    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+    ResultField* field() const { return static_cast<ResultField*>(widget()); }
 };
 
 }  // namespace
@@ -191,6 +185,30 @@ void ResultField::resizeEvent(QResizeEvent* event)
     fitText();
 }
 
+qreal ResultField::textLeft() const
+{
+    // QLineEdit scrolls its text to keep the cursor in view; where the text
+    // starts follows from where it drew the cursor, at a whole pixel.
+    return cursorRect().x() - cursorRectOffset
+        - qRound(QFontMetricsF(font()).horizontalAdvance(text().left(cursorPosition())));
+}
+
+QRect ResultField::CharacterRect(int offset) const
+{
+    const QString whole = text();
+    if (offset < 0 || offset >= whole.size())
+        return {};
+    // Advances are fractions of a pixel: a character shares the column where
+    // it meets its neighbour, as its highlight does.
+    const QFontMetricsF metrics(font());
+    const qreal left = textLeft() + metrics.horizontalAdvance(whole.left(offset));
+    const qreal right = textLeft() + metrics.horizontalAdvance(whole.left(offset + 1));
+    const int first = qFloor(left);
+    // The cursor rectangle's top is the top of the text line; the line's
+    // height, too, may end inside a pixel.
+    return QRect(first, cursorRect().y(), qCeil(right) - first, qCeil(metrics.height()));
+}
+
 ResultField::View ResultField::view() const
 {
     View shown;
@@ -198,11 +216,8 @@ ResultField::View ResultField::view() const
     shown.end = int(whole.size());
     if (!elided)
         return shown;
-    // QLineEdit scrolls its text to keep the cursor in view; where the text
-    // starts follows from where it drew the cursor.
     const QFontMetricsF metrics(font());
-    shown.textLeft =
-        cursorRect().x() - cursorRectOffset - qRound(metrics.horizontalAdvance(whole.left(cursorPosition())));
+    shown.textLeft = textLeft();
     const auto boundary = [&](int i) { return shown.textLeft + metrics.horizontalAdvance(whole.left(i)); };
     const qreal markWidth = metrics.horizontalAdvance(mark);
     const QRect room = textRoom();

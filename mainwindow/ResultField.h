@@ -22,6 +22,10 @@ public:
     // What the field shows of its text as it was last drawn: the text, or the
     // part in view with "…" on each side beyond which more lies.
     QString ShownText() const;
+    // Where the character at `offset` is drawn, in the field's coordinates:
+    // across, every column its advance touches; down, the text line. Empty
+    // for an offset outside the text.
+    QRect CharacterRect(int offset) const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -42,6 +46,8 @@ private:
     // The room QLineEdit draws its text in, and the wider area it clips it to.
     QRect clipArea() const;
     QRect textRoom() const;
+    // Where the text's first character starts, as last drawn.
+    qreal textLeft() const;
     View view() const;
 
     QFont ownFont;

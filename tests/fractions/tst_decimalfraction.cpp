@@ -24,9 +24,16 @@ private slots:
         QTest::addColumn<QStringList>("mixedNumber");  // main, topper, bottomer
         QTest::addColumn<QString>("answerd");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("afterwards");  // main, topper, bottomer
         auto row = [](const char* name, const QStringList& mixedNumber, const QString& answer,
                       const QStringList& messages = {}, const QString& locale = "C") {
-            QTest::newRow(name) << locale << mixedNumber << answer << messages;
+            QTest::newRow(name) << locale << mixedNumber << answer << messages << mixedNumber;
+        };
+        // Minuses in more than one field: the first in the order whole part,
+        // numerator, denominator stays, the others are taken out.
+        auto signs = [](const char* name, const QStringList& mixedNumber, const QStringList& afterwards,
+                        const QString& answer, const QStringList& messages) {
+            QTest::newRow(name) << QString("C") << mixedNumber << answer << messages << afterwards;
         };
         row("3 over nothing", {"3", "", ""}, "Undefined");
         row("3/4", {"", "3", "4"}, "0.75");
@@ -54,16 +61,20 @@ private slots:
         row("2 -0/4", {"2", "-0", "4"}, "-2");
         row("-0 0/4 shows no sign", {"-0", "0", "4"}, "0");
         row("comma locale: -0,0 1/4", {"-0,0", "1", "4"}, "-0,25", {}, "de_DE");
-        row("-0 -1/4", {"-0", "-1", "4"}, "-0.25", {SignRule});
-        row("-0 -0/4", {"-0", "-0", "4"}, "0", {SignRule});
+        signs("-0 -1/4", {"-0", "-1", "4"}, {"-0", "1", "4"}, "-0.25", {SignRule});
+        signs("-0 -0/4", {"-0", "-0", "4"}, {"-0", "0", "4"}, "0", {SignRule});
+        row("2 0 over -4", {"2", "0", "-4"}, "-2");
         // A sign in more than one field: the calculator page's message, and
         // the mixed number read as that page reads it, negative.
-        row("-1 -1/2", {"-1", "-1", "2"}, "-1.5", {SignRule});
-        row("-1 1 over -2", {"-1", "1", "-2"}, "-1.5", {SignRule});
-        row("-1 over -4", {"", "-1", "-4"}, "-0.25", {SignRule});
-        row("-1 -1 over -2", {"-1", "-1", "-2"}, "-1.5", {SignRule});
-        row("-1 -1 over 0", {"-1", "-1", "0"}, "Undefined", {SignRule});
-        row("-1 -1 over 2.5", {"-1", "-1", "2.5"}, "", {SignRule, WholeDenominator});
+        signs("-1 -1/2", {"-1", "-1", "2"}, {"-1", "1", "2"}, "-1.5", {SignRule});
+        signs("-1 1 over -2", {"-1", "1", "-2"}, {"-1", "1", "2"}, "-1.5", {SignRule});
+        signs("-1 over -4", {"", "-1", "-4"}, {"", "-1", "4"}, "-0.25", {SignRule});
+        signs("-1 -1 over -2", {"-1", "-1", "-2"}, {"-1", "1", "2"}, "-1.5", {SignRule});
+        signs("-1 -1 over 0", {"-1", "-1", "0"}, {"-1", "1", "0"}, "Undefined", {SignRule});
+        signs("-1 -1 over 2.5", {"-1", "-1", "2.5"}, {"-1", "1", "2.5"}, "", {SignRule, WholeDenominator});
+        signs("-1 1 over -2.5", {"-1", "1", "-2.5"}, {"-1", "1", "2.5"}, "", {SignRule, WholeDenominator});
+        // A zero denominator stands for none: it has no sign.
+        row("-1 1 over -0", {"-1", "1", "-0"}, "Undefined");
         row("-1 -1 over x: no sign message before it", {"-1", "-1", "x"}, "", {NotANumber});
         // Whole parts and numerators are whole numbers, however written.
         row("whole part 1.5", {"1.5", "1", "4"}, "", {WholeNumerator});
@@ -114,7 +125,7 @@ private slots:
             DecimalFraction::ToDecimal({mixedNumber[0], mixedNumber[1], mixedNumber[2], "earlier answer"});
         QTEST(outcome.fields.answerd, "answerd");
         QTEST(outcome.messages, "messages");
-        QCOMPARE(QStringList({outcome.fields.main, outcome.fields.topper, outcome.fields.bottomer}), mixedNumber);
+        QTEST(QStringList({outcome.fields.main, outcome.fields.topper, outcome.fields.bottomer}), "afterwards");
     }
 
     void decimalBecomesAReducedMixedNumber_data()

@@ -6,6 +6,7 @@
 #include "support/TextWhole.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -202,6 +203,67 @@ private slots:
         QTEST(fake->sounds, "sounds");
     }
 
+    // A typed mixed number is read alike on both pages: a minus in one of its
+    // fields makes it -(W + T/B); minuses in more than one give one message,
+    // the first stays and the others are taken out. The results are Python's
+    // fractions.Fraction arithmetic on the magnitudes.
+    void aMinusInAnyFieldNegatesTheMixedNumberOnBothPages_data()
+    {
+        QTest::addColumn<QStringList>("typed");       // whole part, numerator, denominator
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("afterwards");  // the three fields after Calculate
+        QTest::addColumn<QStringList>("withAHalf");   // + 1/2, – 1/2, x 1/2, ÷ 1/2
+        QTest::addColumn<QString>("decimal");
+        const QStringList none;
+        const QStringList signRule{"There can only be one negative value for each mixed number."};
+        QTest::newRow("1/-4") << QStringList{"", "1", "-4"} << none << QStringList{"", "1", "-4"}
+                              << QStringList{"1/4", "-3/4", "-1/8", "-1/2"} << "-0.25";
+        QTest::newRow("1 1/-4") << QStringList{"1", "1", "-4"} << none << QStringList{"1", "1", "-4"}
+                                << QStringList{"-3/4", "-1 3/4", "-5/8", "-2 1/2"} << "-1.25";
+        QTest::newRow("-1 1/-4") << QStringList{"-1", "1", "-4"} << signRule << QStringList{"-1", "1", "4"}
+                                 << QStringList{"-3/4", "-1 3/4", "-5/8", "-2 1/2"} << "-1.25";
+        QTest::newRow("-1/-4") << QStringList{"", "-1", "-4"} << signRule << QStringList{"", "-1", "4"}
+                               << QStringList{"1/4", "-3/4", "-1/8", "-1/2"} << "-0.25";
+        QTest::newRow("-1 -1/-4") << QStringList{"-1", "-1", "-4"} << signRule << QStringList{"-1", "1", "4"}
+                                  << QStringList{"-3/4", "-1 3/4", "-5/8", "-2 1/2"} << "-1.25";
+        QTest::newRow("2 0/-4") << QStringList{"2", "0", "-4"} << none << QStringList{"2", "0", "-4"}
+                                << QStringList{"-1 1/2", "-2 1/2", "-1", "-4"} << "-2";
+    }
+    void aMinusInAnyFieldNegatesTheMixedNumberOnBothPages()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, withAHalf);
+        const QString operations[] = {"+", "\u2013", "x", "\u00F7"};
+        for (int i = 0; i < 4; ++i) {
+            QTest::mouseClick(button("FractionClearButton"), Qt::LeftButton);
+            const QStringList operands = typed + QStringList{"", "1", "2"};
+            for (int k = 0; k < 6; ++k)
+                type(CalculatorFields[k], operands[k]);
+            choose("PopupMenu3", operations[i]);
+            fake->messages.clear();
+            QTest::mouseClick(button("FractionCalculateButton"), Qt::LeftButton);
+            QStringList shown;
+            if (!window->ResultWhole->text().isEmpty())
+                shown << window->ResultWhole->text();
+            if (!window->ResultNumTop->text().isEmpty())
+                shown << window->ResultNumTop->text() + '/' + window->ResultNumBottom->text();
+            QVERIFY2(shown.join(' ') == withAHalf[i],
+                     qPrintable(QString("%1: %2").arg(operations[i], shown.join(' '))));
+            QTEST(fake->messages, "messages");
+            QTEST(texts(CalculatorFields.mid(0, 3)), "afterwards");
+        }
+
+        choosePage(1);
+        fake->messages.clear();
+        type("main", typed[0]);
+        type("topper", typed[1]);
+        type("bottomer", typed[2]);
+        QTest::mouseClick(button("ConvertFractionToDecimalButton"), Qt::LeftButton);
+        QTEST(field("answerd")->text(), "decimal");
+        QTEST(fake->messages, "messages");
+        QTEST(texts({"main", "topper", "bottomer"}), "afterwards");
+    }
+
     void conversionPagesShowTheirResults()
     {
         choosePage(1);
@@ -394,6 +456,62 @@ private slots:
         result->setText(text);
         result->setCursorPosition(0);
         verifyWholeOrMarked(result, text, ownFont);
+    }
+
+    // A screen reader is told where each character of a result stands: the
+    // pixels that the field's own highlight of that one character fills, in
+    // the field's own font or a smaller one, at rest or scrolled to its end.
+    void resultFieldsTellWhereTheirCharactersAreDrawn_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("234045") << 0 << "ResultWhole" << "234045" << false;
+        QTest::newRow("-1/3 as a decimal") << 1 << "answerd" << "-0.3333333333333333" << false;
+        QTest::newRow("drawn smaller") << 0 << "ResultWhole" << "-2500041666" << false;
+        QTest::newRow("cut, at rest") << 2 << "topnum" << "-12345678901234567890" << false;
+        QTest::newRow("cut, scrolled to its end") << 0 << "ResultNumTop" << "-12345678901234567890" << true;
+    }
+    void resultFieldsTellWhereTheirCharactersAreDrawn()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, atEnd);
+        choosePage(page);
+        auto* const result = qobject_cast<ResultField*>(field(name));
+        QVERIFY(result);
+        result->setText(text);
+        result->setCursorPosition(atEnd ? int(text.size()) : 0);
+        const QImage plain = result->grab().toImage();
+        // The characters in view: a cut text shows its first ones at rest, its
+        // last ones at its end.
+        const QString shown = result->ShownText();
+        const int inView = int(shown.size()) - int(shown.startsWith(Mark)) - int(shown.endsWith(Mark));
+        QVERIFY2(inView >= 4, qPrintable(shown));
+        const int first = atEnd ? int(text.size()) - inView : 0;
+        const int end = first + inView;
+        QAccessibleTextInterface* const characters = QAccessible::queryAccessibleInterface(result)->textInterface();
+        QVERIFY(characters);
+        for (int i = first; i < end; ++i) {
+            // The cursor stays in view, so the text does not scroll.
+            result->setSelection(i, 1);
+            const QImage highlighted = result->grab().toImage();
+            result->setCursorPosition(atEnd ? int(text.size()) : 0);
+            QRect drawn;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    if (plain.pixel(x, y) != highlighted.pixel(x, y))
+                        drawn |= QRect(x, y, 1, 1);
+            const QRect told = characters->characterRect(i);
+            const QRect local(result->mapFromGlobal(told.topLeft()), told.size());
+            const auto describe = [](QRect r) {
+                return QString("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            };
+            QVERIFY2(local == drawn, qPrintable(QString("character %1 '%2' told at %3, drawn at %4")
+                                                    .arg(i).arg(text[i]).arg(describe(local), describe(drawn))));
+        }
     }
 
     // Moved to its end, a cut result shows the mark on the side where the

@@ -224,7 +224,20 @@ private slots:
         row("1/2 - 1/2 is zero", {"", "1", "2", "", "1", "2"}, Minus, {"", "", ""});
         row("0 x 1/2 is zero", {"0", "", "", "", "1", "2"}, Times, {"", "", ""});
         row("nothing + nothing", {"", "", "", "", "", ""}, Plus, {"", "", ""});
-        row("denominator -4 counts as 4", {"", "1", "-4", "", "1", "4"}, Plus, {"", "1", "2"});
+        // A minus in the denominator signs the mixed number as one in the whole
+        // part or the numerator does; the results are Python's fractions.Fraction
+        // arithmetic on the magnitudes.
+        row("2 0/-4 + 0", {"2", "0", "-4", "0", "", ""}, Plus, {"-2", "", ""});
+        row("1/2 - 1/-3", {"", "1", "2", "", "1", "-3"}, Minus, {"", "5", "6"});
+        row("1/-3 x -1/2", {"", "1", "-3", "", "-1", "2"}, Times, {"", "1", "6"});
+        row("-0 1/-4 + 0 (sign rule)", {"-0", "1", "-4", "0", "", ""}, Plus, {"", "-1", "4"}, {SignRule});
+        row("-1 -1/-4 + 1/2 (one sign-rule box)", {"-1", "-1", "-4", "", "1", "2"}, Plus, {"", "-3", "4"},
+            {SignRule});
+        row("two sign-rule boxes with denominators", {"-1", "1", "-2", "", "-1", "-3"}, Plus, {"-1", "5", "6"},
+            {SignRule, SignRule});
+        // A zero denominator stands for a missing one, which becomes 1: it has no sign.
+        row("-1 1/-0 + 0", {"-1", "1", "-0", "0", "", ""}, Plus, {"-2", "", ""});
+        row("1/-0 + 0", {"", "1", "-0", "0", "", ""}, Plus, {"1", "", ""});
         row("denominator 4.0 is whole", {"", "1", "4.0", "", "1", "4"}, Plus, {"", "1", "2"});
         row("whole part 2.0 is whole", {"2.0", "1", "2", "", "", ""}, Plus, {"2", "1", "2"});
         row("numerator 1e0 is whole", {"", "1e0", "2", "", "1", "3"}, Plus, {"", "5", "6"});
@@ -298,6 +311,8 @@ private slots:
         failing("sign rule, then division by zero", {"-1", "-1", "2", "", "", ""}, Divide, {SignRule, DivisionByZero});
         failing("denominator 0.5", {"", "1", "0.5", "", "1", "2"}, Plus, {WholeDenominator});
         failing("denominator 2.5", {"", "1", "2.5", "", "1", "2"}, Plus, {WholeDenominator});
+        failing("sign rule, then denominator -2.5", {"-1", "1", "-2.5", "", "1", "2"}, Plus,
+                {SignRule, WholeDenominator});
         failing("second denominator 2.5 with division", {"", "1", "2", "", "1", "2.5"}, Divide, {WholeDenominator});
         failing("comma locale: denominator 2,5", {"", "1", "2,5", "", "1", "2"}, Plus, {WholeDenominator}, "de_DE");
         failing("comma locale: denominator 0.5", {"", "1", "0.5", "", "1", "2"}, Plus, {WholeDenominator}, "de_DE");
@@ -411,6 +426,18 @@ private slots:
                                                << QStringList{"", "0", "2", "", "1", "2"};
         QTest::newRow("denominator -4 keeps its text") << QStringList{"", "1", "-4", "", "1", "-4"} << Plus
                                                        << QStringList{"", "1", "-4", "", "1", "-4"};
+        // The first minus in the order whole part, numerator, denominator stays.
+        QTest::newRow("minuses in all three fields: the whole part keeps its own")
+            << QStringList{"-1", "-1", "-4", "", "1", "2"} << Plus << QStringList{"-1", "1", "4", "", "1", "2"};
+        QTest::newRow("minuses in numerator and denominator: the numerator keeps its own")
+            << QStringList{"", "1", "2", "2", "-1", "-3.0"} << Minus << QStringList{"", "1", "2", "2", "-1", "3"};
+        QTest::newRow("minuses in whole part and denominator: the whole part keeps its own")
+            << QStringList{"-0", "1", "-4", "-2", "", "-5"} << Times << QStringList{"-0", "1", "4", "-2", "", "5"};
+        QTest::newRow("a denominator that is not whole loses only its minus")
+            << QStringList{"-1", "1", "-2.5", "", "", ""} << Plus << QStringList{"-1", "1", "2.5", "", "", "1"};
+        QTest::newRow("a numerator beyond 64 bits loses its minus")
+            << QStringList{"-1", "-99999999999999999999", "2", "", "", ""} << Plus
+            << QStringList{"-1", "99999999999999999999", "2", "", "", "1"};
         QTest::newRow("tidied after an input error") << QStringList{"", "", "0.5", "", "", ""} << Plus
                                                      << QStringList{"", "0", "0.5", "", "", "1"};
         QTest::newRow("left as typed when a field is not a number")
