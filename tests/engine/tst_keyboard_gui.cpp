@@ -330,6 +330,9 @@ private slots:
             {"el π typed", 0x3A0, 0, "π", 33, "", 3},
             {"no-break space typed", Qt::Key_nobreakspace, 0, "\u00A0", 65, "", 3},
             {"± typed", Qt::Key_plusminus, 0, "±", 0, "ButtonChangeSign", 3},
+            // Letters whose capital is an ASCII one, and so their key code.
+            {"ſ typed", Qt::Key_S, 0, "ſ", 0, "", 3},
+            {"tr ı typed", Qt::Key_I, 0, "ı", 31, "", 3},
         };
         for (const bool inStatsValues : {false, true})
             for (const auto& row : rows)
