@@ -421,12 +421,24 @@ void Menu::keyPressEvent(QKeyEvent* e)
         return;
     }
     QMenuBar::keyPressEvent(e);
+    // A key ignored here would travel on to the window and act on the
+    // calculator hidden behind the open menu.
+    if (!e->isAccepted() && OpenMenu())
+        e->accept();
+}
+
+QMenu* Menu::OpenMenu() const
+{
+    for (QAction* title : actions())
+        if (title->menu() && title->menu()->isVisible())
+            return title->menu();
+    return nullptr;
 }
 
 void Menu::OpenOrCloseFromKeyboard()
 {
-    if (QAction* open = activeAction(); open && open->menu() && open->menu()->isVisible()) {
-        open->menu()->hide();
+    if (QMenu* open = OpenMenu()) {
+        open->hide();
         return;
     }
     const QList<QAction*> titles = actions();

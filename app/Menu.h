@@ -94,6 +94,8 @@ private:
     static bool Applies(const QObject* receiver, const QWidget* front);
     bool MatchesShortcut(int key, Qt::KeyboardModifiers modifiers) const;
     void WatchParent();
+    // The menu of the bar that is open, or nullptr.
+    QMenu* OpenMenu() const;
     void OpenOrCloseFromKeyboard();
     void LeaveFocus();
 

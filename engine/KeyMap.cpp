@@ -25,8 +25,8 @@ struct CodeRow {
 constexpr Effect Push = Effect::PushKey;
 constexpr Effect Press = Effect::PressButton;
 
-// Compared ignoring letter case, in this order; the first row whose text and
-// condition both hold acts.
+// Compared ignoring the case of A to Z, in this order; the first row whose
+// text and condition both hold acts. The texts are lower case.
 const TextRow kTextTable[] = {
     {u"0", When::Always, Push, "Button0"},
     {u"1", When::ControlUp, Push, "Button1"},
@@ -163,12 +163,27 @@ bool IsAltCharacter(QChar c)
     return false;
 }
 
+// Letter case of A to Z only: Unicode's case folding also takes the long s
+// for "s", so a layout's own letter would act as a key of the map.
+bool SameKeyText(const QString& key, const char16_t* text)
+{
+    const QStringView row(text);
+    if (key.size() != row.size())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key.at(i).unicode();
+        if ((c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c) != row.at(i).unicode())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Lookup(const QString& key, const State& state, Match& match)
 {
     for (const TextRow& row : kTextTable) {
-        if (key.compare(QString::fromUtf16(row.text), Qt::CaseInsensitive) == 0 && Holds(row.when, state)) {
+        if (SameKeyText(key, row.text) && Holds(row.when, state)) {
             match = {row.effect, row.control};
             return true;
         }

@@ -5,7 +5,7 @@
 
 // The calculator's keyboard map: which typed character stands for which key.
 // Two tables are tried in turn for every key: the key text against the text
-// table (ignoring letter case), then the Unicode code point of its first
+// table (ignoring the case of A to Z), then the Unicode code point of its first
 // character against the code table. The window does the pushing and calling; this only decides.
 namespace KeyMap {
 

@@ -4,10 +4,12 @@
 #include "app/TallymoorApp.h"
 #include "engine/MemoryBanks.h"
 #include "engine/SpeechText.h"
+#include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
@@ -73,9 +75,12 @@ private:
         fake->modifiers = Qt::NoModifier;
     }
     void type(char c) { QTest::keyClick(receiver(), c); }
-    // Where the desktop delivers a typed key: the control holding the focus, else the window.
+    // Where the desktop delivers a typed key: an open menu or pop-up list (its
+    // list, where it has one), else the control holding the focus, else the window.
     QWidget* receiver() const
     {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
         QWidget* focus = window->focusWidget();
         return focus ? focus : window.get();
     }
@@ -330,6 +335,9 @@ private slots:
             {"el π typed", 0x3A0, 0, "π", 33, "", 3},
             {"no-break space typed", Qt::Key_nobreakspace, 0, "\u00A0", 65, "", 3},
             {"± typed", Qt::Key_plusminus, 0, "±", 0, "ButtonChangeSign", 3},
+            // Letters whose capital is an ASCII one, and so their key code.
+            {"ſ typed", Qt::Key_S, 0, "ſ", 0, "", 3},
+            {"tr ı typed", Qt::Key_I, 0, "ı", 31, "", 3},
         };
         for (const bool inStatsValues : {false, true})
             for (const auto& row : rows)
@@ -506,7 +514,9 @@ private slots:
         window->CalcTabSelector->setCurrentIndex(2);
         QTest::mouseClick(window->ButtonStatsInput, Qt::LeftButton);
         QTest::mouseClick(window->CellNumberPopUp, Qt::LeftButton);
-        QTest::keyClick(window->CellNumberPopUp, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        type(Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
         QVERIFY(window->focusWidget() == nullptr);
         type('5');
         QCOMPARE(window->Display->text(), QString("5"));
@@ -762,6 +772,66 @@ private slots:
         QCOMPARE(window->Display->text(), cleared);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QCOMPARE(window->focusWidget(), focus);
+    }
+
+    // While a menu of the menu bar or a pop-up list is open, the keys it does
+    // not use do nothing: the calculator behind it is left as it was, and takes
+    // the keys again once Escape has closed it.
+    void keysDoNothingBehindAnOpenMenu_data()
+    {
+        QTest::addColumn<QString>("opened");
+        for (const char* opened : {"File menu by F10", "File menu by a click", "Mode:", "operation", "Sample #"})
+            QTest::newRow(opened) << opened;
+    }
+    void keysDoNothingBehindAnOpenMenu()
+    {
+        QFETCH(QString, opened);
+        QApplication::setStyle(new DesktopStyle);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        TapeWindow& tape = TapeWindow::instance();
+        tape.TapeOnButton->setChecked(true);
+        typeText("56");
+        const QString tapeBefore = tape.TapeEditField->toPlainText();
+
+        QMenu* file = menuNamed("UntitledMenu2");
+        const struct {
+            const char* name;
+            int tab;
+            QComboBox* list;
+        } lists[] = {{"Mode:", 3, window->PopupMenu1},
+                     {"operation", 4, window->FunctionPopUp},
+                     {"Sample #", 2, window->CellNumberPopUp}};
+        if (opened == "File menu by F10") {
+            type(Qt::Key_F10);
+        } else if (opened == "File menu by a click") {
+            QTest::mouseClick(menuBar(), Qt::LeftButton, {}, menuBar()->actionGeometry(file->menuAction()).center());
+        } else {
+            for (const auto& row : lists)
+                if (opened == row.name) {
+                    window->CalcTabSelector->setCurrentIndex(row.tab);
+                    QTest::mouseClick(row.list, Qt::LeftButton);
+                }
+        }
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* popup = QApplication::activePopupWidget();
+        fake->pressed.clear();
+
+        type('7');
+        type(Qt::Key_Backspace);
+        type(Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::activePopupWidget(), popup);
+        QCOMPARE(fake->pressed, QStringList());
+        QCOMPARE(window->Display->text(), QString("56"));
+        QCOMPARE(window->Result, 56.0);
+        QVERIFY(window->ShowAdvancedFeatures);
+        QCOMPARE(tape.TapeEditField->toPlainText(), tapeBefore);
+
+        type(Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+        reactivate();
+        type('7');
+        QCOMPARE(window->Display->text(), QString("567"));
     }
 
     // F10 opens the File menu, the arrows go from menu to menu, and F10 or

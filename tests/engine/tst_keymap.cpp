@@ -73,6 +73,10 @@ private slots:
         QTest::newRow("D presses Delete") << "D" << false << false << true << "press:ButtonStatsDel";
         QTest::newRow("! presses Input") << "!" << false << false << true << "press:ButtonStatsInput";
         QTest::newRow("accented é is not e") << "é" << false << false << true << "none";
+        // Only the capitals A to Z stand for their letters: Unicode's case
+        // folding would take more than case.
+        QTest::newRow("long s ſ is not s") << Ch(0x17F) << false << false << true << "none";
+        QTest::newRow("dotless ı is not i") << Ch(0x131) << false << false << true << "none";
 
         // The decimal point and the period of a stopped computation.
         QTest::newRow(".") << "." << false << false << true << "push:ButtonDecimal";
@@ -277,6 +281,11 @@ private slots:
         QTest::newRow("no-break space typed") << int(Qt::Key_nobreakspace) << none << Ch(0xA0) << 65u << "none";
         QTest::newRow("† typed") << int(Qt::Key_unknown) << none << Ch(0x2020) << 0u << "none";
         QTest::newRow("∂ typed") << int(Qt::Key_unknown) << none << Ch(0x2202) << 0u << "none";
+        // Capitals of layouts' own letters, equal to the map's Alt+Shift characters.
+        QTest::newRow("hu Í typed (Shift+í)") << int(Qt::Key_Iacute) << shift << "Í" << 94u << "none";
+        QTest::newRow("pt Ç typed (Shift+ç)") << int(Qt::Key_Ccedilla) << shift << "Ç" << 47u << "none";
+        QTest::newRow("tr Ç typed (Shift+ç)") << int(Qt::Key_Ccedilla) << shift << "Ç" << 60u << "none";
+        QTest::newRow("hu ˇ typed (AltGr+Shift+2)") << 0x2C7 << shift << "ˇ" << 11u << "none";
         QTest::newRow("± typed stays change-sign") << int(Qt::Key_plusminus) << none << "±" << 0u
                                                   << "push:ButtonChangeSign";
         QTest::newRow("de s typed stays Sci") << int(Qt::Key_S) << none << "s" << 39u << "push:ButtonSciNotation";
