@@ -28,8 +28,8 @@ struct Inputs {
 std::optional<Inputs> Usable(const QString& fText, const QString& dfnText, const QString& dfdText);
 
 // Whether Calculate may be pressed: exactly when its press can use the
-// three fields, read as it reads them, so an enabled Calculate never meets
-// the input error. The correction has no say in it.
+// three fields, read as it reads them, so that it never finds one of them
+// wrong. The correction has no say in it.
 bool CanCalculate(const QString& fText, const QString& dfnText, const QString& dfdText);
 
 // Epsilon lies in [1e-15, 1].
