@@ -143,6 +143,10 @@ bool PasteSafePlainTextEdit::TakesDrop(const QDropEvent* event)
 void PasteSafePlainTextEdit::dragEnterEvent(QDragEnterEvent* event)
 {
     dragged.reset();
+    if (PasteRules::OffersOnlyLocalFiles(event->mimeData())) {
+        event->ignore();
+        return;
+    }
     QPlainTextEdit::dragEnterEvent(event);
     // The toolkit accepts the proposed action of every drag that brings text.
     // Where the text would go is judged as the drag moves: a drag refused
@@ -157,6 +161,10 @@ void PasteSafePlainTextEdit::dragEnterEvent(QDragEnterEvent* event)
 
 void PasteSafePlainTextEdit::dragMoveEvent(QDragMoveEvent* event)
 {
+    if (PasteRules::OffersOnlyLocalFiles(event->mimeData())) {
+        event->ignore();
+        return;
+    }
     QPlainTextEdit::dragMoveEvent(event);
     if (!event->isAccepted())
         return;
@@ -175,7 +183,9 @@ void PasteSafePlainTextEdit::dragLeaveEvent(QDragLeaveEvent* event)
 void PasteSafePlainTextEdit::dropEvent(QDropEvent* event)
 {
     // Judged again at the drop, which may come although the drag was refused.
-    if (canInsertFromMimeData(event->mimeData()) && !TakesDrop(event)) {
+    if (PasteRules::OffersOnlyLocalFiles(event->mimeData())) {
+        event->ignore();
+    } else if (canInsertFromMimeData(event->mimeData()) && !TakesDrop(event)) {
         platform().beep();
         event->ignore();
     } else {

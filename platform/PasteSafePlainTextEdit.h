@@ -26,7 +26,11 @@ class QTextCursor;
 // the drag moves over it, and deletes its text after a move: a drop that the
 // field would refuse is refused already then, and a drop from outside that it
 // takes is answered as a copy. Only the field's own selection, moved inside
-// it, stays a move.
+// it, stays a move. A drag that offers only local files is refused, without a
+// beep: the field takes no files, and would otherwise insert their addresses,
+// which a file manager offers as text too, while a file manager may move away
+// a file that it was told was taken. A field that takes files judges such a
+// drag itself.
 //
 // The field draws the style's focus frame while it has the focus, which the
 // style itself shows only as a blinking insertion point.

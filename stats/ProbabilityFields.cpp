@@ -29,10 +29,7 @@ std::optional<Inputs> Usable(const QString& fText, const QString& dfnText, const
 
 bool CanCalculate(const QString& fText, const QString& dfnText, const QString& dfdText)
 {
-    const std::optional<double> F = Read(fText);
-    const std::optional<double> dfn = Read(dfnText);
-    const std::optional<double> dfd = Read(dfdText);
-    return !(F && *F < 0) && !(dfn && *dfn <= 0) && !(dfd && *dfd <= 0);
+    return Usable(fText, dfnText, dfdText).has_value();
 }
 
 bool EpsilonAccepted(double epsilon)

@@ -27,9 +27,9 @@ struct Inputs {
 };
 std::optional<Inputs> Usable(const QString& fText, const QString& dfnText, const QString& dfdText);
 
-// False while a field holds a number that cannot be used (an empty degrees
-// of freedom field among them); a text that is no number leaves Calculate to
-// report it.
+// Whether Calculate may be pressed: exactly when its press can use the
+// three fields, read as it reads them, so that it never finds one of them
+// wrong. The correction has no say in it.
 bool CanCalculate(const QString& fText, const QString& dfnText, const QString& dfdText);
 
 // Epsilon lies in [1e-15, 1].

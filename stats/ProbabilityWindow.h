@@ -45,7 +45,8 @@ public:
     QPushButton* ButtonClose = nullptr;
     QLabel* StaticText1 = nullptr;
 
-    // Enables Calculate exactly when F >= 0 and both degrees of freedom are above 0.
+    // Enables Calculate exactly when its press can use the three fields: each
+    // one number, F >= 0 and both degrees of freedom above 0.
     void CalculateEnable();
 
     void FInputField_TextChange();

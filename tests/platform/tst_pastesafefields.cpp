@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QUrl>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -378,6 +379,55 @@ private slots:
             QCOMPARE(int(drop.action), answer);
             QVERIFY(edit->toPlainText().contains(dragged));
         }
+    }
+
+    // The expression field and the report take no files: a drag that offers
+    // only local files is refused while it moves and at the drop, without a
+    // beep, however the file manager offers the address as text; a web
+    // address is text like any other.
+    void aDragOfLocalFilesIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::addColumn<QString>("text");  // offered as plain text besides the addresses
+        QTest::addColumn<bool>("taken");
+        const QUrl file = QUrl::fromLocalFile("/tmp/numbers.txt");
+        const QUrl other = QUrl::fromLocalFile("/tmp/more numbers.txt");
+        const QUrl link("https://example.org/12");
+        for (const char* name : {"ExpressionField", "DescriptivesEditField"}) {
+            QTest::addRow("%s, a local file", name) << name << QList<QUrl>{file} << QString() << false;
+            QTest::addRow("%s, a local file with its address as text", name)
+                << name << QList<QUrl>{file} << file.toString() << false;
+            QTest::addRow("%s, two local files with their paths as text", name)
+                << name << QList<QUrl>{file, other} << file.toLocalFile() + "\n" + other.toLocalFile() << false;
+            QTest::addRow("%s, a web address as text", name) << name << QList<QUrl>{link} << link.toString() << true;
+        }
+    }
+    void aDragOfLocalFilesIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<QUrl>, urls);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        auto* edit = qobject_cast<QPlainTextEdit*>(field(name));
+        QVERIFY2(edit, qPrintable(name));
+        edit->setPlainText("ab");
+        QMimeData data;
+        data.setUrls(urls);
+        if (!text.isEmpty())
+            data.setText(text);
+        const int beeps = fake.beeps;
+
+        const auto [move, drop] = dragAndDrop(edit, &data, QPoint(5, 5));
+        QCOMPARE(move.accepted, taken);
+        QCOMPARE(drop.accepted, taken);
+        if (taken) {
+            QCOMPARE(int(drop.action), int(Qt::CopyAction));
+            QVERIFY(edit->toPlainText().contains(text));
+        } else {
+            QCOMPARE(edit->toPlainText(), QString("ab"));
+        }
+        QCOMPARE(fake.beeps, beeps);
     }
 
     // A drag's text is read once, when the field first judges it, and that

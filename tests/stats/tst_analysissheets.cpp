@@ -459,20 +459,23 @@ private slots:
     }
 
     // A field that is not wholly one number is an input error, not the number
-    // its text begins with; the window keeps what was typed.
+    // its text begins with; the window keeps what was typed. Such a number
+    // field keeps Calculate off; the epsilon field has no say in it.
     void probabilityFieldThatIsNoNumber_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("fields");  // F, dfn, dfd, epsilon ("off": correction not used)
-        QTest::newRow("en_US: F 3,5") << "en_US" << QStringList{"3,5", "2", "6", "off"};
-        QTest::newRow("C: dfd with a letter") << "C" << QStringList{"27", "2", "6x", "off"};
-        QTest::newRow("de_DE: dfn with two commas") << "de_DE" << QStringList{"27", "2,0,1", "6", "off"};
-        QTest::newRow("en_US: epsilon 1,5") << "en_US" << QStringList{"27", "2", "6", "1,5"};
+        QTest::addColumn<bool>("calculateOn");
+        QTest::newRow("en_US: F 3,5") << "en_US" << QStringList{"3,5", "2", "6", "off"} << false;
+        QTest::newRow("C: dfd with a letter") << "C" << QStringList{"27", "2", "6x", "off"} << false;
+        QTest::newRow("de_DE: dfn with two commas") << "de_DE" << QStringList{"27", "2,0,1", "6", "off"} << false;
+        QTest::newRow("en_US: epsilon 1,5") << "en_US" << QStringList{"27", "2", "6", "1,5"} << true;
     }
     void probabilityFieldThatIsNoNumber()
     {
         QFETCH(QString, locale);
         QFETCH(QStringList, fields);
+        QFETCH(bool, calculateOn);
         QLocale::setDefault(QLocale(locale));
         ProbabilityWindow* prob = openProbability();
         // Set as pasted: the key filter lets no letter be typed.
@@ -483,8 +486,11 @@ private slots:
             click(prob->EpsilonCheckBox);
             prob->EpsilonInputField->setText(fields[3]);
         }
-        QVERIFY(prob->CalculateButton->isEnabled());
-        click(prob->CalculateButton);
+        QCOMPARE(prob->CalculateButton->isEnabled(), calculateOn);
+        if (calculateOn)
+            click(prob->CalculateButton);
+        else
+            prob->CalculateButton_Action();  // the guard behind the disabled button
         QLocale::setDefault(QLocale::c());
 
         QCOMPARE(fake->beeps, 1);
@@ -499,6 +505,50 @@ private slots:
         click(error->InputErrorCloseButton);
         SettleEvents();
         QCOMPARE(showing(), prob);
+    }
+
+    // What the key filter leaves of a typing is a number or not by the
+    // locale; Calculate is on exactly when its press computes a p rather than
+    // beeping with the input error.
+    void probabilityCalculateIsOnWhenItsPressComputes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");  // into the F field, with 2 and 6 degrees of freedom
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("computes");
+        QTest::newRow("C: letters, signs and blanks dropped, a comma left")
+            << "C" << "1a-2 +3e,4" << "123,4" << false;
+        QTest::newRow("de_DE: the same typing") << "de_DE" << "1a-2 +3e,4" << "123,4" << true;
+        QTest::newRow("C: a point") << "C" << "2.5" << "2.5" << true;
+        QTest::newRow("en_US: a comma grouping") << "en_US" << "1,234" << "1,234" << false;
+    }
+    void probabilityCalculateIsOnWhenItsPressComputes()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(bool, computes);
+        QLocale::setDefault(QLocale(locale));
+        ProbabilityWindow* prob = openProbability();
+        QTest::keyClicks(prob->FInputField, typed);
+        QTest::keyClicks(prob->dfnInputField, "2");
+        QTest::keyClicks(prob->dfdInputField, "6");
+        const QString shown = prob->FInputField->text();
+        const bool on = prob->CalculateButton->isEnabled();
+        prob->CalculateButton_Action();
+        QLocale::setDefault(QLocale::c());
+
+        QTEST(shown, "shown");
+        QCOMPARE(on, computes);
+        QCOMPARE(fake->beeps, computes ? 0 : 1);
+        QCOMPARE(prob->ProbabilityOutput->text().startsWith("p "), computes);
+        InputErrorWindow* error = nullptr;
+        if (computes) {
+            QVERIFY(!prob->findChild<InputErrorWindow*>());
+        } else {
+            QTRY_VERIFY((error = prob->findChild<InputErrorWindow*>()) && error->isVisible());
+            click(error->InputErrorCloseButton);
+            SettleEvents();
+        }
     }
 
     void probabilityFieldsRefuseKeys_data()

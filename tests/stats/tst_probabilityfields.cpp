@@ -52,29 +52,46 @@ private slots:
         QCOMPARE(ProbabilityFields::Read(ProbabilityFields::Plain(value)), value);
     }
 
-    void calculateNeedsDegreesOfFreedom_data()
+    // Calculate is on exactly when the press can use the three fields as it
+    // reads them: a text that is no number in the locale keeps it off, as an
+    // empty or zero degrees of freedom field does.
+    void calculateIsOnWhenThePressTakesTheFields_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("f");
         QTest::addColumn<QString>("dfn");
         QTest::addColumn<QString>("dfd");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("all filled") << "27" << "2" << "6" << true;
-        QTest::newRow("empty F reads 0") << "" << "2" << "6" << true;
-        QTest::newRow("empty dfn") << "27" << "" << "6" << false;
-        QTest::newRow("zero dfd") << "27" << "2" << "0" << false;
-        QTest::newRow("negative F") << "-1" << "2" << "6" << false;
-        QTest::newRow("fractional df") << "1" << "0.5" << ".5" << true;
-        // Calculate reports a field that is no number.
-        QTest::newRow("F no number") << "3,5" << "2" << "6" << true;
-        QTest::newRow("dfd no number") << "27" << "2" << "6x" << true;
-        QTest::newRow("F no number, empty dfn") << "3,5" << "" << "6" << false;
+        QTest::newRow("C: all filled") << "C" << "27" << "2" << "6" << true;
+        QTest::newRow("C: empty F reads 0") << "C" << "" << "2" << "6" << true;
+        QTest::newRow("C: empty dfn") << "C" << "27" << "" << "6" << false;
+        QTest::newRow("C: zero dfd") << "C" << "27" << "2" << "0" << false;
+        QTest::newRow("C: negative F") << "C" << "-1" << "2" << "6" << false;
+        QTest::newRow("C: fractional df") << "C" << "1" << "0.5" << ".5" << true;
+        QTest::newRow("C: blanks around") << "C" << " 27\t" << "2" << "6" << true;
+        QTest::newRow("C: F no number") << "C" << "3,5" << "2" << "6" << false;
+        QTest::newRow("C: dfd no number") << "C" << "27" << "2" << "6x" << false;
+        QTest::newRow("C: F no number, empty dfn") << "C" << "3,5" << "" << "6" << false;
+        // What the key filter leaves of "1a-2 +3e,4".
+        QTest::newRow("C: filtered typing 123,4") << "C" << "123,4" << "2" << "6" << false;
+        QTest::newRow("en_US: grouped dfd") << "en_US" << "27" << "2" << "1,234.5" << false;
+        QTest::newRow("de_DE: filtered typing 123,4") << "de_DE" << "123,4" << "2" << "6" << true;
+        QTest::newRow("de_DE: comma in dfn") << "de_DE" << "27" << "0,5" << "6" << true;
+        QTest::newRow("de_DE: point in dfd") << "de_DE" << "27" << "2" << "3.125" << true;
+        QTest::newRow("de_DE: two commas in F") << "de_DE" << "1,2,3" << "2" << "6" << false;
+        QTest::newRow("de_DE: grouped dfn") << "de_DE" << "27" << "1.234,5" << "6" << false;
+        QTest::newRow("de_DE: zero dfn with a comma") << "de_DE" << "27" << "0,0" << "6" << false;
     }
-    void calculateNeedsDegreesOfFreedom()
+    void calculateIsOnWhenThePressTakesTheFields()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, f);
         QFETCH(QString, dfn);
         QFETCH(QString, dfd);
-        QTEST(ProbabilityFields::CanCalculate(f, dfn, dfd), "enabled");
+        QFETCH(bool, enabled);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(ProbabilityFields::Usable(f, dfn, dfd).has_value(), enabled);
+        QCOMPARE(ProbabilityFields::CanCalculate(f, dfn, dfd), enabled);
     }
 
     void epsilonRange_data()
