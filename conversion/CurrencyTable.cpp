@@ -1,10 +1,10 @@
 #include "conversion/CurrencyTable.h"
 
+#include "conversion/RateLook.h"
 #include "engine/NumberText.h"
 
 #include <QLocale>
 
-#include <algorithm>
 #include <cmath>
 
 namespace CurrencyTable {
@@ -104,32 +104,22 @@ bool RateIsAvailable(const QString& rateText)
     if (!std::isfinite(rate) || !(rate > 0))
         return false;
     // A number written in groups, or with another writing's decimal mark,
-    // reads as its first group alone: "1,146.70", "1 146.70" and "1٫5" (an
-    // Arabic decimal mark) as 1, "1.146.70" as 1.146. A line end is no blank:
-    // a number may end its line and the next begin with digits.
+    // reads as its first group alone: "1,146.70" and "1٫5" (an Arabic decimal
+    // mark) as 1, "1.146.70" as 1.146.
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     const auto isGroupOrDecimalMark = [](QChar c) {
         return QStringView(u",'\u2019\u02bc\u066c\u066b\u00b7\u2032_").contains(c);
     };
     const auto isPoint = [](QChar c) { return c == u'.'; };
-    const auto isBlank = [](QChar c) {
-        return c.category() == QChar::Separator_Space || c == u'\t' || c == u'\u200b';
-    };
     const qsizetype length = NumberText::ValLength(rateText);
-    QStringView number = QStringView(rateText).first(length);
+    const QStringView number = QStringView(rateText).first(length);
     const QStringView after = QStringView(rateText).sliced(length);
-    const auto markThenDigits = [&](auto isMark, qsizetype count) {
-        return after.size() > count && isMark(after[0])
-            && std::all_of(after.begin() + 1, after.begin() + 1 + count, isDigit);
-    };
-    if (markThenDigits(isGroupOrDecimalMark, 1))
+    const auto markThenDigit = [&](auto isMark) { return after.size() > 1 && isMark(after[0]) && isDigit(after[1]); };
+    if (markThenDigit(isGroupOrDecimalMark))
         return false;
-    if (number.contains(u'.') && markThenDigits(isPoint, 1))
+    if (number.contains(u'.') && markThenDigit(isPoint))
         return false;
-    while (QStringView(u" \t+").contains(number.front()))
-        number = number.sliced(1);
-    const bool shortRun = number.size() <= 3 && std::all_of(number.begin(), number.end(), isDigit);
-    return !(shortRun && markThenDigits(isBlank, 3));
+    return RateLook::Judge(rateText, length, true) == RateLook::Verdict::Kept;
 }
 
 }

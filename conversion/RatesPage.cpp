@@ -1,5 +1,6 @@
 #include "conversion/RatesPage.h"
 
+#include "conversion/RateLook.h"
 #include "engine/NumberText.h"
 
 namespace RatesPage {
@@ -27,13 +28,10 @@ std::optional<qsizetype> rateStart(const QString& page, const QString& name)
 // A number longer than the characters taken may lose decimals only: cut
 // before its point or before the end of its exponent it reads smaller by
 // powers of ten ("1234567890123" as 1234567890, "1.2345678e+12" as 1.2345678).
-bool cutShort(const QString& page, qsizetype start)
+bool cutShort(QStringView number)
 {
-    const QString fromStart = page.mid(start);
-    const qsizetype length = NumberText::ValLength(fromStart);
-    if (length <= RateLength)
+    if (number.size() <= RateLength)
         return false;
-    const QStringView number = QStringView(fromStart).first(length);
     const qsizetype point = number.indexOf(u'.');
     return point < 0 || point >= RateLength || number.contains(u'e', Qt::CaseInsensitive);
 }
@@ -47,8 +45,15 @@ std::optional<Rates> Read(const QString& page)
         const std::optional<qsizetype> start = rateStart(page, QString::fromUtf8(rows[i].name));
         if (!start)
             return std::nullopt;
-        const QString rate = page.mid(*start, RateLength);
-        if (!acceptable(rate) || cutShort(page, *start))
+        const QString fromStart = page.mid(*start);
+        const QString rate = fromStart.left(RateLength);
+        const qsizetype length = NumberText::ValLength(fromStart);
+        if (!acceptable(rate) || cutShort(QStringView(fromStart).first(length)))
+            return std::nullopt;
+        // The ten characters taken may end before the mark or the group that
+        // makes the number one of groups: the page tells.
+        if (!rate.contains(QLatin1String("--"))
+            && RateLook::Judge(fromStart, length, false) != RateLook::Verdict::Kept)
             return std::nullopt;
         rates[i] = rate;
     }

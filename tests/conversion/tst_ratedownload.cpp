@@ -399,6 +399,11 @@ private slots:
         QTest::newRow("negative rate") << pageReply(goodPage("Euro: -1.5")) << false << false;
         QTest::newRow("rate with group separators") << pageReply(goodPage("Euro: 1,146.70")) << false << false;
         QTest::newRow("rate grouped by a figure space") << pageReply(goodPage("Euro: 1\u2007146.70")) << false << false;
+        QTest::newRow("rate grouped by a no-break space reference")
+            << pageReply(goodPage("Euro: 1&nbsp;146.70")) << false << false;
+        QTest::newRow("Latin-1 page with a no-break space between the groups")
+            << pageReply(goodPage("Euro: 1@146.70").replace('@', '\xa0'), "text/html; charset=iso-8859-1") << false
+            << false;
         QTest::newRow("rate cut before its point") << pageReply(goodPage("Euro: 1234567890123")) << false << false;
         QTest::newRow("empty page") << pageReply("") << false << false;
         QTest::newRow("cut off before its length")

@@ -1,3 +1,4 @@
+#include "conversion/HtmlReferences.h"
 #include "conversion/RatesPage.h"
 
 #include <clocale>
@@ -31,23 +32,84 @@ QString goodPage()
     return page([](int i) { return i == 4 ? QString("---") : QString::number(1.25 + i, 'f', 4); });
 }
 
+enum class Look { Kept, Refused, Undecided };
+
+// What a browser shows of `text`: references as their characters (read by
+// HtmlReferences), "<wbr>" as nothing; with `cut`, whether the text ends
+// inside a reference.
+struct Shown {
+    QString text;
+    bool cutInsideReference = false;
+};
+Shown shown(QStringView text, bool cut)
+{
+    static const QRegularExpression wordBreak(QStringLiteral("\\A<wbr[ \\t\\n\\f\\r]*/?>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    Shown seen;
+    for (qsizetype at = 0; at < text.size();) {
+        const QStringView rest = text.sliced(at);
+        if (const QRegularExpressionMatch tag = wordBreak.match(rest); tag.hasMatch()) {
+            at += tag.capturedLength(0);
+        } else if (cut && HtmlReferences::CutShort(rest)) {
+            seen.cutInsideReference = true;
+            break;
+        } else if (const auto reference = HtmlReferences::At(rest)) {
+            seen.text += QString::fromUcs4(&reference->first, 1);
+            if (reference->second)
+                seen.text += QString::fromUcs4(&reference->second, 1);
+            at += reference->length;
+        } else {
+            seen.text += text[at++];
+        }
+    }
+    return seen;
+}
+
+// How a number of digits alone stands with what follows it (`after`): a mark
+// (no letter, digit, blank of Unicode's Zs or tab or zero-width space, line
+// end or "<", or else a modifier apostrophe) and a digit refuse it; so, after
+// one to three digits, does a run of exactly three digits behind anything
+// that is no letter, digit or line end. With `cut`, the look running into
+// the text's end inside a reference or after one or two digits decides
+// nothing.
+Look byTheLook(QStringView after, bool oneToThreeDigits, bool cut)
+{
+    static const QRegularExpression markThenDigit(QStringLiteral(
+        "\\A(?:\\x{2bc}|[^\\p{L}\\p{Nd}\\p{Zs}\\t\\x{200b}\\n\\r\\x{0b}\\f\\x{85}\\x{2028}\\x{2029}<])\\p{Nd}"));
+    static const QRegularExpression group(
+        QStringLiteral("\\A[^\\p{L}\\p{Nd}\\n\\r\\x{0b}\\f\\x{85}\\x{2028}\\x{2029}]*(\\p{Nd}*)"));
+    const Shown seen = shown(after, cut);
+    if (markThenDigit.match(seen.text).hasMatch())
+        return Look::Refused;
+    if (!oneToThreeDigits)
+        return Look::Kept;
+    const QRegularExpressionMatch look = group.match(seen.text);
+    const qsizetype digits = look.captured(1).toUcs4().size();
+    const bool toTheEnd = look.capturedEnd(0) == seen.text.size();
+    if (digits > 3)
+        return Look::Kept;
+    if (toTheEnd && seen.cutInsideReference)
+        return Look::Undecided;
+    if (digits == 3)
+        return Look::Refused;
+    return toTheEnd && cut && digits > 0 ? Look::Undecided : Look::Kept;
+}
+
 // The page's rates by the rule, worked out apart from the reader: for each
 // name its first place, letter case ignored; the ten characters that follow
 // two characters after it; a rate text that holds "--", or that begins (after
 // blanks and tabs, with at most a "+") with a number written with "." as
 // decimal point whose value is finite and above 0 and which no group or
 // decimal mark of another writing ("," "'" "’" "ʼ" "٬" "٫" "·" "′" "_") and
-// digit follow, nor a second point and a digit, nor (after one to three
-// digits alone) a blank (Unicode's space separators, a tab or a zero-width
-// space) and three digits, and which, when the page's number runs on past
-// the ten characters, loses only decimals there. Nothing when a name is
-// missing or a rate text is neither.
+// digit follow, nor a second point and a digit, nor, when it is digits
+// alone, what byTheLook refuses on the page or in the ten characters, and
+// which, when the page's number runs on past the ten characters, loses only
+// decimals there. Nothing when a name is missing or a rate text is neither.
 std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
 {
     static const QRegularExpression number(QStringLiteral("\\A[ \\t]*\\+?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     static const QRegularExpression grouped(QStringLiteral("\\A[,'\u2019\u02bc\u066c\u066b\u00b7\u2032_]\\d"));
-    static const QRegularExpression blankGroup(QStringLiteral("\\A[\\p{Zs}\\t\u200b][0-9]{3}"));
-    static const QRegularExpression shortRun(QStringLiteral("\\A[0-9]{1,3}\\z"));
+    static const QRegularExpression digitsAlone(QStringLiteral("\\A[0-9]+\\z"));
     static const QRegularExpression secondPoint(QStringLiteral("\\A\\.[0-9]"));
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
     static const std::vector<QRegularExpression> entries = [] {
@@ -63,8 +125,9 @@ std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
         if (!found.hasMatch())
             return std::nullopt;
         const QString rate = found.captured(1);
+        QRegularExpressionMatch onPage;
         if (found.hasCaptured(1)) {
-            const QRegularExpressionMatch onPage = number.match(page.mid(found.capturedStart(1)));
+            onPage = number.match(page.mid(found.capturedStart(1)));
             const qsizetype point = onPage.captured(0).indexOf('.');
             if (onPage.capturedLength(0) > 10 && (!onPage.captured(2).isEmpty() || point < 0 || point >= 10))
                 return std::nullopt;
@@ -78,8 +141,13 @@ std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
             if (grouped.match(after).hasMatch())
                 return std::nullopt;
             const QString mantissa = start.captured(1);
-            if (start.captured(2).isEmpty() && shortRun.match(mantissa).hasMatch() && blankGroup.match(after).hasMatch())
-                return std::nullopt;
+            if (start.captured(2).isEmpty() && digitsAlone.match(mantissa).hasMatch()) {
+                const bool oneToThree = mantissa.size() <= 3;
+                const qsizetype pageAfter = found.capturedStart(1) + onPage.capturedEnd(0);
+                if (byTheLook(after, oneToThree, true) != Look::Kept
+                    || byTheLook(QStringView(page).sliced(pageAfter), oneToThree, false) != Look::Kept)
+                    return std::nullopt;
+            }
             if (mantissa.contains('.') && secondPoint.match(after).hasMatch())
                 return std::nullopt;
         }
@@ -198,6 +266,46 @@ private slots:
         QTest::newRow("grouped by a prime") << "1\u2032146.70" << false << "";
         QTest::newRow("grouped by an underscore") << "1_146.70" << false << "";
         QTest::newRow("Arabic decimal mark") << "1\u066b5" << false << "";
+        // What a browser shows as one number: references stand for their
+        // characters and a word-break opportunity for nothing.
+        QTest::newRow("grouped by a no-break space reference") << "1&nbsp;146.70" << false << "";
+        QTest::newRow("grouped by a no-break space reference without its semicolon") << "1&nbsp146.70" << false << "";
+        QTest::newRow("grouped by a thin space reference") << "1&thinsp;146.70" << false << "";
+        QTest::newRow("grouped by a decimal reference") << "1&#8239;146.70" << false << "";
+        QTest::newRow("grouped by a hexadecimal reference") << "1&#x202F;146.70" << false << "";
+        QTest::newRow("grouped by a word-break tag") << "1<wbr>146.70" << false << "";
+        QTest::newRow("grouped by a closed word-break tag in capitals") << "1<WBR />146.70" << false << "";
+        QTest::newRow("a group's digits split by a word-break tag") << "1 14<wbr/>6.70" << false << "";
+        QTest::newRow("a group's digit written as a reference") << "1 14&#54;.70" << false << "";
+        QTest::newRow("blanks and references ahead of the group") << "1 &nbsp; &#160;146.70" << false << "";
+        QTest::newRow("four digits of which the ten characters keep three") << "1&nbsp;1460" << false << "";
+        QTest::newRow("the group beyond the ten characters") << "1" + QString(12, u' ') + "146" << false << "";
+        const struct {
+            const char* name;
+            char16_t mark;
+        } marks[] = {{"a byte no-break space of a Latin-1 page", u'\ufffd'},
+                     {"a word joiner", u'\u2060'},
+                     {"a zero-width no-break space", u'\ufeff'},
+                     {"a soft hyphen", u'\u00ad'},
+                     {"a zero-width non-joiner", u'\u200c'},
+                     {"a zero-width joiner", u'\u200d'},
+                     {"a fullwidth comma", u'\uff0c'},
+                     {"a fullwidth full stop", u'\uff0e'},
+                     {"an ideographic comma", u'\u3001'},
+                     {"an Arabic comma", u'\u060c'},
+                     {"a left single quotation mark", u'\u2018'},
+                     {"a grave accent", u'`'}};
+        for (const auto& [markName, mark] : marks)
+            QTest::newRow(qPrintable(QString("grouped by ") + markName))
+                << "1" + QString(QChar(mark)) + "146.70" << false << "";
+        QTest::newRow("a symbol beyond the basic plane between the groups") << "1\U0001F4B0146.70" << false << "";
+        QTest::newRow("decimal fullwidth full stop") << "1\uff0e5" << false << "";
+        QTest::newRow("decimal ideographic comma") << "1\u30015" << false << "";
+        QTest::newRow("four digits and a fullwidth full stop") << "1146\uff0e5" << false << "";
+        QTest::newRow("an Arabic decimal mark written as a reference") << "1&#1643;5" << false << "";
+        QTest::newRow("a comma written as a reference") << "1&#44;5" << false << "";
+        QTest::newRow("a middle dot written as a reference") << "1&middot;5" << false << "";
+        QTest::newRow("a modifier apostrophe written as a reference") << "1&#700;146" << false << "";
         // The page's number runs past the ten characters read.
         QTest::newRow("digits cut before the point") << "1234567890123" << false << "";
         QTest::newRow("cut just before the point") << "1234567890.5" << false << "";
@@ -222,6 +330,21 @@ private slots:
         QTest::newRow("decimals, a tab and a number") << "146.70\t146.90" << true << "146.70\t146";
         QTest::newRow("decimals, an ideographic space and three digits") << "146.7\u3000146" << true << "146.7\u3000146\r";
         QTest::newRow("an underscore and a letter after the number") << "1146.7_x" << true << "1146.7_x\r\n";
+        QTest::newRow("three digits and a date") << "146 2024-06-01" << true << "146 2024-0";
+        QTest::newRow("four digits and a year in brackets") << "9290 (2024)" << true << "9290 (2024";
+        QTest::newRow("three digits and a line end") << "110\n" << true << "110\n\r\nKuwa";
+        QTest::newRow("a line end between the groups") << "1\n146.70" << true << "1\n146.70\r\n";
+        QTest::newRow("a cell's end tag") << "1146</td><td>x" << true << "1146</td><";
+        QTest::newRow("another tag ends the look at its letters") << "1<span>146.70" << true << "1<span>146";
+        QTest::newRow("a no-break space reference and one digit") << "1&nbsp;5" << true << "1&nbsp;5\r\n";
+        QTest::newRow("a reference and four digits") << "1&#32;1460" << true << "1&#32;1460";
+        QTest::newRow("a less-than sign written as a reference") << "1&lt;5" << true << "1&lt;5\r\nKu";
+        QTest::newRow("a letter written as a reference") << "1&eacute;146" << true << "1&eacute;1";
+        QTest::newRow("an unknown named reference") << "1&zzz;146" << true << "1&zzz;146\r";
+        QTest::newRow("an ampersand before a letter") << "1&z146" << true << "1&z146\r\nKu";
+        QTest::newRow("a line end written as a reference") << "1&NewLine;146" << true << "1&NewLine;";
+        QTest::newRow("a letter numbered as in Windows-1252") << "1&#138;146" << true << "1&#138;146";
+        QTest::newRow("a letter beyond the basic plane") << "1\U0001D400146" << true << "1\U0001D400146\r\nKu";
         QTest::newRow("unavailable") << "--" << true << "--\r\nKuwait";
         QTest::newRow("grouped number beside dashes") << "1,146 --" << true << "1,146 --\r\n";
     }
@@ -252,6 +375,11 @@ private slots:
         QTest::newRow("decimals, a blank and three digits") << "1.5 146";
         QTest::newRow("a line end and the next name") << "1146.70\nKu";
         QTest::newRow("a blank and a word") << "1146 won";
+        QTest::newRow("three digits and a date") << "146 2024-06-01";
+        QTest::newRow("four digits and a date") << "1146 2024-06-01";
+        QTest::newRow("four digits and a year in brackets") << "9290 (2024)";
+        QTest::newRow("a cell's end and the next cell") << "1146</td><td>x";
+        QTest::newRow("three digits at the end of their line") << "110\n";
     }
     void aPageOfRatesWrittenSoKeepsThemAll()
     {
@@ -262,6 +390,63 @@ private slots:
         for (int i = 0; i + 1 < CurrencyTable::Count; ++i)
             QCOMPARE((*rates)[i], QString(written + "\r\n" + name(i + 1)).left(10));
         QCOMPARE(rates, ratesByTheRule(body));
+    }
+
+    void aReferenceReadsAsABrowserReadsIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<uint>("first");
+        QTest::addColumn<uint>("second");
+        QTest::newRow("a name and its semicolon") << "&thinsp;146" << 8 << 0x2009u << 0u;
+        QTest::newRow("a name that may go without its semicolon") << "&nbsp146" << 5 << 0xA0u << 0u;
+        QTest::newRow("the longest such name in a longer word") << "&notit;" << 4 << 0xACu << 0u;
+        QTest::newRow("a name for two characters") << "&ThickSpace;" << 12 << 0x205Fu << 0x200Au;
+        QTest::newRow("a decimal number") << "&#8239;146" << 7 << 0x202Fu << 0u;
+        QTest::newRow("a decimal number without its semicolon") << "&#8239 1" << 6 << 0x202Fu << 0u;
+        QTest::newRow("a hexadecimal number with a capital X") << "&#X202f;" << 8 << 0x202Fu << 0u;
+        QTest::newRow("a number in Windows-1252's range") << "&#150;" << 6 << 0x2013u << 0u;
+        QTest::newRow("a number Windows-1252 leaves") << "&#129;" << 6 << 0x81u << 0u;
+        QTest::newRow("number zero") << "&#0;" << 4 << 0xFFFDu << 0u;
+        QTest::newRow("a surrogate's number") << "&#xD800;" << 8 << 0xFFFDu << 0u;
+        QTest::newRow("a number past the last code point") << "&#99999999999;" << 14 << 0xFFFDu << 0u;
+        // The ampersand stands for itself.
+        QTest::newRow("a name that needs its semicolon, without it") << "&thinsp146" << 0 << 0u << 0u;
+        QTest::newRow("a letter's name") << "&eacute;" << 0 << 0u << 0u;
+        QTest::newRow("an unknown name") << "&zzz;" << 0 << 0u << 0u;
+        QTest::newRow("a name in the wrong case") << "&NBSP;" << 0 << 0u << 0u;
+        QTest::newRow("a number without digits") << "&#x;" << 0 << 0u << 0u;
+    }
+    void aReferenceReadsAsABrowserReadsIt()
+    {
+        QFETCH(QString, text);
+        const auto reference = HtmlReferences::At(text);
+        QTEST(reference ? int(reference->length) : 0, "length");
+        QTEST(reference ? uint(reference->first) : 0u, "first");
+        QTEST(reference ? uint(reference->second) : 0u, "second");
+    }
+
+    void aTextEndingInsideAReferenceIsToldApart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("an ampersand") << "&" << true;
+        QTest::newRow("a number's start") << "&#" << true;
+        QTest::newRow("a hexadecimal number's start") << "&#x" << true;
+        QTest::newRow("a decimal number") << "&#82" << true;
+        QTest::newRow("a hexadecimal number") << "&#x2F" << true;
+        QTest::newRow("a name's start") << "&thin" << true;
+        QTest::newRow("a name that may go without its semicolon") << "&nbsp" << true;
+        QTest::newRow("a whole number reference") << "&#82;" << false;
+        QTest::newRow("a whole name") << "&nbsp;" << false;
+        QTest::newRow("what only a letter's name begins with") << "&eacu" << false;
+        QTest::newRow("a name and more") << "&nbsp x" << false;
+        QTest::newRow("a number and more") << "&#82 " << false;
+    }
+    void aTextEndingInsideAReferenceIsToldApart()
+    {
+        QFETCH(QString, text);
+        QTEST(HtmlReferences::CutShort(text), "cut");
     }
 
     // Random, mutated and truncated pages, their mutations aimed mostly at the
@@ -276,7 +461,10 @@ private slots:
                                     "<", "&", "0x1", "1,5", "1,146.70", "'1", "’0", "EURO", "\u00e9", "\u25CA",
                                     " 146", "\u00a0", "\u202f", "\u2009", ".5", "1.146.70", "1 146",
                                     "\u2007", "\u3000", "\u200b", "\u1680", "\u02bc1", "\u066c", "\u066b5", "\u00b7",
-                                    "\u2032", "_", "\n146", "\r", "12345678901", "e+12", "3456"};
+                                    "\u2032", "_", "\n146", "\r", "12345678901", "e+12", "3456", "&nbsp;",
+                                    "&nbsp", "&thinsp;", "&#8239;", "&#x202F;", "&#44;", "&#54;", "&#", "#", ";",
+                                    "&lt;", "&eacute;", "&NewLine;", "<wbr>", "<WBR />", "<span>", "\uff0e",
+                                    "\u3001", "\u2060", "\ufffd", "`", "\u0085", " 2024", "146"};
         int read = 0;
         int refused = 0;
         for (int round = 0; round < 4000; ++round) {

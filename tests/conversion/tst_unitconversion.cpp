@@ -412,6 +412,16 @@ private slots:
         QTest::newRow("grouped by a modifier apostrophe") << "1\u02bc146.70";
         QTest::newRow("grouped by an underscore") << "1_146.70";
         QTest::newRow("Arabic decimal mark") << "1\u066b5";
+        QTest::newRow("grouped by a word joiner") << "1\u2060146.70";
+        QTest::newRow("decimal fullwidth full stop") << "1\uff0e5";
+        QTest::newRow("grouped by a reference") << "1&nbsp;146";
+        QTest::newRow("grouped by a word-break tag") << "1<wbr>146.";
+        // Stored by earlier versions from "1&#8239;146.70" and the like: what
+        // the page held after the cut may have made the number 1146.7.
+        QTest::newRow("grouped by a reference, cut after two digits") << "1&#8239;14";
+        QTest::newRow("grouped by a reference, cut after one digit") << "1&thinsp;1";
+        QTest::newRow("cut inside a numeric reference") << "1   &#823";
+        QTest::newRow("cut inside a named reference") << "1  &thinsp";
     }
     void aRateThatCannotBeComputedWithIsUnavailable()
     {
@@ -436,6 +446,11 @@ private slots:
         QTest::newRow("a blank and a word after the number") << "1146.7 won";
         QTest::newRow("decimals, a tab and a number") << "146.70\t146";
         QTest::newRow("three digits, a line end and three digits") << "146\n700";
+        QTest::newRow("three digits and a date") << "146 2024-0";
+        QTest::newRow("blanks to the end") << "1         ";
+        QTest::newRow("a whole reference at the end") << "1 &thinsp;";
+        QTest::newRow("a tag's letters") << "1<span>146";
+        QTest::newRow("a letter written as a reference, then a digit") << "1&eacute;1";
     }
     void rateTextsThatCanBeComputedWith()
     {
