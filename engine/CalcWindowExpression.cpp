@@ -112,10 +112,10 @@ bool CalcWindow::ExpressionResult_MouseDown(int x, int y)
     if (ErrorStateShown())
         return false;
     // Only a number is taken over: neither "Parentheses don't match" nor an
-    // "INF" or "NAN" result becomes a value of the calculator.
-    const QString text = ExpressionResult->text();
-    if (NumberText::IsWholeNumberText(text, true)) {
-        Result = NumberText::CDbl(text);
+    // "INF" or "NAN" result becomes a value of the calculator. The label's
+    // text may be rounded for reading; the value taken is the one computed.
+    if (NumberText::IsWholeNumberText(ExpressionResult->text(), true) && CalculatorEngine.PrintedValue) {
+        Result = *CalculatorEngine.PrintedValue;
         UpdateDisplay();
         // The taken value is complete: the next digit starts a new entry, while
         // a pending operation still applies to it.

@@ -58,6 +58,7 @@ const QString CalculatorEngine::EvaluatorMissing = QStringLiteral("Evaluator not
 
 void CalculatorEngine::Run()
 {
+    PrintedValue.reset();
     if (Source.trimmed().isEmpty())
         return;
     static const QRegularExpression statement(
@@ -99,8 +100,9 @@ void CalculatorEngine::Run()
             RuntimeError(1, outcome.message);
         return;
     case ExpressionOutcome::Value:
+        PrintedValue = outcome.value;
         if (Print)
-            Print(NumberText::Str(outcome.value));
+            Print(NumberText::ReadableStr(outcome.value));
         return;
     }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The expression tab's interpreter. It runs exactly one kind of script,
 //     Print Str(<expression>)
@@ -17,8 +18,9 @@
 //    abs acos asin atan atan2(y,x) ceil cos exp floor log (natural) max(a,b)
 //    min(a,b) pow(x,y) round (half away from zero) sin sqrt tan;
 //    trigonometric functions work in radians.
-// The printed text is the plain number-to-text conversion of the value, so it
-// reads back exactly; an infinite or not-a-number value prints "INF" or "NAN".
+// The printed text is the value's text for reading (NumberText::ReadableStr),
+// which may be rounded ("0.3" for 0.1+0.2); PrintedValue keeps the value
+// whole. An infinite or not-a-number value prints "INF" or "NAN".
 // A source of any other form, a syntax error, an unknown name or an empty
 // expression is a compile error; a failure while evaluating a well-formed
 // expression is a runtime error. Every outcome is delivered before Run returns.
@@ -28,6 +30,8 @@
 class CalculatorEngine {
 public:
     QString Source;
+    // The value whose text the last Run printed; none when it printed nothing.
+    std::optional<double> PrintedValue;
 
     std::function<void(const QString& text)> Print;
     // Never asked by the scripts this interpreter accepts; kept for the contract.

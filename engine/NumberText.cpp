@@ -60,6 +60,39 @@ Decimal exactDecimal(double magnitude)
     return decimalOfScientific(std::string(buf, res.ptr));
 }
 
+// Every decimal of up to 15 significant digits survives the trip through a
+// double, so the shortest text of a short decimal runs past 15 digits only
+// through arithmetic. When rounding to 15 digits then leaves at most 12, the
+// digits it dropped were a run of zeros or nines ended by the error of the
+// last bits: noise, not data. A 13- to 15-digit rounding could as well be a
+// real value's digits.
+constexpr int ExactSignificantDigits = 15;
+constexpr int NoiseFreeDigits = 12;
+
+// Rounds the digits half away from zero to the given count of significant
+// digits; from exact digits a tie is a true tie.
+Decimal roundedToSignificant(Decimal d, int count)
+{
+    if (d.digits.size() <= size_t(count))
+        return d;
+    const bool roundUp = d.digits[size_t(count)] >= '5';
+    d.digits.resize(size_t(count));
+    if (roundUp) {
+        int i = count - 1;
+        while (i >= 0 && d.digits[size_t(i)] == '9')
+            d.digits[size_t(i--)] = '0';
+        if (i >= 0) {
+            ++d.digits[size_t(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.pointPos;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
 // The digits laid out without exponent, with the locale's separator.
 QString fixedText(const Decimal& d)
 {
@@ -271,6 +304,20 @@ QString Str(double value)
     if (!std::isfinite(value))
         return nonFiniteText(value);
     return plainText(value < 0, shortestDecimal(std::fabs(value)));
+}
+
+QString ReadableStr(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const double magnitude = std::fabs(value);
+    const Decimal shortest = shortestDecimal(magnitude);
+    if (shortest.digits.size() > size_t(ExactSignificantDigits)) {
+        const Decimal rounded = roundedToSignificant(exactDecimal(magnitude), ExactSignificantDigits);
+        if (rounded.digits.size() <= size_t(NoiseFreeDigits))
+            return plainText(value < 0, rounded);
+    }
+    return plainText(value < 0, shortest);
 }
 
 QString StrSingle(float value)

@@ -19,6 +19,16 @@ namespace NumberText {
 // ("1.5e+20", "1e+15", "2.5e-6"). Zero, also negative zero, is "0".
 QString Str(double value);
 
+// A number written for a person to read (the tape, a copy, a list, a report):
+// as Str, except that a value whose shortest text runs past 15 significant
+// digits while the value rounded to 15 (the exact binary value, ties away from
+// zero) has at most 12 is written rounded, trailing zeros dropped: 0.1 + 0.2
+// is "0.3", 1.2e-7 x 3 "3.6e-7". Every other value keeps every digit of Str:
+// "1.6666666666666667", "100000000000004.3", "1.000000000000005e+15". The
+// text need not read back to the same double; what is read back or stored is
+// written by Str.
+QString ReadableStr(double value);
+
 // As Str, for a single-precision value: the shortest text that reads back to
 // the same float ("0.1", not the double's "0.10000000149011612").
 QString StrSingle(float value);

@@ -6,7 +6,7 @@ namespace TapeLine {
 
 QString Padded(double value)
 {
-    return NumberText::Str(value).rightJustified(ValueWidth, QLatin1Char(' '));
+    return NumberText::ReadableStr(value).rightJustified(ValueWidth, QLatin1Char(' '));
 }
 
 QString Line(double value, const QString& marker)

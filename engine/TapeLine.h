@@ -15,8 +15,8 @@ inline const QString LineEnd = QStringLiteral("\r");
 // Marker of a result line.
 inline const QString ResultMarker = QStringLiteral("     \u25CA");
 
-// The plain number text of the value with leading blanks up to ValueWidth
-// characters; a longer text unchanged and uncut.
+// The value's text for reading (NumberText::ReadableStr) with leading blanks
+// up to ValueWidth characters; a longer text unchanged and uncut.
 QString Padded(double value);
 
 // An ordinary tape line: the value column, the 6-character marker and the

@@ -569,7 +569,7 @@ void CalcWindow::Event_EnableMenuItems()
 
 bool CalcWindow::_EditCopy_Action()
 {
-    platform().setClipboardText(NumberText::Str(Result));
+    platform().setClipboardText(NumberText::ReadableStr(Result));
     return false;
 }
 

@@ -16,10 +16,10 @@ QString Build(const Measures& measures)
     const double sd = n == 1 ? nan : measures.sd;
     const double sem = n == 1 ? nan : measures.sem;
     const QChar cr(13);
-    using NumberText::Str;
-    return "N=" + QString::number(n) + cr + "Min=" + Str(measures.min) + cr + "Max=" + Str(measures.max) + cr +
-           "Mean=" + Str(measures.mean) + cr + "Med=" + Str(measures.median) + cr + "Var=" + Str(variance) + cr +
-           "Sum=" + Str(measures.sum) + cr + "SD=" + Str(sd) + cr + "SEM=" + Str(sem) + cr;
+    const auto text = NumberText::ReadableStr;
+    return "N=" + QString::number(n) + cr + "Min=" + text(measures.min) + cr + "Max=" + text(measures.max) + cr +
+           "Mean=" + text(measures.mean) + cr + "Med=" + text(measures.median) + cr + "Var=" + text(variance) + cr +
+           "Sum=" + text(measures.sum) + cr + "SD=" + text(sd) + cr + "SEM=" + text(sem) + cr;
 }
 
 }

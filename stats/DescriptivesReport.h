@@ -20,10 +20,11 @@ struct Measures {
     double sem = 0;       // standard error of the mean
 };
 
-// The report; empty for a sample without values. Every value is written in
-// the plain double-precision text, so that Min, Max and Med show values of
-// the sample itself. With one value the variance, SD and SEM are not numbers,
-// whatever the value.
+// The report; empty for a sample without values. Every value is written as
+// the statistics list writes the sample's values (NumberText::ReadableStr),
+// so Min, Max and Med read as in the list, and a spread such as 0.01 shows
+// without the noise of binary arithmetic. With one value the variance, SD and
+// SEM are not numbers, whatever the value.
 QString Build(const Measures& measures);
 
 }

@@ -36,7 +36,7 @@ QString StatsSamples::ListText(int c) const
     for (const double value : Values(c)) {
         if (!text.isEmpty())
             text += QStringLiteral(", ");
-        text += NumberText::Str(value);
+        text += NumberText::ReadableStr(value);
     }
     return text;
 }

@@ -27,7 +27,7 @@ struct StatsSamples {
     // Values 1 to ArrayCount[c] of sample c, in the order they were entered.
     std::span<const double> Values(int c) const;
 
-    // The values in the plain number-to-text conversion joined by ", ";
+    // The values' texts for reading (NumberText::ReadableStr) joined by ", ";
     // "" for an empty sample.
     QString ListText(int c) const;
 };

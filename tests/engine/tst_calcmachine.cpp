@@ -189,6 +189,12 @@ private slots:
         QTest::newRow("= = repeats nothing")
             << "1 2 + 3 = =" << "15." << "" << 15.0 << 0.0 << ""
             << QStringList{L("12", "     +"), L("3", "     ="), L("15", Res), L("15", "     ="), L("15", Res)};
+        QTest::newRow(".1 + .2 = writes the sum without binary noise")
+            << ". 1 + . 2 =" << "0.3" << "" << 0.1 + 0.2 << 0.0 << ""
+            << QStringList{L("0.1", "     +"), L("0.2", "     ="), L("0.3", Res)};
+        QTest::newRow("5 ÷ 3 = writes every real digit")
+            << "5 ÷ 3 =" << "1.66666667" << "" << 5.0 / 3 << 0.0 << ""
+            << QStringList{L("5", "     \u00F7"), L("3", "     ="), L("1.6666666666666667", Res)};
         QTest::newRow("1 ÷ 0 = overflows") << "1 ÷ 0 =" << "Error." << "" << Inf << 0.0 << "Error: Overflow."
                                           << QStringList{L("1", "     \u00F7"), L("0", "     ="), L("INF", Res)};
         QTest::newRow("0 ÷ 0 = is not a number") << "0 ÷ 0 =" << "Error." << "" << NaN << 0.0

@@ -75,7 +75,8 @@ private slots:
         QTest::newRow("signs in a function's argument") << "max(--1,-+-2)" << "print 2";
         QTest::newRow("signs without an operand") << "2*--" << "compile error";
         QTest::newRow("exponent literal") << "1.5e20*1" << "print 1.5e+20";
-        QTest::newRow("shortest text reads back") << "0.1+0.2" << "print 0.30000000000000004";
+        QTest::newRow("binary noise rounded off") << "0.1+0.2" << "print 0.3";
+        QTest::newRow("real digits kept") << "5/3" << "print 1.6666666666666667";
         QTest::newRow("division by zero") << "1/0" << "print INF";
         QTest::newRow("literal beyond the range is infinite") << "1e400" << "print INF";
         QTest::newRow("overflowing literal in a sum") << "2e308-1e308" << "print INF";

@@ -105,6 +105,8 @@ private slots:
         QTest::newRow("syntax error") << "2+" << "";
         QTest::newRow("division by zero") << "1/0" << "INF";
         QTest::newRow("a run of unary signs") << "2*--3" << "6";
+        QTest::newRow("binary noise rounded off") << "0.1+0.2" << "0.3";
+        QTest::newRow("real digits kept") << "5/3" << "1.6666666666666667";
     }
     void typedExpressionIsEvaluatedOnEveryChange()
     {
@@ -177,6 +179,8 @@ private slots:
         QTest::newRow("result") << "C" << "2.5*3" << 7.5;
         QTest::newRow("result de_DE") << "de_DE" << "2.5*3" << 7.5;
         QTest::newRow("exponent") << "C" << "1.5e20*1" << 1.5e20;
+        QTest::newRow("the full value behind a rounded text") << "C" << "0.1+0.2" << 0.1 + 0.2;
+        QTest::newRow("the full value behind a rounded text de_DE") << "de_DE" << "1.1*1.1" << 1.1 * 1.1;
         QTest::newRow("message") << "C" << "(2" << 42.0;
         QTest::newRow("empty label") << "C" << "2+" << 42.0;
     }
@@ -192,7 +196,7 @@ private slots:
         clickField();
         QTest::keyClicks(field, typed);
         QTest::mouseClick(result, Qt::LeftButton);
-        QCOMPARE(window->Result, value);
+        QVERIFY2(window->Result == value, qPrintable(NumberText::Str(window->Result)));
         const bool taken = value != 42.0;
         QCOMPARE(window->ClearDisplay, !taken);
         QVERIFY(window->ClearDisplay2);

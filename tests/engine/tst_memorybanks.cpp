@@ -16,6 +16,8 @@ private slots:
         QTest::newRow("bank 3 holding 5") << 3 << 5.0 << "3:             5";
         QTest::newRow("negative") << 4 << -12.0 << "4:           -12";
         QTest::newRow("14 digits fill the column") << 2 << 12345678901234.0 << "2:12345678901234";
+        QTest::newRow("binary noise rounded off") << 5 << 0.1 + 0.2 << "5:           0.3";
+        QTest::newRow("real digits kept") << 6 << 5.0 / 3 << "6:1.6666666666666667";
     }
     void rowShowsBankNameAndPaddedValue()
     {

@@ -66,6 +66,43 @@ private slots:
             QCOMPARE(NumberText::CDbl(text), value);
     }
 
+    // Expected texts: the exact binary value rounded half up to 15 significant
+    // digits (Python's decimal), taken only where that leaves at most 12.
+    void readableTextDropsOnlyTheNoiseOfBinaryArithmetic_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0.1 + 0.2") << "C" << 0.1 + 0.2 << "0.3";
+        QTest::newRow("0.1 + 0.2 de_DE") << "de_DE" << 0.1 + 0.2 << "0,3";
+        QTest::newRow("1.1 x 1.1") << "C" << 1.1 * 1.1 << "1.21";
+        QTest::newRow("0.1 x 3") << "C" << 0.1 * 3 << "0.3";
+        QTest::newRow("-0.1 - 0.2") << "C" << -0.1 - 0.2 << "-0.3";
+        QTest::newRow("1.2e-7 x 3 keeps its exponent form") << "C" << 1.2e-7 * 3 << "3.6e-7";
+        QTest::newRow("a carry through every digit") << "C" << 1 - 0x1p-53 << "1";
+        QTest::newRow("a carry into exponent form") << "C" << 999999999999999.9 << "1e+15";
+        QTest::newRow("no real 16th digit told from noise") << "C" << 100000000000000.1 << "100000000000000";
+        QTest::newRow("1 / 3") << "C" << 1.0 / 3 << "0.3333333333333333";
+        QTest::newRow("5 / 3") << "C" << 5.0 / 3 << "1.6666666666666667";
+        QTest::newRow("a real 16th digit") << "C" << 100000000000004.3 << "100000000000004.3";
+        QTest::newRow("2^53") << "C" << 0x1p53 << "9.007199254740992e+15";
+        QTest::newRow("a tie rounds away from zero: 999999999999999 + 6")
+            << "C" << 999999999999999.0 + 6 << "1.000000000000005e+15";
+        QTest::newRow("largest double") << "C" << DBL_MAX << "1.7976931348623157e+308";
+        QTest::newRow("smallest denormal") << "C" << std::numeric_limits<double>::denorm_min() << "5e-324";
+        QTest::newRow("negative zero") << "C" << -0.0 << "0";
+        QTest::newRow("minus infinity") << "C" << -Inf << "-INF";
+        QTest::newRow("not a number") << "C" << NaN << "NAN";
+    }
+    void readableTextDropsOnlyTheNoiseOfBinaryArithmetic()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(NumberText::ReadableStr(value), text);
+    }
+
     void singlePrecisionTextIsShortestForTheFloat()
     {
         QCOMPARE(NumberText::StrSingle(0.1f), QStringLiteral("0.1"));

@@ -18,7 +18,8 @@ private slots:
         QTest::newRow("fourteen characters") << 12345678901234.0 << "12345678901234";
         QTest::newRow("fifteen characters kept whole") << 123456789012345.0 << "123456789012345";
         QTest::newRow("exponent text") << 1e300 << QString(8, ' ') + "1e+300";
-        QTest::newRow("long fraction kept whole") << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("long fraction kept whole") << 1.0 / 3 << "0.3333333333333333";
+        QTest::newRow("binary noise rounded off") << 0.1 + 0.2 << QString(11, ' ') + "0.3";
     }
     void valueColumnIsFourteenWideUnlessLonger()
     {

@@ -9,6 +9,7 @@
 #include "app/TallymoorApp.h"
 #include "app/WebAddresses.h"
 #include "conversion/CurrencyTable.h"
+#include "engine/NumberText.h"
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "platform/QtPlatform.h"
@@ -1256,6 +1257,44 @@ private slots:
         App().MenuBar->EnableMenuItems();
         item("EditCopy")->trigger();
         QCOMPARE(fake->clipboard, QString("12"));
+    }
+
+    void copyWritesTheValueWithoutBinaryNoise_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("copied");
+        const QStringList tenthsSum{"ButtonDecimal", "Button1", "ButtonPlus",
+                                    "ButtonDecimal", "Button2", "ButtonEqual"};
+        QTest::newRow(".1 + .2 =") << "C" << tenthsSum << 0.1 + 0.2 << "0.3";
+        QTest::newRow(".1 + .2 = de_DE") << "de_DE" << tenthsSum << 0.1 + 0.2 << "0,3";
+        QTest::newRow("5 ÷ 3 = keeps its real digits")
+            << "C" << QStringList{"Button5", "ButtonDivide", "Button3", "ButtonEqual"} << 5.0 / 3
+            << "1.6666666666666667";
+    }
+    void copyWritesTheValueWithoutBinaryNoise()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, keys);
+        QFETCH(double, value);
+        QFETCH(QString, copied);
+        QLocale::setDefault(QLocale(locale));
+        open();
+        runStartupTasks();
+        for (const QString& key : keys) {
+            auto* button = window->findChild<QAbstractButton*>(key);
+            QVERIFY2(button, qPrintable(key));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QVERIFY2(window->Result == value, qPrintable(NumberText::Str(window->Result)));
+        App().MenuBar->EnableMenuItems();
+        item("EditCopy")->trigger();
+        QCOMPARE(fake->clipboard, copied);
+        QVERIFY2(window->Result == value, "the copy leaves the value whole");
+        // Pasted back, the copy is the number it shows.
+        item("EditPaste")->trigger();
+        QVERIFY2(window->Result == NumberText::CDbl(copied), qPrintable(NumberText::Str(window->Result)));
     }
 
     void pasteReadsTheClipboard_data()

@@ -734,7 +734,7 @@ private slots:
         QTest::newRow("1e-300 and 3e-300: only the variance underflows")
             << QList<double>{1e-300, 3e-300}
             << "N=2\rMin=1e-300\rMax=3e-300\rMean=2e-300\rMed=2e-300\rVar=0\rSum=4e-300\r"
-               "SD=1.4142135623730952e-300\rSEM=1.0000000000000002e-300\r";
+               "SD=1.4142135623730952e-300\rSEM=1e-300\r";
         QTest::newRow("mean in the form of SD") << QList<double>{3, 7, 7, 7, 10, 10}
                                                 << "N=6\rMin=3\rMax=10\rMean=7.333333333333333\rMed=7\r"
                                                    "Var=6.666666666666667\rSum=44\rSD=2.581988897471611\r"
@@ -745,6 +745,13 @@ private slots:
             << "N=5\rMin=100000000000003.6\rMax=100000000000007.9\rMean=100000000000005.38\r"
                "Med=100000000000005.1\rVar=2.996630859375\rSum=500000000000026.9\rSD=1.7310779472268139\r"
                "SEM=0.7741615928699899\r";
+        QTest::newRow("tenths: the spread without binary noise")
+            << QList<double>{0.1, 0.2, 0.3}
+            << "N=3\rMin=0.1\rMax=0.3\rMean=0.2\rMed=0.2\rVar=0.01\rSum=0.6\rSD=0.1\rSEM=0.057735026918962574\r";
+        QTest::newRow("five values with tenths: the variance without binary noise")
+            << QList<double>{2.2, 8.8, 5.5, 1.1, 9.9}
+            << "N=5\rMin=1.1\rMax=9.9\rMean=5.5\rMed=5.5\rVar=15.125\rSum=27.5\rSD=3.8890872965260117\r"
+               "SEM=1.7392527130926088\r";
         QTest::newRow("1e308 twice: the sum overflows, the mean and median do not")
             << QList<double>{1e308, 1e308}
             << "N=2\rMin=1e+308\rMax=1e+308\rMean=1e+308\rMed=1e+308\rVar=0\rSum=INF\rSD=0\rSEM=0\r";

@@ -210,6 +210,9 @@ private slots:
         QTest::newRow("empty") << "C" << QList<double>{} << "";
         QTest::newRow("plain number texts") << "C" << QList<double>{12.5, -3, 1e20} << "12.5, -3, 1e+20";
         QTest::newRow("comma-decimal locale") << "de_DE" << QList<double>{12.5, 0.25} << "12,5, 0,25";
+        QTest::newRow("binary noise rounded off, real digits kept")
+            << "C" << QList<double>{0.1 + 0.2, 100000000000000.1, 100000000000004.3, 5.0 / 3}
+            << "0.3, 100000000000000, 100000000000004.3, 1.6666666666666667";
     }
     void listShowsTheValuesInOrder()
     {
