@@ -156,8 +156,8 @@ bool TallymoorApp::_FilePrintTape_Action()
         platform().backgroundTasks();
     };
     // The dialog may lay the pages out again for a paper chosen in it.
-    const PrintResult printed = platform().printPages(tape.PageSetup, layOut, drawPage);
-    if (printed == PrintResult::NoPageAsked)
+    const PrintOutcome printed = platform().printPages(tape.PageSetup, layOut, drawPage);
+    if (printed.result == PrintResult::NoPageAsked)
         platform().beep();
     return false;
 }

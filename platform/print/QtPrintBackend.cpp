@@ -15,8 +15,8 @@ namespace {
 class QtPrintBackend : public PrintBackend {
 public:
     bool pageSetup(QPageLayout& pageSetup) override;
-    PrintResult printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
-                           const Platform::DrawPage& drawPage) override;
+    PrintOutcome printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
+                            const Platform::DrawPage& drawPage) override;
 };
 
 // Where Qt's print dialog keeps the options it puts into the job for the
@@ -62,8 +62,8 @@ bool QtPrintBackend::pageSetup(QPageLayout& pageSetup)
     return true;
 }
 
-PrintResult QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
-                                       const Platform::DrawPage& drawPage)
+PrintOutcome QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
+                                        const Platform::DrawPage& drawPage)
 {
     QPrinter printer;
     applyPageSetup(printer, pageSetup);
@@ -75,7 +75,11 @@ PrintResult QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platf
     QPrintDialog dialog(&printer, parent.Window());
     dialog.setMinMax(1, pageCount);
     if (dialog.exec() != QDialog::Accepted)
-        return PrintResult::Cancelled;
+        return PrintOutcome();
+    PrintOutcome outcome;
+    outcome.file = printer.outputFileName();
+    if (outcome.file.isEmpty())
+        outcome.printer = printer.printerName();
     const QPageLayout paper = acceptedPaper(printer, pageSetup);
     if (!(paper == printer.pageLayout()))
         printer.setPageLayout(paper);
@@ -88,14 +92,17 @@ PrintResult QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platf
     QPrintEngine* const engine = printer.printEngine();
     const QStringList serverOptions = engine->property(ServerOptionsKey).toStringList();
     const PageChoice choice = ChoosePages(pageCount, printer.pageRanges(), serverOptions);
-    if (choice.pages.isEmpty())
-        return PrintResult::NoPageAsked;
+    if (choice.pages.isEmpty()) {
+        outcome.result = PrintResult::NoPageAsked;
+        return outcome;
+    }
     if (choice.serverOptions != serverOptions)
         engine->setProperty(ServerOptionsKey, choice.serverOptions);
 
     QPainter painter;
+    outcome.result = PrintResult::Failed;
     if (!painter.begin(&printer))
-        return PrintResult::Failed;
+        return outcome;
     painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
     for (qsizetype i = 0; i < choice.pages.size(); ++i) {
         if (i > 0)
@@ -104,7 +111,9 @@ PrintResult QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platf
         drawPage(painter, choice.pages[i]);
         painter.restore();
     }
-    return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+    if (painter.end())
+        outcome.result = PrintResult::Printed;
+    return outcome;
 }
 
 extern "C" Q_DECL_EXPORT PrintBackend* tallymoor_create_print_backend()

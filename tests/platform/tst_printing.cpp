@@ -191,7 +191,7 @@ private slots:
             const QMarginsF edges = device->pageLayout().margins(QPageLayout::Point);
             const qreal pixelsPerPoint = painter.device()->logicalDpiX() / 72.0;
             origin = QPointF(edges.left(), edges.top()) + painter.deviceTransform().map(QPointF(0, 0)) / pixelsPerPoint;
-        }), PrintResult::Printed);
+        }).result, PrintResult::Printed);
         QVERIFY2(qAbs(origin.x() - points) < 1 && qAbs(origin.y() - points) < 1,
                  qPrintable(QString("origin at %1, %2 points").arg(origin.x()).arg(origin.y())));
         QCOMPARE(pdfPages(pdf), 1);
@@ -253,7 +253,7 @@ private slots:
         QPageLayout printedOn;
         QCOMPARE(qt.printPages(setup, pages(1), [&](QPainter& painter, int) {
             printedOn = dynamic_cast<QPagedPaintDevice*>(painter.device())->pageLayout();
-        }), PrintResult::Printed);
+        }).result, PrintResult::Printed);
         QVERIFY(printedOn.pageSize().isEquivalentTo(expected));
         QCOMPARE(printedOn.orientation(), custom.orientation());
         QSizeF sheet = expected.size(QPageSize::Point);
@@ -299,10 +299,13 @@ private slots:
             laidOutFor.append(paper);
             return 13;
         };
-        QCOMPARE(qt.printPages(QPageLayout(), layOut, [&](QPainter& painter, int page) {
+        const PrintOutcome outcome = qt.printPages(QPageLayout(), layOut, [&](QPainter& painter, int page) {
             drawn.append(page);
             painter.drawText(QPointF(36, 36), QString::number(page + 1));
-        }), PrintResult::Printed);
+        });
+        QCOMPARE(outcome.result, PrintResult::Printed);
+        QCOMPARE(outcome.file, pdf);
+        QCOMPARE(outcome.printer, QString());
         QCOMPARE(drawn, printed);
         QCOMPARE(pdfPages(pdf), printed.size());
         // The printer's own paper, left as it was in the dialog, keeps the
@@ -363,7 +366,7 @@ private slots:
             const QPair<int, QRect> ink = inkLines(picture);
             QVERIFY2(sheet.contains(ink.second), qPrintable(QString("page %1").arg(page + 1)));
             lines += ink.first;
-        }), PrintResult::Printed);
+        }).result, PrintResult::Printed);
 
         QVERIFY(laidOutFor.pageSize().isEquivalentTo(QPageSize(paper == "A6" ? QPageSize::A6 : QPageSize::A4)));
         QCOMPARE(laidOutFor.orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -399,7 +402,7 @@ private slots:
             printToFile(dialog, pdf, offered, offered, "A4", true);
         });
         int drawn = 0;
-        QCOMPARE(qt.printPages(a6, layOut, [&](QPainter&, int) { ++drawn; }), PrintResult::NoPageAsked);
+        QCOMPARE(qt.printPages(a6, layOut, [&](QPainter&, int) { ++drawn; }).result, PrintResult::NoPageAsked);
         QVERIFY(offered > printout->PageCount());
         QCOMPARE(drawn, 0);
         QVERIFY(!QFile::exists(pdf));
@@ -409,7 +412,8 @@ private slots:
     {
         answerNextDialog([](QDialog& dialog) { press(dialog, QDialogButtonBox::Cancel); });
         int drawn = 0;
-        QCOMPARE(qt.printPages(QPageLayout(), pages(3), [&](QPainter&, int) { ++drawn; }), PrintResult::Cancelled);
+        QCOMPARE(qt.printPages(QPageLayout(), pages(3), [&](QPainter&, int) { ++drawn; }).result,
+                 PrintResult::Cancelled);
         QCOMPARE(drawn, 0);
     }
 };
