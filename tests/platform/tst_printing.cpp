@@ -3,6 +3,7 @@
 // writes a PDF file.
 #include "engine/TapePrintout.h"
 #include "platform/QtPlatform.h"
+#include "support/PrintDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,29 +24,13 @@
 #include <functional>
 #include <optional>
 
+using namespace PrintDialogs;
+
 class TestPrinting : public QObject {
     Q_OBJECT
 
     QtPlatform qt;
     QTemporaryDir dir;
-
-    // Answers the dialog that the next call opens, once it shows; a dialog the
-    // answer leaves open is cancelled.
-    static void answerNextDialog(const std::function<void(QDialog& dialog)>& answer)
-    {
-        QTimer::singleShot(0, [answer] {
-            const QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            answer(*dialog);
-            if (dialog && dialog->isVisible())
-                dialog->reject();
-        });
-    }
-
-    static void press(QDialog& dialog, QDialogButtonBox::StandardButton button)
-    {
-        dialog.findChild<QDialogButtonBox*>()->button(button)->click();
-    }
 
     static QDoubleSpinBox* marginBox(QDialog& dialog, const char* edge)
     {
@@ -95,22 +80,6 @@ class TestPrinting : public QObject {
         return [count](const QPageLayout&) { return count; };
     }
 
-    static QString tapeText(int lines)
-    {
-        QString text;
-        for (int line = 1; line <= lines; ++line)
-            text += QString("%1     +\n").arg(line, 4);
-        return text;
-    }
-
-    static QFont tapeFont()
-    {
-        QFont font(QStringLiteral("Courier"));
-        font.setStyleHint(QFont::TypeWriter);
-        font.setPixelSize(12);
-        return font;
-    }
-
     // The rows holding ink, counted in runs, and their bounds.
     static QPair<int, QRect> inkLines(const QImage& image)
     {
@@ -140,14 +109,6 @@ class TestPrinting : public QObject {
         const QRegularExpression mediaBox("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]");
         const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(file.readAll()));
         return box.hasMatch() ? QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble()) : QSizeF();
-    }
-
-    static int pdfPages(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return -1;
-        return int(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page\\b")));
     }
 
 private slots:
