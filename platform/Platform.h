@@ -56,9 +56,10 @@ public:
     // whose origin is the printable area's top left corner.
     using DrawPage = std::function<void(QPainter& painter, int page)>;
     // Shows the printer dialog with the page setup, offering the pages as laid
-    // out for it. A paper, orientation or margins chosen in the dialog lay the
-    // pages out again; then the pages asked for are printed, or none, when
-    // none of them is in that layout.
+    // out on the paper the dialog starts with (on a print server's printer, its
+    // default paper). A paper, orientation or margins chosen in the dialog lay
+    // the pages out again, but cannot change the range it offers; then the
+    // pages asked for are printed, or none, when none of them is in that layout.
     virtual PrintOutcome printPages(const QPageLayout& pageSetup, const LayOutPages& layOut,
                                     const DrawPage& drawPage) = 0;
 

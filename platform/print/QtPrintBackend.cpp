@@ -48,6 +48,22 @@ QPageLayout acceptedPaper(QPrinter& printer, const QPageLayout& pageSetup)
 {
     return KeptPaper(pageSetup, printer.pageLayout(), paperShownInstead(printer));
 }
+
+// The paper the print dialog prints on when it is accepted as it opens. On a
+// print server's printer that is the printer's default paper at its printable
+// margins, whatever paper the printer had: the dialog sets it up as it shows,
+// after it has read its page range. Asked of a dialog that is set up but
+// never put on the screen.
+QPageLayout paperTheDialogStartsWith(const QPageLayout& pageSetup)
+{
+    QPrinter printer;
+    applyPageSetup(printer, pageSetup);
+    QPrintDialog dialog(&printer);
+    dialog.setAttribute(Qt::WA_DontShowOnScreen);
+    dialog.show();
+    dialog.accept();
+    return acceptedPaper(printer, pageSetup);
+}
 }
 
 bool QtPrintBackend::pageSetup(QPageLayout& pageSetup)
@@ -67,8 +83,16 @@ PrintOutcome QtPrintBackend::printPages(const QPageLayout& pageSetup, const Plat
 {
     QPrinter printer;
     applyPageSetup(printer, pageSetup);
-    const QPageLayout offered = printer.pageLayout();
-    int pageCount = layOut(pageSetup);
+    // The paper of the page setup keeps the layout made for the page setup
+    // (the printer's own, without one); any other paper is laid out for itself.
+    const QPageLayout own = printer.pageLayout();
+    const auto paperToLayOut = [&](const QPageLayout& paper) {
+        return SamePrintableArea(own, paper) ? pageSetup : paper;
+    };
+    // The dialog's page range is the count of the pages that print unless
+    // another paper is chosen in it.
+    const QPageLayout counted = paperToLayOut(paperTheDialogStartsWith(pageSetup));
+    int pageCount = layOut(counted);
     // The dialog shows the whole range in its page fields, with all pages chosen.
     printer.setFromTo(1, pageCount);
     const DialogParent parent;
@@ -86,8 +110,9 @@ PrintOutcome QtPrintBackend::printPages(const QPageLayout& pageSetup, const Plat
     // The dialog's printer properties may have changed the paper, its
     // orientation or its margins; the range asked for is read against the
     // pages as they are printed.
-    if (!SamePrintableArea(offered, printer.pageLayout()))
-        pageCount = layOut(printer.pageLayout());
+    const QPageLayout chosen = paperToLayOut(printer.pageLayout());
+    if (!SamePrintableArea(counted, chosen))
+        pageCount = layOut(chosen);
 
     QPrintEngine* const engine = printer.printEngine();
     const QStringList serverOptions = engine->property(ServerOptionsKey).toStringList();
