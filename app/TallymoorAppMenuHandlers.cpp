@@ -47,6 +47,14 @@ bool WriteTapeFile(const QString& path, QString text, QString& error)
     return false;
 }
 
+// Names where the job went, so that the user knows which printer or file to look at.
+QString PrintFailedMessage(const PrintOutcome& printed)
+{
+    const QString where = printed.file.isEmpty() ? QStringLiteral(" Printer: \"%1\".").arg(printed.printer)
+                                                 : QStringLiteral(" File: \"%1\".").arg(printed.file);
+    return QStringLiteral("The tape could not be printed.") + where;
+}
+
 }
 
 bool TallymoorApp::_VisitOurWebSiteMenu_Action()
@@ -156,9 +164,11 @@ bool TallymoorApp::_FilePrintTape_Action()
         platform().backgroundTasks();
     };
     // The dialog may lay the pages out again for a paper chosen in it.
-    const PrintResult printed = platform().printPages(tape.PageSetup, layOut, drawPage);
-    if (printed == PrintResult::NoPageAsked)
+    const PrintOutcome printed = platform().printPages(tape.PageSetup, layOut, drawPage);
+    if (printed.result == PrintResult::NoPageAsked)
         platform().beep();
+    else if (printed.result == PrintResult::Failed)
+        platform().messageBox(PrintFailedMessage(printed));
     return false;
 }
 

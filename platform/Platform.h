@@ -16,7 +16,15 @@ enum class PrintResult {
     Printed,
     Cancelled,  // by the user, or no print module
     NoPageAsked,  // none of the pages asked for is on the paper: nothing printed
-    Failed,  // the printer could not be opened
+    Failed,  // the printer could not be opened, or the printout could not be finished
+};
+
+// What became of a print job, and where the print dialog sent it: a printer by
+// its name, or a file by its path (then the printer's name is empty).
+struct PrintOutcome {
+    PrintResult result = PrintResult::Cancelled;
+    QString printer;
+    QString file;
 };
 
 // Everything the program needs from the desktop that a test must be able to
@@ -48,11 +56,12 @@ public:
     // whose origin is the printable area's top left corner.
     using DrawPage = std::function<void(QPainter& painter, int page)>;
     // Shows the printer dialog with the page setup, offering the pages as laid
-    // out for it. A paper, orientation or margins chosen in the dialog lay the
-    // pages out again; then the pages asked for are printed, or none, when
-    // none of them is in that layout.
-    virtual PrintResult printPages(const QPageLayout& pageSetup, const LayOutPages& layOut,
-                                   const DrawPage& drawPage) = 0;
+    // out on the paper the dialog starts with (on a print server's printer, its
+    // default paper). A paper, orientation or margins chosen in the dialog lay
+    // the pages out again, but cannot change the range it offers; then the
+    // pages asked for are printed, or none, when none of them is in that layout.
+    virtual PrintOutcome printPages(const QPageLayout& pageSetup, const LayOutPages& layOut,
+                                    const DrawPage& drawPage) = 0;
 
     // Save-file dialog for a text file; the chosen path, or empty when cancelled.
     virtual QString saveFileName(const QString& caption, const QString& defaultName) = 0;

@@ -9,8 +9,8 @@ class PrintBackend {
 public:
     virtual ~PrintBackend() = default;
     virtual bool pageSetup(QPageLayout& pageSetup) = 0;
-    virtual PrintResult printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
-                                   const Platform::DrawPage& drawPage) = 0;
+    virtual PrintOutcome printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
+                                    const Platform::DrawPage& drawPage) = 0;
 };
 
 using CreatePrintBackend = PrintBackend* (*)();

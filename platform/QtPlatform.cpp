@@ -89,10 +89,10 @@ bool QtPlatform::pageSetup(QPageLayout& pageSetup)
     return backend && backend->pageSetup(pageSetup);
 }
 
-PrintResult QtPlatform::printPages(const QPageLayout& pageSetup, const LayOutPages& layOut, const DrawPage& drawPage)
+PrintOutcome QtPlatform::printPages(const QPageLayout& pageSetup, const LayOutPages& layOut, const DrawPage& drawPage)
 {
     PrintBackend* backend = printing();
-    return backend ? backend->printPages(pageSetup, layOut, drawPage) : PrintResult::Cancelled;
+    return backend ? backend->printPages(pageSetup, layOut, drawPage) : PrintOutcome();
 }
 
 QString QtPlatform::saveFileName(const QString& caption, const QString& defaultName)

@@ -19,7 +19,7 @@ public:
     void messageBox(const QString& text) override;
     void openUrl(const QString& url) override;
     bool pageSetup(QPageLayout& pageSetup) override;
-    PrintResult printPages(const QPageLayout& pageSetup, const LayOutPages& layOut, const DrawPage& drawPage) override;
+    PrintOutcome printPages(const QPageLayout& pageSetup, const LayOutPages& layOut, const DrawPage& drawPage) override;
     QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;

@@ -15,8 +15,8 @@ namespace {
 class QtPrintBackend : public PrintBackend {
 public:
     bool pageSetup(QPageLayout& pageSetup) override;
-    PrintResult printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
-                           const Platform::DrawPage& drawPage) override;
+    PrintOutcome printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
+                            const Platform::DrawPage& drawPage) override;
 };
 
 // Where Qt's print dialog keeps the options it puts into the job for the
@@ -48,6 +48,22 @@ QPageLayout acceptedPaper(QPrinter& printer, const QPageLayout& pageSetup)
 {
     return KeptPaper(pageSetup, printer.pageLayout(), paperShownInstead(printer));
 }
+
+// The paper the print dialog prints on when it is accepted as it opens. On a
+// print server's printer that is the printer's default paper at its printable
+// margins, whatever paper the printer had: the dialog sets it up as it shows,
+// after it has read its page range. Asked of a dialog that is set up but
+// never put on the screen.
+QPageLayout paperTheDialogStartsWith(const QPageLayout& pageSetup)
+{
+    QPrinter printer;
+    applyPageSetup(printer, pageSetup);
+    QPrintDialog dialog(&printer);
+    dialog.setAttribute(Qt::WA_DontShowOnScreen);
+    dialog.show();
+    dialog.accept();
+    return acceptedPaper(printer, pageSetup);
+}
 }
 
 bool QtPrintBackend::pageSetup(QPageLayout& pageSetup)
@@ -62,40 +78,56 @@ bool QtPrintBackend::pageSetup(QPageLayout& pageSetup)
     return true;
 }
 
-PrintResult QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
-                                       const Platform::DrawPage& drawPage)
+PrintOutcome QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platform::LayOutPages& layOut,
+                                        const Platform::DrawPage& drawPage)
 {
     QPrinter printer;
     applyPageSetup(printer, pageSetup);
-    const QPageLayout offered = printer.pageLayout();
-    int pageCount = layOut(pageSetup);
+    // The paper of the page setup keeps the layout made for the page setup
+    // (the printer's own, without one); any other paper is laid out for itself.
+    const QPageLayout own = printer.pageLayout();
+    const auto paperToLayOut = [&](const QPageLayout& paper) {
+        return SamePrintableArea(own, paper) ? pageSetup : paper;
+    };
+    // The dialog's page range is the count of the pages that print unless
+    // another paper is chosen in it.
+    const QPageLayout counted = paperToLayOut(paperTheDialogStartsWith(pageSetup));
+    int pageCount = layOut(counted);
     // The dialog shows the whole range in its page fields, with all pages chosen.
     printer.setFromTo(1, pageCount);
     const DialogParent parent;
     QPrintDialog dialog(&printer, parent.Window());
     dialog.setMinMax(1, pageCount);
     if (dialog.exec() != QDialog::Accepted)
-        return PrintResult::Cancelled;
+        return PrintOutcome();
+    PrintOutcome outcome;
+    outcome.file = printer.outputFileName();
+    if (outcome.file.isEmpty())
+        outcome.printer = printer.printerName();
     const QPageLayout paper = acceptedPaper(printer, pageSetup);
     if (!(paper == printer.pageLayout()))
         printer.setPageLayout(paper);
     // The dialog's printer properties may have changed the paper, its
     // orientation or its margins; the range asked for is read against the
     // pages as they are printed.
-    if (!SamePrintableArea(offered, printer.pageLayout()))
-        pageCount = layOut(printer.pageLayout());
+    const QPageLayout chosen = paperToLayOut(printer.pageLayout());
+    if (!SamePrintableArea(counted, chosen))
+        pageCount = layOut(chosen);
 
     QPrintEngine* const engine = printer.printEngine();
     const QStringList serverOptions = engine->property(ServerOptionsKey).toStringList();
     const PageChoice choice = ChoosePages(pageCount, printer.pageRanges(), serverOptions);
-    if (choice.pages.isEmpty())
-        return PrintResult::NoPageAsked;
+    if (choice.pages.isEmpty()) {
+        outcome.result = PrintResult::NoPageAsked;
+        return outcome;
+    }
     if (choice.serverOptions != serverOptions)
         engine->setProperty(ServerOptionsKey, choice.serverOptions);
 
     QPainter painter;
+    outcome.result = PrintResult::Failed;
     if (!painter.begin(&printer))
-        return PrintResult::Failed;
+        return outcome;
     painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
     for (qsizetype i = 0; i < choice.pages.size(); ++i) {
         if (i > 0)
@@ -104,7 +136,9 @@ PrintResult QtPrintBackend::printPages(const QPageLayout& pageSetup, const Platf
         drawPage(painter, choice.pages[i]);
         painter.restore();
     }
-    return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+    if (painter.end())
+        outcome.result = PrintResult::Printed;
+    return outcome;
 }
 
 extern "C" Q_DECL_EXPORT PrintBackend* tallymoor_create_print_backend()

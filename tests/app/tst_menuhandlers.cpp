@@ -89,6 +89,8 @@ private slots:
         fake.urls.clear();
         fake.acceptPrintDialogs = true;
         fake.printResult = PrintResult::Printed;
+        fake.printerName = "Fake Printer";
+        fake.printFile.clear();
         fake.beeps = 0;
         GlobalStuff::TapeHasChanged = false;
     }
@@ -323,6 +325,36 @@ private slots:
         choose("FilePrintTape");
         QVERIFY(fake.printedPages.isEmpty());
         QCOMPARE(fake.beeps, 1);
+    }
+
+    // A print that the printer did not take is reported, naming the printer
+    // or the file it went to; no other outcome shows a message.
+    void aFailedPrintIsReportedWithItsPrinterOrFile_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("printer failed") << int(PrintResult::Failed) << "Office Laser" << QString()
+                                        << QStringList{"The tape could not be printed. Printer: \"Office Laser\"."};
+        QTest::newRow("file failed") << int(PrintResult::Failed) << QString() << "/tmp/tape.pdf"
+                                     << QStringList{"The tape could not be printed. File: \"/tmp/tape.pdf\"."};
+        QTest::newRow("printed") << int(PrintResult::Printed) << "Office Laser" << QString() << QStringList();
+        QTest::newRow("no page asked") << int(PrintResult::NoPageAsked) << "Office Laser" << QString()
+                                       << QStringList();
+    }
+    void aFailedPrintIsReportedWithItsPrinterOrFile()
+    {
+        QFETCH(int, result);
+        QFETCH(QString, printer);
+        QFETCH(QString, file);
+        QFETCH(QStringList, messages);
+        tape().AppendText(tapeLines(3));
+        fake.printResult = PrintResult(result);
+        fake.printerName = printer;
+        fake.printFile = file;
+        choose("FilePrintTape");
+        QCOMPARE(fake.messages, messages);
     }
 
     void webItemsOpenTheirPages()

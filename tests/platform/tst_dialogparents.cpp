@@ -26,7 +26,7 @@ class TestDialogParents : public QObject {
             QPageLayout setup;
             QVERIFY(!qt.pageSetup(setup));
         } else if (dialog == "print")
-            QCOMPARE(qt.printPages(QPageLayout(), [](const QPageLayout&) { return 1; }, [](QPainter&, int) {}),
+            QCOMPARE(qt.printPages(QPageLayout(), [](const QPageLayout&) { return 1; }, [](QPainter&, int) {}).result,
                      PrintResult::Cancelled);
     }
 

@@ -3,6 +3,7 @@
 // writes a PDF file.
 #include "engine/TapePrintout.h"
 #include "platform/QtPlatform.h"
+#include "support/PrintDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,29 +24,13 @@
 #include <functional>
 #include <optional>
 
+using namespace PrintDialogs;
+
 class TestPrinting : public QObject {
     Q_OBJECT
 
     QtPlatform qt;
     QTemporaryDir dir;
-
-    // Answers the dialog that the next call opens, once it shows; a dialog the
-    // answer leaves open is cancelled.
-    static void answerNextDialog(const std::function<void(QDialog& dialog)>& answer)
-    {
-        QTimer::singleShot(0, [answer] {
-            const QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            answer(*dialog);
-            if (dialog && dialog->isVisible())
-                dialog->reject();
-        });
-    }
-
-    static void press(QDialog& dialog, QDialogButtonBox::StandardButton button)
-    {
-        dialog.findChild<QDialogButtonBox*>()->button(button)->click();
-    }
 
     static QDoubleSpinBox* marginBox(QDialog& dialog, const char* edge)
     {
@@ -95,22 +80,6 @@ class TestPrinting : public QObject {
         return [count](const QPageLayout&) { return count; };
     }
 
-    static QString tapeText(int lines)
-    {
-        QString text;
-        for (int line = 1; line <= lines; ++line)
-            text += QString("%1     +\n").arg(line, 4);
-        return text;
-    }
-
-    static QFont tapeFont()
-    {
-        QFont font(QStringLiteral("Courier"));
-        font.setStyleHint(QFont::TypeWriter);
-        font.setPixelSize(12);
-        return font;
-    }
-
     // The rows holding ink, counted in runs, and their bounds.
     static QPair<int, QRect> inkLines(const QImage& image)
     {
@@ -140,14 +109,6 @@ class TestPrinting : public QObject {
         const QRegularExpression mediaBox("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]");
         const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(file.readAll()));
         return box.hasMatch() ? QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble()) : QSizeF();
-    }
-
-    static int pdfPages(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return -1;
-        return int(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page\\b")));
     }
 
 private slots:
@@ -191,7 +152,7 @@ private slots:
             const QMarginsF edges = device->pageLayout().margins(QPageLayout::Point);
             const qreal pixelsPerPoint = painter.device()->logicalDpiX() / 72.0;
             origin = QPointF(edges.left(), edges.top()) + painter.deviceTransform().map(QPointF(0, 0)) / pixelsPerPoint;
-        }), PrintResult::Printed);
+        }).result, PrintResult::Printed);
         QVERIFY2(qAbs(origin.x() - points) < 1 && qAbs(origin.y() - points) < 1,
                  qPrintable(QString("origin at %1, %2 points").arg(origin.x()).arg(origin.y())));
         QCOMPARE(pdfPages(pdf), 1);
@@ -253,7 +214,7 @@ private slots:
         QPageLayout printedOn;
         QCOMPARE(qt.printPages(setup, pages(1), [&](QPainter& painter, int) {
             printedOn = dynamic_cast<QPagedPaintDevice*>(painter.device())->pageLayout();
-        }), PrintResult::Printed);
+        }).result, PrintResult::Printed);
         QVERIFY(printedOn.pageSize().isEquivalentTo(expected));
         QCOMPARE(printedOn.orientation(), custom.orientation());
         QSizeF sheet = expected.size(QPageSize::Point);
@@ -299,10 +260,13 @@ private slots:
             laidOutFor.append(paper);
             return 13;
         };
-        QCOMPARE(qt.printPages(QPageLayout(), layOut, [&](QPainter& painter, int page) {
+        const PrintOutcome outcome = qt.printPages(QPageLayout(), layOut, [&](QPainter& painter, int page) {
             drawn.append(page);
             painter.drawText(QPointF(36, 36), QString::number(page + 1));
-        }), PrintResult::Printed);
+        });
+        QCOMPARE(outcome.result, PrintResult::Printed);
+        QCOMPARE(outcome.file, pdf);
+        QCOMPARE(outcome.printer, QString());
         QCOMPARE(drawn, printed);
         QCOMPARE(pdfPages(pdf), printed.size());
         // The printer's own paper, left as it was in the dialog, keeps the
@@ -363,7 +327,7 @@ private slots:
             const QPair<int, QRect> ink = inkLines(picture);
             QVERIFY2(sheet.contains(ink.second), qPrintable(QString("page %1").arg(page + 1)));
             lines += ink.first;
-        }), PrintResult::Printed);
+        }).result, PrintResult::Printed);
 
         QVERIFY(laidOutFor.pageSize().isEquivalentTo(QPageSize(paper == "A6" ? QPageSize::A6 : QPageSize::A4)));
         QCOMPARE(laidOutFor.orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -399,7 +363,7 @@ private slots:
             printToFile(dialog, pdf, offered, offered, "A4", true);
         });
         int drawn = 0;
-        QCOMPARE(qt.printPages(a6, layOut, [&](QPainter&, int) { ++drawn; }), PrintResult::NoPageAsked);
+        QCOMPARE(qt.printPages(a6, layOut, [&](QPainter&, int) { ++drawn; }).result, PrintResult::NoPageAsked);
         QVERIFY(offered > printout->PageCount());
         QCOMPARE(drawn, 0);
         QVERIFY(!QFile::exists(pdf));
@@ -409,7 +373,8 @@ private slots:
     {
         answerNextDialog([](QDialog& dialog) { press(dialog, QDialogButtonBox::Cancel); });
         int drawn = 0;
-        QCOMPARE(qt.printPages(QPageLayout(), pages(3), [&](QPainter&, int) { ++drawn; }), PrintResult::Cancelled);
+        QCOMPARE(qt.printPages(QPageLayout(), pages(3), [&](QPainter&, int) { ++drawn; }).result,
+                 PrintResult::Cancelled);
         QCOMPARE(drawn, 0);
     }
 };

@@ -31,15 +31,16 @@ bool FakePlatform::pageSetup(QPageLayout& pageSetup)
     return true;
 }
 
-PrintResult FakePlatform::printPages(const QPageLayout& pageSetup, const LayOutPages& layOut,
-                                     const DrawPage& drawPage)
+PrintOutcome FakePlatform::printPages(const QPageLayout& pageSetup, const LayOutPages& layOut,
+                                      const DrawPage& drawPage)
 {
     if (!acceptPrintDialogs)
-        return PrintResult::Cancelled;
+        return PrintOutcome();
     printedPageSetups.append(pageSetup);
     const int pageCount = layOut(pageSetup);
+    PrintOutcome outcome{printResult, printFile.isEmpty() ? printerName : QString(), printFile};
     if (printResult != PrintResult::Printed)
-        return printResult;
+        return outcome;
     const QSizeF printable = pageSetup.isValid() ? pageSetup.paintRect(QPageLayout::Point).size() : pageSize;
     for (int page = 0; page < pageCount; ++page) {
         QImage image(printable.toSize(), QImage::Format_RGB32);
@@ -49,7 +50,7 @@ PrintResult FakePlatform::printPages(const QPageLayout& pageSetup, const LayOutP
         painter.end();
         printedPages.append(image);
     }
-    return PrintResult::Printed;
+    return outcome;
 }
 
 QString FakePlatform::saveFileName(const QString& caption, const QString& defaultName)

@@ -23,9 +23,9 @@ public:
     void messageBox(const QString& text) override { messages.append(text); }
     void openUrl(const QString& url) override { urls.append(url); }
     bool pageSetup(QPageLayout& pageSetup) override;
-    // Prints every page as laid out for the page setup, unless `printResult`
-    // says otherwise.
-    PrintResult printPages(const QPageLayout& pageSetup, const LayOutPages& layOut, const DrawPage& drawPage) override;
+    // Prints every page as laid out for the page setup on `printerName` or
+    // into `printFile`, unless `printResult` says otherwise.
+    PrintOutcome printPages(const QPageLayout& pageSetup, const LayOutPages& layOut, const DrawPage& drawPage) override;
     QString saveFileName(const QString& caption, const QString& defaultName) override;
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
@@ -58,6 +58,10 @@ public:
     QList<QPageLayout> printedPageSetups;  // page setup of each print job
     bool acceptPrintDialogs = true;
     PrintResult printResult = PrintResult::Printed;  // of an accepted print dialog
+    // Where an accepted print dialog sends the job: a printer, or a file when
+    // one is given.
+    QString printerName = "Fake Printer";
+    QString printFile;
     QPageLayout pageSetupResult{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                 QPageLayout::Millimeter};
     QSizeF pageSize{576, 734};  // printable area without a page setup, in points
