@@ -2,10 +2,10 @@
 
 #include "app/Resources.h"
 #include "mainwindow/WindowPlacement.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
@@ -54,13 +54,10 @@ void applyGeometry(QWidget* window, const QRect& geometry)
 }
 
 // A few frames from the present geometry to the target, within about 100 ms.
-// Skipped where nothing is drawn on a screen.
 void animate(const QPointer<QWidget>& window, const QRect& target)
 {
-    const QString platformName = QGuiApplication::platformName();
     const QRect start = window->geometry();
-    if (!window->isVisible() || target == start || platformName == QLatin1String("offscreen")
-        || platformName == QLatin1String("minimal"))
+    if (!window->isVisible() || target == start || !platform().animatesWindows())
         return;
     constexpr int frames = 6;
     constexpr int frameMs = 16;
