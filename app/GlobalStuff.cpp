@@ -1,6 +1,7 @@
 #include "app/GlobalStuff.h"
 
 #include "app/Resources.h"
+#include "mainwindow/CalcBevelButton.h"
 #include "mainwindow/WindowPlacement.h"
 #include "platform/Platform.h"
 
@@ -61,6 +62,10 @@ void animate(const QPointer<QWidget>& window, const QRect& target)
         return;
     constexpr int frames = 6;
     constexpr int frameMs = 16;
+    // A key typed behind the one that resizes acts on the window's final size:
+    // one acting inside the frames would finish its own resize first, and this
+    // one would then undo it.
+    const CalcBevelButton::HeldKeysWait keysWait;
     QElapsedTimer clock;
     clock.start();
     // The window may be closed and deleted while the events of a frame run.

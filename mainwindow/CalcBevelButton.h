@@ -38,4 +38,17 @@ public:
     // action), and every key pushed from then on (no look, no action). A main
     // window that opens takes keys again.
     static void SetQuitting(bool quitting);
+
+    // While one lives, the held keys wait: none is handed on by any event
+    // loop that runs meanwhile, and they go on from the event loop once the
+    // last has ended. For a wait that lets events run but must end before a
+    // key acts, as an animated resize, whose window has its final size only
+    // at its end.
+    class HeldKeysWait {
+    public:
+        HeldKeysWait();
+        ~HeldKeysWait();
+        HeldKeysWait(const HeldKeysWait&) = delete;
+        HeldKeysWait& operator=(const HeldKeysWait&) = delete;
+    };
 };

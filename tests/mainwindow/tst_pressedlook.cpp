@@ -1,3 +1,5 @@
+#include "app/PrefsFile.h"
+#include "app/PrefsModule.h"
 #include "mainwindow/CalcWindow.h"
 #include "platform/QtPlatform.h"
 #include "support/TestWindows.h"
@@ -12,8 +14,9 @@
 
 namespace {
 
-// The desktop's own clock and sleep; sound, speech, message boxes and the
-// clipboard are only recorded, and the sleeps entered counted.
+// The desktop's own clock and sleep, and its animated resizes; sound, speech,
+// message boxes and the clipboard are only recorded, and the sleeps entered
+// counted.
 class DesktopClock : public QtPlatform {
 public:
     DesktopClock() : previous(&platform()) { setPlatform(this); }
@@ -26,6 +29,7 @@ public:
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     QString preferencesFolder() override { return folder.path(); }
+    bool animatesWindows() override { return true; }
     auto sleepUntilTick(qint64 tick) -> decltype(QtPlatform::sleepUntilTick(tick)) override
     {
         ++sleeps;
@@ -122,6 +126,27 @@ class TestPressedLook : public QObject {
             });
         }
     }
+    // What the quit saved into the preferences file for the next start: its
+    // mode and the window's place.
+    static QString savedModeAndPlace()
+    {
+        QFile file(PrefsModule::FilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return "no file";
+        const PrefsLists saved = PrefsFile::Parse(file.readAll());
+        QString mode = "none";
+        for (const auto& entry : saved.Booleans)
+            if (entry.key == "StartupWithAdvancedFeatures")
+                mode = entry.value ? "advanced" : "simple";
+        QPoint place(-1, -1);
+        for (const auto& entry : saved.Numbers) {
+            if (entry.key == "LeftPosition")
+                place.setX(int(entry.value));
+            if (entry.key == "TopPosition")
+                place.setY(int(entry.value));
+        }
+        return QString("%1 at %2,%3").arg(mode).arg(place.x()).arg(place.y());
+    }
     static QList<TypedKey> digits(const QString& typed)
     {
         static const char* const texts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -135,6 +160,7 @@ private slots:
     void init()
     {
         desktop = std::make_unique<DesktopClock>();
+        PrefsModule::ResetForTesting();
         window = std::make_unique<CalcWindow>();
         QVERIFY(OpenWithoutStartupTasks(*window));
         window->activateWindow();
@@ -145,6 +171,11 @@ private slots:
         window.reset();
         SettleEvents();
         desktop.reset();
+        // A quit told the application to exit, after which every event loop
+        // (the sleep of a key's look among them) returns at once; the
+        // application's own loop, run for a turn, lets the next test sleep.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
     }
 
     void keysTypedFasterThanTheLookActInOrderAndEachLookEndsAtTheNextKey()
@@ -189,6 +220,52 @@ private slots:
         QCOMPARE(window->Display->text(), QString("5"));
     }
 
+    // Each Space switches the mode once, also one typed while the window
+    // animates its resize, and the window's size, the key's caption and the
+    // mode and place that the quit saves all agree.
+    void quickSpacesSwitchTheModeOnceEach_data()
+    {
+        QTest::addColumn<int>("spaces");
+        QTest::addColumn<int>("apartMs");
+        // Ctrl+Q typed at the same pace right behind the Spaces, or once they
+        // have all acted.
+        QTest::addColumn<bool>("quitInStep");
+        QTest::newRow("Space twice at 20 ms") << 2 << 20 << false;
+        QTest::newRow("Space three times at 30 ms") << 3 << 30 << false;
+        QTest::newRow("Space then Ctrl+Q at 20 ms") << 1 << 20 << true;
+    }
+    void quickSpacesSwitchTheModeOnceEach()
+    {
+        QFETCH(int, spaces);
+        QFETCH(int, apartMs);
+        QFETCH(bool, quitInStep);
+        QCOMPARE(window->width(), 171);
+        const TypedKey quit{Qt::Key_Q, "\x11", Qt::ControlModifier};
+        LookWatch watch(window.get());
+        QList<TypedKey> keys(spaces, {Qt::Key_Space, " "});
+        if (quitInStep)
+            keys.append(quit);
+        typeApart(keys, apartMs);
+        QTRY_COMPARE_WITH_TIMEOUT(watch.looks.size(), spaces, 5000);
+        QTRY_VERIFY(watch.looks.last().releasedMs >= 0);
+        if (!quitInStep) {
+            // Any resize under way has ended by now.
+            QTest::qWait(400);
+            typeApart({quit}, 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
+        QTest::qWait(200);
+
+        const bool advanced = spaces % 2 == 1;
+        QCOMPARE(watch.keys(), QStringList(spaces, "ShowAdvancedFeaturesButton"));
+        QCOMPARE(window->ShowAdvancedFeatures, advanced);
+        QCOMPARE(window->width(), advanced ? 535 : 171);
+        QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString(advanced ? "LESS" : "MORE..."));
+        const QPoint place = window->geometry().topLeft();
+        QCOMPARE(savedModeAndPlace(),
+                 QString("%1 at %2,%3").arg(advanced ? "advanced" : "simple").arg(place.x()).arg(place.y()));
+    }
+
     void ctrlPeriodJustAfterEqualsStopsALongCombination()
     {
         // 1000 C(n,k) 400, computed one factor at a time behind a progress sheet.
@@ -226,8 +303,8 @@ private slots:
         QCOMPARE(window->Display->text(), QString("400."));
     }
 
-    // Last: the quit tells the application to exit, and no sleep waits in
-    // this process after it.
+    // The quit tells the application to exit, and no sleep waits in this
+    // process after it (until the cleanup lets the event loops run again).
     void afterTheQuitsKeyNoQueuedKeyActsNorWaits()
     {
         LookWatch watch(window.get());
