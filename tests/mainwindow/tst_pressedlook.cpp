@@ -1,12 +1,17 @@
+#include "app/Menu.h"
 #include "app/PrefsFile.h"
 #include "app/PrefsModule.h"
+#include "app/TallymoorApp.h"
 #include "mainwindow/CalcWindow.h"
 #include "platform/QtPlatform.h"
 #include "support/TestWindows.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -105,6 +110,13 @@ struct TypedKey {
 class TestPressedLook : public QObject {
     Q_OBJECT
 
+public:
+    enum class Control { Tab, MenuItem, Field, PopUp };
+    Q_ENUM(Control)
+    enum class Quit { Signal, CloseBox };
+    Q_ENUM(Quit)
+
+private:
     std::unique_ptr<DesktopClock> desktop;
     std::unique_ptr<CalcWindow> window;
 
@@ -126,6 +138,35 @@ class TestPressedLook : public QObject {
             });
         }
     }
+    // Turns the wheel one step, or clicks the left button, on `target` at
+    // `at` as the window system does, `afterMs` from now.
+    static void pointerAfter(QWidget* target, QPoint at, bool wheel, int afterMs)
+    {
+        QTimer::singleShot(afterMs, Qt::PreciseTimer, target, [target, at, wheel] {
+            QWindow* handle = target->window()->windowHandle();
+            const QPointF global = target->mapToGlobal(QPointF(at));
+            const QPointF local = handle->mapFromGlobal(global);
+            if (wheel) {
+                QWindowSystemInterface::handleWheelEvent(handle, local, global, {}, QPoint(0, -120));
+                return;
+            }
+            using Delivery = QWindowSystemInterface::AsynchronousDelivery;
+            QWindowSystemInterface::handleMouseEvent<Delivery>(handle, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                               QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleMouseEvent<Delivery>(handle, local, global, Qt::NoButton, Qt::LeftButton,
+                                                               QEvent::MouseButtonRelease);
+        });
+    }
+    // 1000 C(n,k) 400, which "=" computes one factor at a time behind a
+    // progress sheet.
+    void enterALongCombination()
+    {
+        for (const auto key : {&CalcWindow::Button1Action, &CalcWindow::Button0Action, &CalcWindow::Button0Action,
+                               &CalcWindow::Button0Action, &CalcWindow::CombinationsButtonAction,
+                               &CalcWindow::Button4Action, &CalcWindow::Button0Action, &CalcWindow::Button0Action})
+            (window.get()->*key)();
+    }
+
     // What the quit saved into the preferences file for the next start: its
     // mode and the window's place.
     static QString savedModeAndPlace()
@@ -266,13 +307,131 @@ private slots:
                  QString("%1 at %2,%3").arg(advanced ? "advanced" : "simple").arg(place.x()).arg(place.y()));
     }
 
+    // A click or a turn of the wheel on a control that is no key, during a
+    // key's look, acts after that key: it finds the key's digit shown.
+    void aClickOrWheelDuringALookActsAfterTheKey_data()
+    {
+        QTest::addColumn<Control>("control");
+        QTest::newRow("click on a tab") << Control::Tab;
+        QTest::newRow("click on Edit > Copy in the open menu") << Control::MenuItem;
+        QTest::newRow("click into a Fractions field") << Control::Field;
+        QTest::newRow("wheel on the conversion category pop-up") << Control::PopUp;
+    }
+    void aClickOrWheelDuringALookActsAfterTheKey()
+    {
+        QFETCH(Control, control);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QStringList displayWhenActed;
+        // Ends the connections below with this test.
+        QObject scope;
+        const auto acted = [&] { displayWhenActed << window->Display->text(); };
+        struct FocusWatch : QObject {
+            std::function<void()> acted;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::FocusIn)
+                    acted();
+                return false;
+            }
+        } focusWatch;
+        QWidget* target = nullptr;
+        QPoint at;
+        switch (control) {
+        case Control::Tab: {
+            QTabBar* tabs = window->CalcTabSelector->tabBar();
+            target = tabs;
+            at = tabs->tabRect(2).center();
+            connect(window->CalcTabSelector, &QTabWidget::currentChanged, &scope, acted);
+            break;
+        }
+        case Control::MenuItem: {
+            QAction* copy = App().MenuBar->Item("EditCopy");
+            QMenu* edit = nullptr;
+            for (QMenu* menu : App().MenuBar->findChildren<QMenu*>())
+                if (menu->actions().contains(copy))
+                    edit = menu;
+            QVERIFY(edit);
+            edit->popup(window->mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(edit));
+            QVERIFY(copy->isEnabled());
+            target = edit;
+            at = edit->actionGeometry(copy).center();
+            connect(copy, &QAction::triggered, &scope, acted);
+            break;
+        }
+        case Control::Field:
+            window->CalcTabSelector->setCurrentIndex(3);
+            target = window->whole1;
+            at = QPoint(5, target->height() / 2);
+            focusWatch.acted = acted;
+            target->installEventFilter(&focusWatch);
+            break;
+        case Control::PopUp:
+            window->CalcTabSelector->setCurrentIndex(1);
+            target = window->ConversionCategoryPopup;
+            at = target->rect().center();
+            connect(window->ConversionCategoryPopup, &QComboBox::currentIndexChanged, &scope, acted);
+            break;
+        }
+        QVERIFY(target->isVisible());
+
+        pointerAfter(target, at, control == Control::PopUp, 30);
+        // Straight to the window, past an open menu: what a menu does with a
+        // key typed while it is open is not what this guards.
+        QTest::keyClick(window.get(), Qt::Key_5);
+
+        QTRY_COMPARE(displayWhenActed, QStringList{"5"});
+    }
+
+    // A quit during "="'s look ends the program without that key's action:
+    // nothing computes after the settings have been saved.
+    void aQuitDuringALookDropsTheKeysAction_data()
+    {
+        QTest::addColumn<Quit>("quit");
+        // What SIGTERM, SIGHUP and SIGINT ask for, from the event loop.
+        QTest::newRow("a quit signal") << Quit::Signal;
+        QTest::newRow("the window closed") << Quit::CloseBox;
+    }
+    void aQuitDuringALookDropsTheKeysAction()
+    {
+        QFETCH(Quit, quit);
+        enterALongCombination();
+        struct Watch : QObject {
+            CalcWindow* window;
+            int sheets = 0;
+            QString displayAtClose;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && watched->objectName() == "ProgressBarWindow")
+                    ++sheets;
+                if (event->type() == QEvent::Close && watched == window && displayAtClose.isNull())
+                    displayAtClose = window->Display->text();
+                return false;
+            }
+        } watch;
+        watch.window = window.get();
+        qApp->installEventFilter(&watch);
+
+        typeApart({{Qt::Key_Equal, "="}}, 0);
+        QTimer::singleShot(30, Qt::PreciseTimer, window.get(), [this, quit] {
+            if (quit == Quit::Signal)
+                App().QuitAskingNothing();
+            else
+                QWindowSystemInterface::handleCloseEvent(window->windowHandle());
+        });
+
+        QTRY_VERIFY_WITH_TIMEOUT(!watch.displayAtClose.isNull(), 5000);
+        QTest::qWait(500);
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(watch.displayAtClose, QString("400"));
+        QCOMPARE(window->Display->text(), QString("400"));
+        QCOMPARE(watch.sheets, 0);
+    }
+
     void ctrlPeriodJustAfterEqualsStopsALongCombination()
     {
-        // 1000 C(n,k) 400, computed one factor at a time behind a progress sheet.
-        for (const auto key : {&CalcWindow::Button1Action, &CalcWindow::Button0Action, &CalcWindow::Button0Action,
-                               &CalcWindow::Button0Action, &CalcWindow::CombinationsButtonAction,
-                               &CalcWindow::Button4Action, &CalcWindow::Button0Action, &CalcWindow::Button0Action})
-            (window.get()->*key)();
+        enterALongCombination();
         int sheets = 0;
         int lastProgress = -1;
         struct Watch : QObject {
