@@ -1,11 +1,12 @@
 #include "app/GlobalStuff.h"
 
 #include "app/Resources.h"
+#include "mainwindow/CalcBevelButton.h"
 #include "mainwindow/WindowPlacement.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
@@ -54,16 +55,17 @@ void applyGeometry(QWidget* window, const QRect& geometry)
 }
 
 // A few frames from the present geometry to the target, within about 100 ms.
-// Skipped where nothing is drawn on a screen.
 void animate(const QPointer<QWidget>& window, const QRect& target)
 {
-    const QString platformName = QGuiApplication::platformName();
     const QRect start = window->geometry();
-    if (!window->isVisible() || target == start || platformName == QLatin1String("offscreen")
-        || platformName == QLatin1String("minimal"))
+    if (!window->isVisible() || target == start || !platform().animatesWindows())
         return;
     constexpr int frames = 6;
     constexpr int frameMs = 16;
+    // A key typed behind the one that resizes acts on the window's final size:
+    // one acting inside the frames would finish its own resize first, and this
+    // one would then undo it.
+    const CalcBevelButton::HeldKeysWait keysWait;
     QElapsedTimer clock;
     clock.start();
     // The window may be closed and deleted while the events of a frame run.

@@ -47,6 +47,8 @@ public:
     // The look whose wait is under way.
     Look* waiting = nullptr;
     bool quitting = false;
+    // The HeldKeysWait alive.
+    int keysWait = 0;
 
     // Whether a look must end without waiting: keys are held behind it, or a
     // click is waiting for them all.
@@ -73,6 +75,12 @@ public:
         look.key->repaint();
         if (look.action)
             look.action();
+    }
+
+    void keysWaitEnded()
+    {
+        if (--keysWait == 0 && !held.empty())
+            postHandOn();
     }
 
     void drop()
@@ -182,6 +190,8 @@ private:
 
     void handOnHeldKeys()
     {
+        if (keysWait > 0)
+            return;
         while (!held.empty()) {
             // What runs next may start an event loop of its own (a long
             // computation that lets events run): the keys behind it go on
@@ -267,6 +277,16 @@ void CalcBevelButton::Push(const std::function<void()>& action)
             break;
     }
     input.end(look);
+}
+
+CalcBevelButton::HeldKeysWait::HeldKeysWait()
+{
+    ++InputDuringLook::instance().keysWait;
+}
+
+CalcBevelButton::HeldKeysWait::~HeldKeysWait()
+{
+    InputDuringLook::instance().keysWaitEnded();
 }
 
 void CalcBevelButton::SetQuitting(bool quitting)

@@ -2,6 +2,7 @@
 
 #include "platform/QtPlatform.h"
 
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace {
@@ -33,4 +34,10 @@ std::optional<QMargins> Platform::reportedFrame(const QWindow* window)
     if (!window || !window->isExposed())
         return std::nullopt;
     return window->frameMargins();
+}
+
+bool Platform::animatesWindows()
+{
+    const QString name = QGuiApplication::platformName();
+    return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
 }

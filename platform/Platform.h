@@ -110,6 +110,9 @@ public:
     // desktop coordinates), even where it stands already: a window whose
     // position was not asked for is placed where the window manager chooses.
     virtual void askWindowPosition(QWindow* window, const QPoint& position);
+    // Whether a window's change of size is animated: not where nothing is
+    // drawn on a screen (the offscreen and minimal platforms).
+    virtual bool animatesWindows();
     virtual QDateTime now() = 0;
 
 protected:

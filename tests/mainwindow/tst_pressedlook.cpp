@@ -1,10 +1,17 @@
+#include "app/Menu.h"
+#include "app/PrefsFile.h"
+#include "app/PrefsModule.h"
+#include "app/TallymoorApp.h"
 #include "mainwindow/CalcWindow.h"
 #include "platform/QtPlatform.h"
 #include "support/TestWindows.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -12,8 +19,9 @@
 
 namespace {
 
-// The desktop's own clock and sleep; sound, speech, message boxes and the
-// clipboard are only recorded, and the sleeps entered counted.
+// The desktop's own clock and sleep, and its animated resizes; sound, speech,
+// message boxes and the clipboard are only recorded, and the sleeps entered
+// counted.
 class DesktopClock : public QtPlatform {
 public:
     DesktopClock() : previous(&platform()) { setPlatform(this); }
@@ -26,6 +34,7 @@ public:
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     QString preferencesFolder() override { return folder.path(); }
+    bool animatesWindows() override { return true; }
     auto sleepUntilTick(qint64 tick) -> decltype(QtPlatform::sleepUntilTick(tick)) override
     {
         ++sleeps;
@@ -101,6 +110,13 @@ struct TypedKey {
 class TestPressedLook : public QObject {
     Q_OBJECT
 
+public:
+    enum class Control { Tab, MenuItem, Field, PopUp };
+    Q_ENUM(Control)
+    enum class Quit { Signal, CloseBox };
+    Q_ENUM(Quit)
+
+private:
     std::unique_ptr<DesktopClock> desktop;
     std::unique_ptr<CalcWindow> window;
 
@@ -122,6 +138,56 @@ class TestPressedLook : public QObject {
             });
         }
     }
+    // Turns the wheel one step, or clicks the left button, on `target` at
+    // `at` as the window system does, `afterMs` from now.
+    static void pointerAfter(QWidget* target, QPoint at, bool wheel, int afterMs)
+    {
+        QTimer::singleShot(afterMs, Qt::PreciseTimer, target, [target, at, wheel] {
+            QWindow* handle = target->window()->windowHandle();
+            const QPointF global = target->mapToGlobal(QPointF(at));
+            const QPointF local = handle->mapFromGlobal(global);
+            if (wheel) {
+                QWindowSystemInterface::handleWheelEvent(handle, local, global, {}, QPoint(0, -120));
+                return;
+            }
+            using Delivery = QWindowSystemInterface::AsynchronousDelivery;
+            QWindowSystemInterface::handleMouseEvent<Delivery>(handle, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                               QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleMouseEvent<Delivery>(handle, local, global, Qt::NoButton, Qt::LeftButton,
+                                                               QEvent::MouseButtonRelease);
+        });
+    }
+    // 1000 C(n,k) 400, which "=" computes one factor at a time behind a
+    // progress sheet.
+    void enterALongCombination()
+    {
+        for (const auto key : {&CalcWindow::Button1Action, &CalcWindow::Button0Action, &CalcWindow::Button0Action,
+                               &CalcWindow::Button0Action, &CalcWindow::CombinationsButtonAction,
+                               &CalcWindow::Button4Action, &CalcWindow::Button0Action, &CalcWindow::Button0Action})
+            (window.get()->*key)();
+    }
+
+    // What the quit saved into the preferences file for the next start: its
+    // mode and the window's place.
+    static QString savedModeAndPlace()
+    {
+        QFile file(PrefsModule::FilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return "no file";
+        const PrefsLists saved = PrefsFile::Parse(file.readAll());
+        QString mode = "none";
+        for (const auto& entry : saved.Booleans)
+            if (entry.key == "StartupWithAdvancedFeatures")
+                mode = entry.value ? "advanced" : "simple";
+        QPoint place(-1, -1);
+        for (const auto& entry : saved.Numbers) {
+            if (entry.key == "LeftPosition")
+                place.setX(int(entry.value));
+            if (entry.key == "TopPosition")
+                place.setY(int(entry.value));
+        }
+        return QString("%1 at %2,%3").arg(mode).arg(place.x()).arg(place.y());
+    }
     static QList<TypedKey> digits(const QString& typed)
     {
         static const char* const texts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -135,6 +201,7 @@ private slots:
     void init()
     {
         desktop = std::make_unique<DesktopClock>();
+        PrefsModule::ResetForTesting();
         window = std::make_unique<CalcWindow>();
         QVERIFY(OpenWithoutStartupTasks(*window));
         window->activateWindow();
@@ -145,6 +212,11 @@ private slots:
         window.reset();
         SettleEvents();
         desktop.reset();
+        // A quit told the application to exit, after which every event loop
+        // (the sleep of a key's look among them) returns at once; the
+        // application's own loop, run for a turn, lets the next test sleep.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
     }
 
     void keysTypedFasterThanTheLookActInOrderAndEachLookEndsAtTheNextKey()
@@ -189,13 +261,177 @@ private slots:
         QCOMPARE(window->Display->text(), QString("5"));
     }
 
+    // Each Space switches the mode once, also one typed while the window
+    // animates its resize, and the window's size, the key's caption and the
+    // mode and place that the quit saves all agree.
+    void quickSpacesSwitchTheModeOnceEach_data()
+    {
+        QTest::addColumn<int>("spaces");
+        QTest::addColumn<int>("apartMs");
+        // Ctrl+Q typed at the same pace right behind the Spaces, or once they
+        // have all acted.
+        QTest::addColumn<bool>("quitInStep");
+        QTest::newRow("Space twice at 20 ms") << 2 << 20 << false;
+        QTest::newRow("Space three times at 30 ms") << 3 << 30 << false;
+        QTest::newRow("Space then Ctrl+Q at 20 ms") << 1 << 20 << true;
+    }
+    void quickSpacesSwitchTheModeOnceEach()
+    {
+        QFETCH(int, spaces);
+        QFETCH(int, apartMs);
+        QFETCH(bool, quitInStep);
+        QCOMPARE(window->width(), 171);
+        const TypedKey quit{Qt::Key_Q, "\x11", Qt::ControlModifier};
+        LookWatch watch(window.get());
+        QList<TypedKey> keys(spaces, {Qt::Key_Space, " "});
+        if (quitInStep)
+            keys.append(quit);
+        typeApart(keys, apartMs);
+        QTRY_COMPARE_WITH_TIMEOUT(watch.looks.size(), spaces, 5000);
+        QTRY_VERIFY(watch.looks.last().releasedMs >= 0);
+        if (!quitInStep) {
+            // Any resize under way has ended by now.
+            QTest::qWait(400);
+            typeApart({quit}, 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
+        QTest::qWait(200);
+
+        const bool advanced = spaces % 2 == 1;
+        QCOMPARE(watch.keys(), QStringList(spaces, "ShowAdvancedFeaturesButton"));
+        QCOMPARE(window->ShowAdvancedFeatures, advanced);
+        QCOMPARE(window->width(), advanced ? 535 : 171);
+        QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString(advanced ? "LESS" : "MORE..."));
+        const QPoint place = window->geometry().topLeft();
+        QCOMPARE(savedModeAndPlace(),
+                 QString("%1 at %2,%3").arg(advanced ? "advanced" : "simple").arg(place.x()).arg(place.y()));
+    }
+
+    // A click or a turn of the wheel on a control that is no key, during a
+    // key's look, acts after that key: it finds the key's digit shown.
+    void aClickOrWheelDuringALookActsAfterTheKey_data()
+    {
+        QTest::addColumn<Control>("control");
+        QTest::newRow("click on a tab") << Control::Tab;
+        QTest::newRow("click on Edit > Copy in the open menu") << Control::MenuItem;
+        QTest::newRow("click into a Fractions field") << Control::Field;
+        QTest::newRow("wheel on the conversion category pop-up") << Control::PopUp;
+    }
+    void aClickOrWheelDuringALookActsAfterTheKey()
+    {
+        QFETCH(Control, control);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QStringList displayWhenActed;
+        // Ends the connections below with this test.
+        QObject scope;
+        const auto acted = [&] { displayWhenActed << window->Display->text(); };
+        struct FocusWatch : QObject {
+            std::function<void()> acted;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::FocusIn)
+                    acted();
+                return false;
+            }
+        } focusWatch;
+        QWidget* target = nullptr;
+        QPoint at;
+        switch (control) {
+        case Control::Tab: {
+            QTabBar* tabs = window->CalcTabSelector->tabBar();
+            target = tabs;
+            at = tabs->tabRect(2).center();
+            connect(window->CalcTabSelector, &QTabWidget::currentChanged, &scope, acted);
+            break;
+        }
+        case Control::MenuItem: {
+            QAction* copy = App().MenuBar->Item("EditCopy");
+            QMenu* edit = nullptr;
+            for (QMenu* menu : App().MenuBar->findChildren<QMenu*>())
+                if (menu->actions().contains(copy))
+                    edit = menu;
+            QVERIFY(edit);
+            edit->popup(window->mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(edit));
+            QVERIFY(copy->isEnabled());
+            target = edit;
+            at = edit->actionGeometry(copy).center();
+            connect(copy, &QAction::triggered, &scope, acted);
+            break;
+        }
+        case Control::Field:
+            window->CalcTabSelector->setCurrentIndex(3);
+            target = window->whole1;
+            at = QPoint(5, target->height() / 2);
+            focusWatch.acted = acted;
+            target->installEventFilter(&focusWatch);
+            break;
+        case Control::PopUp:
+            window->CalcTabSelector->setCurrentIndex(1);
+            target = window->ConversionCategoryPopup;
+            at = target->rect().center();
+            connect(window->ConversionCategoryPopup, &QComboBox::currentIndexChanged, &scope, acted);
+            break;
+        }
+        QVERIFY(target->isVisible());
+
+        pointerAfter(target, at, control == Control::PopUp, 30);
+        // Straight to the window, past an open menu: what a menu does with a
+        // key typed while it is open is not what this guards.
+        QTest::keyClick(window.get(), Qt::Key_5);
+
+        QTRY_COMPARE(displayWhenActed, QStringList{"5"});
+    }
+
+    // A quit during "="'s look ends the program without that key's action:
+    // nothing computes after the settings have been saved.
+    void aQuitDuringALookDropsTheKeysAction_data()
+    {
+        QTest::addColumn<Quit>("quit");
+        // What SIGTERM, SIGHUP and SIGINT ask for, from the event loop.
+        QTest::newRow("a quit signal") << Quit::Signal;
+        QTest::newRow("the window closed") << Quit::CloseBox;
+    }
+    void aQuitDuringALookDropsTheKeysAction()
+    {
+        QFETCH(Quit, quit);
+        enterALongCombination();
+        struct Watch : QObject {
+            CalcWindow* window;
+            int sheets = 0;
+            QString displayAtClose;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && watched->objectName() == "ProgressBarWindow")
+                    ++sheets;
+                if (event->type() == QEvent::Close && watched == window && displayAtClose.isNull())
+                    displayAtClose = window->Display->text();
+                return false;
+            }
+        } watch;
+        watch.window = window.get();
+        qApp->installEventFilter(&watch);
+
+        typeApart({{Qt::Key_Equal, "="}}, 0);
+        QTimer::singleShot(30, Qt::PreciseTimer, window.get(), [this, quit] {
+            if (quit == Quit::Signal)
+                App().QuitAskingNothing();
+            else
+                QWindowSystemInterface::handleCloseEvent(window->windowHandle());
+        });
+
+        QTRY_VERIFY_WITH_TIMEOUT(!watch.displayAtClose.isNull(), 5000);
+        QTest::qWait(500);
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(watch.displayAtClose, QString("400"));
+        QCOMPARE(window->Display->text(), QString("400"));
+        QCOMPARE(watch.sheets, 0);
+    }
+
     void ctrlPeriodJustAfterEqualsStopsALongCombination()
     {
-        // 1000 C(n,k) 400, computed one factor at a time behind a progress sheet.
-        for (const auto key : {&CalcWindow::Button1Action, &CalcWindow::Button0Action, &CalcWindow::Button0Action,
-                               &CalcWindow::Button0Action, &CalcWindow::CombinationsButtonAction,
-                               &CalcWindow::Button4Action, &CalcWindow::Button0Action, &CalcWindow::Button0Action})
-            (window.get()->*key)();
+        enterALongCombination();
         int sheets = 0;
         int lastProgress = -1;
         struct Watch : QObject {
@@ -226,8 +462,8 @@ private slots:
         QCOMPARE(window->Display->text(), QString("400."));
     }
 
-    // Last: the quit tells the application to exit, and no sleep waits in
-    // this process after it.
+    // The quit tells the application to exit, and no sleep waits in this
+    // process after it (until the cleanup lets the event loops run again).
     void afterTheQuitsKeyNoQueuedKeyActsNorWaits()
     {
         LookWatch watch(window.get());

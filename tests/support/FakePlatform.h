@@ -47,6 +47,7 @@ public:
     std::optional<QMargins> reportedFrame(const QWindow* window) override;
     // Records the position, then asks for it as the program does.
     void askWindowPosition(QWindow* window, const QPoint& position) override;
+    bool animatesWindows() override { return animateWindows; }
     QDateTime now() override { return clock; }
 
     QStringList sounds;
@@ -77,6 +78,9 @@ public:
     // the screen, as under X11; unset, the toolkit's own.
     std::optional<QMargins> frame;
     QDateTime clock{QDate(2026, 12, 12), QTime(12, 0)};
+    // Whether a window's resize is animated, as on a screen; off, as under
+    // the offscreen platform.
+    bool animateWindows = false;
     // Each position asked for, with its window.
     QList<std::pair<QPointer<QWindow>, QPoint>> positionsAsked;
 
