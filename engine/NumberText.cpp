@@ -60,6 +60,21 @@ Decimal exactDecimal(double magnitude)
     return decimalOfScientific(std::string(buf, res.ptr));
 }
 
+// Adds one to the last of the digits, carrying through nines; true when the
+// carry puts a new digit in front ("999" becomes "1000").
+bool carryOne(std::string& digits)
+{
+    auto i = digits.rbegin();
+    for (; i != digits.rend() && *i == '9'; ++i)
+        *i = '0';
+    if (i != digits.rend()) {
+        ++*i;
+        return false;
+    }
+    digits.insert(digits.begin(), '1');
+    return true;
+}
+
 // Every decimal of up to 15 significant digits survives the trip through a
 // double, so the shortest text of a short decimal runs past 15 digits only
 // through arithmetic. When rounding to 15 digits then leaves at most 12, the
@@ -77,17 +92,8 @@ Decimal roundedToSignificant(Decimal d, int count)
         return d;
     const bool roundUp = d.digits[size_t(count)] >= '5';
     d.digits.resize(size_t(count));
-    if (roundUp) {
-        int i = count - 1;
-        while (i >= 0 && d.digits[size_t(i)] == '9')
-            d.digits[size_t(i--)] = '0';
-        if (i >= 0) {
-            ++d.digits[size_t(i)];
-        } else {
-            d.digits.insert(d.digits.begin(), '1');
-            ++d.pointPos;
-        }
-    }
+    if (roundUp && carryOne(d.digits))
+        ++d.pointPos;
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -152,15 +158,8 @@ Rounded roundDecimal(const Decimal& d, int places)
         kept.append(size_t(keep) - kept.size(), '0');
     }
     const bool roundUp = keep >= 0 && size_t(keep) < d.digits.size() && d.digits[size_t(keep)] >= '5';
-    if (roundUp) {
-        int i = int(kept.size()) - 1;
-        while (i >= 0 && kept[size_t(i)] == '9')
-            kept[size_t(i--)] = '0';
-        if (i >= 0)
-            ++kept[size_t(i)];
-        else
-            kept.insert(kept.begin(), '1');
-    }
+    if (roundUp)
+        carryOne(kept);
     if (kept.size() < size_t(places) + 1)
         kept.insert(0, size_t(places) + 1 - kept.size(), '0');
     r.whole = kept.substr(0, kept.size() - size_t(places));
