@@ -1,7 +1,7 @@
 #include "app/GlobalStuff.h"
 
 #include "app/Resources.h"
-#include "mainwindow/CalcBevelButton.h"
+#include "mainwindow/InputHold.h"
 #include "mainwindow/WindowPlacement.h"
 #include "platform/Platform.h"
 
@@ -65,7 +65,7 @@ void animate(const QPointer<QWidget>& window, const QRect& target)
     // A key typed behind the one that resizes acts on the window's final size:
     // one acting inside the frames would finish its own resize first, and this
     // one would then undo it.
-    const CalcBevelButton::HeldKeysWait keysWait;
+    const InputHold::Wait inputWaits;
     QElapsedTimer clock;
     clock.start();
     // The window may be closed and deleted while the events of a frame run.

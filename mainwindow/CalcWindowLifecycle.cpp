@@ -13,6 +13,7 @@
 #include "engine/TapeWindow.h"
 #include "mainwindow/BuiltInConstants.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/InputHold.h"
 #include "mainwindow/KeyboardFocus.h"
 #include "mainwindow/MainWindowPrefs.h"
 #include "mainwindow/WindowPlacement.h"
@@ -120,7 +121,7 @@ void CalcWindow::Event_Open()
 {
     Opened = true;
     // Keys act again after a quit of an earlier main window (a test's).
-    CalcBevelButton::SetQuitting(false);
+    InputHold::SetQuitting(false);
     AddMenuHandlers();
     OpenSettingsPositionAndMode();
     OpenBanksConstantsRatesAndTape();
@@ -413,7 +414,7 @@ CalcWindow::DeletionHold::~DeletionHold()
 void CalcWindow::Event_Close()
 {
     // The program quits: keys typed behind the quit no longer act.
-    CalcBevelButton::SetQuitting(true);
+    InputHold::SetQuitting(true);
     // A failed save shows no sheet on this closing window: the last save below
     // holds every setting and tells its own failure.
     const PrefsSaveErrorWindow::Quitting quitting;

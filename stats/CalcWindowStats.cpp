@@ -4,6 +4,7 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "engine/TapeLine.h"
+#include "mainwindow/InputHold.h"
 #include "mainwindow/Sheet.h"
 #include "platform/Platform.h"
 #include "stats/Combinatorics.h"
@@ -225,6 +226,9 @@ std::optional<double> CalcWindow::ComputeCombinations()
     // The progress lets every event run, a close of the window too, and the
     // calculator goes on with its state when this returns.
     const DeletionHold hold(*this);
+    // Input given meanwhile acts after the result, as typed ahead on a busy
+    // calculator; only Ctrl+period, which stops it, acts at once.
+    const InputHold::Wait inputWaits(QKeyCombination(Qt::ControlModifier, Qt::Key_Period));
     QPointer<ProgressBarWindow> sheet;
     Combinatorics::Step step;
     // Only a combination that will be computed shows the sheet, not one that
@@ -244,7 +248,7 @@ std::optional<double> CalcWindow::ComputeCombinations()
                 bar->setValue(value);
                 bar->repaint();
             }
-            // User input too, so that a Ctrl+period typed into the sheet arrives.
+            // User input too, so that a Ctrl+period arrives; the rest is held.
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             return sheet && !sheet->AbortRequested;
         };

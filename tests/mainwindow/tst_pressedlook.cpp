@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <memory>
 #include <qpa/qwindowsysteminterface.h>
@@ -103,6 +104,49 @@ struct TypedKey {
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
+// A long combination's progress sheet: how often it showed, the bar's last
+// value, whether it has closed, and the display when the window closed.
+// Each step of the bar takes 5 ms, so that the computation lasts about 2.5 s
+// whatever the machine.
+class CombinationWatch : public QObject {
+public:
+    explicit CombinationWatch(QWidget* window) : window(window) { qApp->installEventFilter(this); }
+    ~CombinationWatch() override { qApp->removeEventFilter(this); }
+
+    int sheets = 0;
+    int lastProgress = -1;
+    bool ended = false;
+    QString displayAtClose;
+    // Runs once the sheet shows.
+    std::function<void()> onSheet;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->objectName() == "ProgressBarWindow" && event->type() == QEvent::Show) {
+            ++sheets;
+            auto* bar = watched->findChild<QProgressBar*>("CalculatingProgressBar");
+            connect(bar, &QProgressBar::valueChanged, this, [this](int value) {
+                lastProgress = value;
+                QThread::msleep(5);
+            });
+            connect(watched, &QObject::destroyed, this, [this] { sheetGone(); });
+            if (onSheet)
+                QTimer::singleShot(0, this, std::exchange(onSheet, nullptr));
+        }
+        if (watched->objectName() == "ProgressBarWindow" && event->type() == QEvent::Hide)
+            sheetGone();
+        if (watched == window && event->type() == QEvent::Close && displayAtClose.isNull())
+            displayAtClose = display();
+        return false;
+    }
+
+private:
+    QWidget* window;
+    QString display() const { return window->findChild<QLabel*>("Display")->text(); }
+    void sheetGone() { ended = true; }
+};
+
 }  // namespace
 
 // A calculator key's pressed look against keys that the window system queues
@@ -115,6 +159,8 @@ public:
     Q_ENUM(Control)
     enum class Quit { Signal, CloseBox };
     Q_ENUM(Quit)
+    enum class When { DuringTheLook, WhileTheSheetShows };
+    Q_ENUM(When)
 
 private:
     std::unique_ptr<DesktopClock> desktop;
@@ -157,6 +203,7 @@ private:
                                                                QEvent::MouseButtonRelease);
         });
     }
+    static inline const QString combination1000Over400 = "4.96527239";
     // 1000 C(n,k) 400, which "=" computes one factor at a time behind a
     // progress sheet.
     void enterALongCombination()
@@ -460,6 +507,93 @@ private slots:
         QVERIFY2(lastProgress < 500, qPrintable(QString::number(lastProgress)));
         // Stopped: no result and no decimal point; the calculator goes on from k.
         QCOMPARE(window->Display->text(), QString("400."));
+    }
+
+    // Every key typed from the press of "=" to the end of a long combination
+    // acts after its result, in the order typed: those typed during "="'s look
+    // and those typed while its progress sheet shows.
+    void inputDuringALongCombinationActsAfterItsResult_data()
+    {
+        QTest::addColumn<When>("when");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("1 2 at 30 and 60 ms") << When::DuringTheLook << "12";
+        QTest::newRow("1 2 while the sheet shows") << When::WhileTheSheetShows << "12";
+        QTest::newRow("Space at 30 ms") << When::DuringTheLook << "Space";
+        QTest::newRow("a click on 7 at 30 ms") << When::DuringTheLook << "click 7";
+        QTest::newRow("Ctrl+Q at 30 ms") << When::DuringTheLook << "Ctrl+Q";
+        QTest::newRow("Ctrl+Q while the sheet shows") << When::WhileTheSheetShows << "Ctrl+Q";
+    }
+    void inputDuringALongCombinationActsAfterItsResult()
+    {
+        QFETCH(When, when);
+        QFETCH(QString, typed);
+        enterALongCombination();
+        CombinationWatch watch(window.get());
+        const auto type = [&] {
+            if (typed == "12")
+                typeApart(digits("12"), 30);
+            else if (typed == "Space")
+                typeApart({{Qt::Key_Space, " "}}, 0);
+            else if (typed == "Ctrl+Q")
+                typeApart({{Qt::Key_Q, "\x11", Qt::ControlModifier}}, 0);
+            else
+                pointerAfter(window->Button7, window->Button7->rect().center(), false, 0);
+        };
+        if (when == When::WhileTheSheetShows)
+            watch.onSheet = type;
+        typeApart({{Qt::Key_Equal, "="}}, 0);
+        if (when == When::DuringTheLook)
+            QTimer::singleShot(30, Qt::PreciseTimer, window.get(), type);
+
+        QTRY_VERIFY_WITH_TIMEOUT(watch.ended, 10000);
+        QCOMPARE(watch.sheets, 1);
+        QCOMPARE(watch.lastProgress, 500);
+        const QString result = combination1000Over400;
+        if (typed == "Ctrl+Q") {
+            QTRY_VERIFY_WITH_TIMEOUT(!watch.displayAtClose.isNull(), 5000);
+            QCOMPARE(watch.displayAtClose, result);
+            return;
+        }
+        QTest::qWait(400);
+        QVERIFY(watch.displayAtClose.isNull());
+        if (typed == "Space") {
+            QVERIFY(window->ShowAdvancedFeatures);
+            QCOMPARE(window->width(), 535);
+            QCOMPARE(window->ShowAdvancedFeaturesButton->text(), QString("LESS"));
+            QCOMPARE(window->Display->text(), result);
+        } else {
+            QCOMPARE(window->Display->text(), typed == "12" ? QString("12") : QString("7"));
+        }
+    }
+
+    // Ctrl+period stops the computation as soon as it is typed, also behind
+    // keys that wait for the result.
+    void ctrlPeriodBehindHeldKeysStopsALongCombinationAtOnce_data()
+    {
+        QTest::addColumn<When>("when");
+        QTest::newRow("at 30 ms") << When::DuringTheLook;
+        QTest::newRow("while the sheet shows") << When::WhileTheSheetShows;
+    }
+    void ctrlPeriodBehindHeldKeysStopsALongCombinationAtOnce()
+    {
+        QFETCH(When, when);
+        enterALongCombination();
+        CombinationWatch watch(window.get());
+        QList<TypedKey> keys = digits("12");
+        keys.append({Qt::Key_Period, ".", Qt::ControlModifier});
+        if (when == When::WhileTheSheetShows)
+            watch.onSheet = [&] { typeApart(keys, 10); };
+        typeApart({{Qt::Key_Equal, "="}}, 0);
+        if (when == When::DuringTheLook)
+            QTimer::singleShot(30, Qt::PreciseTimer, window.get(), [&] { typeApart(keys, 10); });
+
+        QTRY_VERIFY_WITH_TIMEOUT(watch.ended, 10000);
+        QCOMPARE(watch.sheets, 1);
+        // Each step of the bar takes 5 ms: stopped within the first fifth.
+        QVERIFY2(watch.lastProgress < 100, qPrintable(QString::number(watch.lastProgress)));
+        // No result; the keys typed before the stop act after it, as typed
+        // after a result.
+        QTRY_COMPARE(window->Display->text(), QString("12"));
     }
 
     // The quit tells the application to exit, and no sleep waits in this
