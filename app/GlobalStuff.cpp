@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QList>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
@@ -54,12 +56,29 @@ void applyGeometry(QWidget* window, const QRect& geometry)
     window->setGeometry(geometry);
 }
 
-// A few frames from the present geometry to the target, within about 100 ms.
-void animate(const QPointer<QWidget>& window, const QRect& target)
+// A resize under way: its window and the content geometry it ends at.
+struct Resize {
+    QPointer<QWidget> window;
+    QRect end;
+    bool finished = false;
+};
+
+QList<Resize*>& resizesUnderWay()
 {
+    static QList<Resize*> all;
+    return all;
+}
+
+// A few frames from the present geometry to the target, within about 100 ms,
+// unless the resize is finished meanwhile.
+void animate(Resize& resize, const QRect& target)
+{
+    const QPointer<QWidget>& window = resize.window;
     const QRect start = window->geometry();
     if (!window->isVisible() || target == start || !platform().animatesWindows())
         return;
+    resizesUnderWay().append(&resize);
+    const auto underWay = qScopeGuard([&resize] { resizesUnderWay().removeOne(&resize); });
     constexpr int frames = 6;
     constexpr int frameMs = 16;
     // A key typed behind the one that resizes acts on the window's final size:
@@ -69,7 +88,7 @@ void animate(const QPointer<QWidget>& window, const QRect& target)
     QElapsedTimer clock;
     clock.start();
     // The window may be closed and deleted while the events of a frame run.
-    for (int frame = 1; frame < frames && window; ++frame) {
+    for (int frame = 1; frame < frames && window && !resize.finished; ++frame) {
         const double t = double(frame) / frames;
         const auto mid = [t](int a, int b) { return a + int(std::lround((b - a) * t)); };
         applyGeometry(window, QRect(QPoint(mid(start.left(), target.left()), mid(start.top(), target.top())),
@@ -133,13 +152,23 @@ void SmoothResize(QWidget* window, int newWidth, int newHeight, int anchor)
     // place is then moved so that the whole window stays on its screen.
     const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
                            frame.right() - content.right(), frame.bottom() - content.bottom());
-    const QPointer<QWidget> alive(window);
-    animate(alive, QRect(QPoint(frameLeft, frameTop), QPoint(frameRight - 1, frameBottom - 1)) - margins);
-    if (!alive)
+    Resize resize{window, WindowPlacement::KeptOnScreen(window, QRect(left, top, newWidth, newHeight), frame.center())};
+    animate(resize, QRect(QPoint(frameLeft, frameTop), QPoint(frameRight - 1, frameBottom - 1)) - margins);
+    if (!resize.window)
         return;
 
-    applyGeometry(window, WindowPlacement::KeptOnScreen(window, QRect(left, top, newWidth, newHeight), frame.center()));
+    applyGeometry(window, resize.end);
     window->update();
+}
+
+void FinishResize(QWidget* window)
+{
+    for (Resize* resize : resizesUnderWay()) {
+        if (resize->window == window && !resize->finished) {
+            resize->finished = true;
+            applyGeometry(window, resize->end);
+        }
+    }
 }
 
 }

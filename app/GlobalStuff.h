@@ -64,4 +64,9 @@ bool RebuildDisplayFormats();
 // it stood on.
 void SmoothResize(QWidget* window, int newWidth, int newHeight, int anchor);
 
+// Ends an animated resize of the window under way at once, at its final
+// geometry: what reads the window's place meanwhile (a quit's save) reads the
+// place of the window as it is about to stand.
+void FinishResize(QWidget* window);
+
 }

@@ -466,6 +466,9 @@ bool CalcWindow::SaveSettings()
     } else {
         Prefs::WriteBoolean(Prefs::StartupWithAdvancedFeatures, false);
     }
+    // A save that comes while the window grows or shrinks for the mode saved
+    // above (a quit signal's) saves where that mode's window stands.
+    GlobalStuff::FinishResize(this);
     const QRect bounds = geometry();
     Prefs::WriteNumber(Prefs::LeftPosition, bounds.left());
     Prefs::WriteNumber(Prefs::TopPosition, bounds.top());

@@ -235,6 +235,20 @@ private:
         }
         return QString("%1 at %2,%3").arg(mode).arg(place.x()).arg(place.y());
     }
+    // A new main window after a quit, opened as on a first start.
+    void reopenWithoutSettings()
+    {
+        window.reset();
+        SettleEvents();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QFile::remove(PrefsModule::FilePath());
+        PrefsModule::ResetForTesting();
+        window = std::make_unique<CalcWindow>();
+        QVERIFY(OpenWithoutStartupTasks(*window));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
     static QList<TypedKey> digits(const QString& typed)
     {
         static const char* const texts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -352,6 +366,60 @@ private slots:
         const QPoint place = window->geometry().topLeft();
         QCOMPARE(savedModeAndPlace(),
                  QString("%1 at %2,%3").arg(advanced ? "advanced" : "simple").arg(place.x()).arg(place.y()));
+    }
+
+    // A quit that comes while MORE... grows the window saves the place of the
+    // grown window, with the mode it saves: where a Space and a later Ctrl+Q
+    // leave them.
+    void aQuitDuringTheResizeSavesTheFinishedPlace_data()
+    {
+        QTest::addColumn<Quit>("quit");
+        QTest::addColumn<int>("frame");
+        for (const int frame : {1, 2, 3, 4, 5}) {
+            QTest::addRow("a quit signal at frame %d", frame) << Quit::Signal << frame;
+            QTest::addRow("the window system's close at frame %d", frame) << Quit::CloseBox << frame;
+        }
+    }
+    void aQuitDuringTheResizeSavesTheFinishedPlace()
+    {
+        QFETCH(Quit, quit);
+        QFETCH(int, frame);
+        const TypedKey space{Qt::Key_Space, " "};
+        typeApart({space}, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(window->width() == 535 && window->ShowAdvancedFeaturesButton->text() == "LESS", 5000);
+        QTest::qWait(200);
+        typeApart({{Qt::Key_Q, "\x11", Qt::ControlModifier}}, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
+        const QString finished = savedModeAndPlace();
+        QVERIFY(finished.startsWith("advanced"));
+        reopenWithoutSettings();
+
+        struct FrameWatch : QObject {
+            int frames = 0;
+            int quitAt = 0;
+            std::function<void()> quit;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                // From the event loop, as a signal's quit and the window
+                // system's close arrive.
+                if (event->type() == QEvent::Resize && ++frames == quitAt)
+                    QTimer::singleShot(0, this, quit);
+                return false;
+            }
+        } frames;
+        frames.quitAt = frame;
+        frames.quit = [this, quit] {
+            if (quit == Quit::Signal)
+                App().QuitAskingNothing();
+            else
+                QWindowSystemInterface::handleCloseEvent(window->windowHandle());
+        };
+        window->installEventFilter(&frames);
+        typeApart({space}, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
+        QTest::qWait(200);
+        QVERIFY2(frames.frames >= frame, qPrintable(QString::number(frames.frames)));
+        QCOMPARE(savedModeAndPlace(), finished);
     }
 
     // A click or a turn of the wheel on a control that is no key, during a
