@@ -338,6 +338,8 @@ private slots:
             // Letters whose capital is an ASCII one, and so their key code.
             {"ſ typed", Qt::Key_S, 0, "ſ", 0, "", 3},
             {"tr ı typed", Qt::Key_I, 0, "ı", 31, "", 3},
+            // A capital whose lower case is an ASCII letter.
+            {"tr İ typed", 0x130, shift, "İ", 48, "", 3},
         };
         for (const bool inStatsValues : {false, true})
             for (const auto& row : rows)
