@@ -836,6 +836,18 @@ private slots:
         QCOMPARE(window->Display->text(), QString("567"));
     }
 
+    // The menu bar may hold the focus with no menu open (between two menus the
+    // pointer passes over): the keys still go to the calculator.
+    void keysReachTheCalculatorFromTheMenuBarWithNoMenuOpen()
+    {
+        menuBar()->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(window->focusWidget(), menuBar());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        type('7');
+        QCOMPARE(fake->pressed, QStringList({"Button7"}));
+        QCOMPARE(window->Display->text(), QString("7"));
+    }
+
     // F10 opens the File menu, the arrows go from menu to menu, and F10 or
     // Escape closes them and leaves the focus where it was.
     void f10OpensTheMenus_data()
