@@ -852,8 +852,9 @@ void CalcWindow::BuildPageControls()
 
     TrigGroupBoxLabel = label(math, "TrigGroupBoxLabel", "Trigonometry", {220, 170, 100, 20}, system12, Qt::AlignLeft);
 
-    // The fields that show results keep Ctrl+A and Ctrl+C for their text and
-    // leave the calculator's keys to the calculator.
+    // Every text field keeps Ctrl+A and Ctrl+C for its text, and with nothing
+    // selected leaves Ctrl+C to Edit > Copy, the calculator's value. The fields
+    // that show results leave the calculator's keys to the calculator.
     const auto calculatorKey = [](const QKeyEvent* key) {
         KeyMap::State state;
         state.useEscForClear = true;
@@ -862,8 +863,11 @@ void CalcWindow::BuildPageControls()
                               state, match);
     };
     for (QLineEdit* field : FractionResultFields())
-        KeyboardFocus::ReadOnlyFieldKeys(field, calculatorKey);
-    KeyboardFocus::ReadOnlyFieldKeys(StatsEditField, calculatorKey);
+        KeyboardFocus::SelectAndCopyKeys(field, calculatorKey);
+    KeyboardFocus::SelectAndCopyKeys(StatsEditField, calculatorKey);
+    for (QWidget* field : centralWidget()->findChildren<QWidget*>())
+        if (KeyboardFocus::TakesTyping(field))
+            KeyboardFocus::SelectAndCopyKeys(field);
 
     const std::vector<QWidget*> focusChain = TabOrder();
     for (size_t i = 1; i < focusChain.size(); ++i)

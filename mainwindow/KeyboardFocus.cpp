@@ -87,9 +87,9 @@ protected:
     }
 };
 
-class ReadOnlyFieldKeyFilter : public QObject {
+class SelectAndCopyKeyFilter : public QObject {
 public:
-    ReadOnlyFieldKeyFilter(QWidget* field, std::function<bool(const QKeyEvent*)> toWindow)
+    SelectAndCopyKeyFilter(QWidget* field, std::function<bool(const QKeyEvent*)> toWindow)
         : QObject(field), toWindow(std::move(toWindow))
     {
     }
@@ -121,7 +121,7 @@ protected:
             key->accept();
             return true;
         }
-        if (toWindow(key)) {
+        if (toWindow && toWindow(key)) {
             key->ignore();
             return true;
         }
@@ -203,9 +203,9 @@ void ReturnPressesFocusedButton(QWidget* window)
     window->installEventFilter(new FocusedButtonPress(window));
 }
 
-void ReadOnlyFieldKeys(QWidget* field, std::function<bool(const QKeyEvent* key)> toWindow)
+void SelectAndCopyKeys(QWidget* field, std::function<bool(const QKeyEvent* key)> toWindow)
 {
-    field->installEventFilter(new ReadOnlyFieldKeyFilter(field, std::move(toWindow)));
+    field->installEventFilter(new SelectAndCopyKeyFilter(field, std::move(toWindow)));
 }
 
 void PageKeys(QWidget* window, const std::function<void(int step)>& show)

@@ -35,12 +35,13 @@ void ShowFrameFromFirstKeyPress();
 // presses its default button, if it has one.
 void ReturnPressesFocusedButton(QWidget* window);
 
-// In `field`, a read-only text field that takes the focus, Ctrl+A selects the
-// field's text and Ctrl+C copies the selection; without a selection Ctrl+C is
-// left to the window's own shortcut. The keys `toWindow` names go on to the
-// window as if no control had the focus; the field keeps the others (the
-// arrows, Home, End).
-void ReadOnlyFieldKeys(QWidget* field, std::function<bool(const QKeyEvent* key)> toWindow);
+// In `field`, a text field that takes the focus, Ctrl+A selects the field's
+// text and Ctrl+C copies the selection; without a selection Ctrl+C is left to
+// the window's own shortcut, also in a field that takes typing, whose own copy
+// would copy nothing. The keys `toWindow` names go on to the window as if no
+// control had the focus; the field keeps the others (the arrows, Home, End,
+// and what is typed into it).
+void SelectAndCopyKeys(QWidget* field, std::function<bool(const QKeyEvent* key)> toWindow = nullptr);
 
 // The keys that show the next tab or page of `window` (Ctrl+Tab, Ctrl+PageDown:
 // `show(+1)`) and the previous one (Ctrl+Shift+Tab, Ctrl+PageUp: `show(-1)`),

@@ -143,6 +143,8 @@ bool PasteSafePlainTextEdit::TakesDrop(const QDropEvent* event)
 void PasteSafePlainTextEdit::dragEnterEvent(QDragEnterEvent* event)
 {
     dragged.reset();
+    // The one place to refuse files: the toolkit sends the moves and the drop
+    // only to a widget that took the drag as it entered.
     if (PasteRules::OffersOnlyLocalFiles(event->mimeData())) {
         event->ignore();
         return;
@@ -161,10 +163,6 @@ void PasteSafePlainTextEdit::dragEnterEvent(QDragEnterEvent* event)
 
 void PasteSafePlainTextEdit::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (PasteRules::OffersOnlyLocalFiles(event->mimeData())) {
-        event->ignore();
-        return;
-    }
     QPlainTextEdit::dragMoveEvent(event);
     if (!event->isAccepted())
         return;
@@ -183,9 +181,7 @@ void PasteSafePlainTextEdit::dragLeaveEvent(QDragLeaveEvent* event)
 void PasteSafePlainTextEdit::dropEvent(QDropEvent* event)
 {
     // Judged again at the drop, which may come although the drag was refused.
-    if (PasteRules::OffersOnlyLocalFiles(event->mimeData())) {
-        event->ignore();
-    } else if (canInsertFromMimeData(event->mimeData()) && !TakesDrop(event)) {
+    if (canInsertFromMimeData(event->mimeData()) && !TakesDrop(event)) {
         platform().beep();
         event->ignore();
     } else {

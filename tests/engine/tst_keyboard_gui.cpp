@@ -8,12 +8,14 @@
 #include "mainwindow/CalcWindow.h"
 #include "support/FakePlatform.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QScopeGuard>
@@ -45,6 +47,22 @@ public:
         }
         return FakePlatform::ticks();
     }
+};
+
+// The main window's fields that take typing: where each is shown, and a text
+// it takes, starting with "0.1".
+struct TypedField {
+    const char* name;
+    int tab;
+    int fractionPage;
+    const char* typed;
+};
+constexpr TypedField typedFields[] = {
+    {"ExpressionField", 4, 0, "0.1+0.2"},
+    {"whole1", 3, 0, "0.1-0.2"}, {"numtop1", 3, 0, "0.1-0.2"}, {"numbottom1", 3, 0, "0.1-0.2"},
+    {"whole2", 3, 0, "0.1-0.2"}, {"numtop2", 3, 0, "0.1-0.2"}, {"numbottom2", 3, 0, "0.1-0.2"},
+    {"main", 3, 1, "0.1-0.2"},   {"topper", 3, 1, "0.1-0.2"},  {"bottomer", 3, 1, "0.1-0.2"},
+    {"dec", 3, 2, "0.1-0.2"},
 };
 
 // Opens up the two flags that only the window's own code writes.
@@ -338,6 +356,8 @@ private slots:
             // Letters whose capital is an ASCII one, and so their key code.
             {"ſ typed", Qt::Key_S, 0, "ſ", 0, "", 3},
             {"tr ı typed", Qt::Key_I, 0, "ı", 31, "", 3},
+            // A capital whose lower case is an ASCII letter.
+            {"tr İ typed", 0x130, shift, "İ", 48, "", 3},
         };
         for (const bool inStatsValues : {false, true})
             for (const auto& row : rows)
@@ -688,6 +708,94 @@ private slots:
         QVERIFY(control->hasFocus());
     }
 
+    void everyFieldThatTakesTypingIsInTheCopyTable()
+    {
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        QStringList typedInto;
+        for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
+            const auto* line = qobject_cast<QLineEdit*>(control);
+            const auto* plain = qobject_cast<QPlainTextEdit*>(control);
+            const auto* text = qobject_cast<QTextEdit*>(control);
+            const auto* spin = qobject_cast<QAbstractSpinBox*>(control);
+            if ((line && !line->isReadOnly()) || (plain && !plain->isReadOnly()) || (text && !text->isReadOnly())
+                || (spin && !spin->isReadOnly()))
+                typedInto << control->objectName();
+        }
+        QStringList table;
+        for (const TypedField& row : typedFields)
+            table << row.name;
+        typedInto.sort();
+        table.sort();
+        QCOMPARE(typedInto, table);
+    }
+
+    // In a field that takes typing, Ctrl+C copies the selection, and with
+    // nothing selected what Edit > Copy copies: the calculator's value, not
+    // the field's text. Ctrl+A selects the field's text; Edit > Copy from the
+    // menu copies the value whatever is selected.
+    void typedFieldsCopyTheirSelectionOrTheValue_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("fractionPage");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        for (const TypedField& row : typedFields)
+            QTest::newRow(row.name) << row.tab << row.fractionPage << row.name << row.typed;
+    }
+    void typedFieldsCopyTheirSelectionOrTheValue()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, fractionPage);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        window->CalcTabSelector->setCurrentIndex(tab);
+        window->FractionPagePanel->setCurrentIndex(fractionPage);
+        for (QPushButton* key : {window->Button2, window->ButtonDivide, window->Button3, window->ButtonEqual})
+            QTest::mouseClick(key, Qt::LeftButton);
+        QCOMPARE(window->Result, 2.0 / 3);
+        const QString display = window->Display->text();
+        QWidget* control = window->findChild<QWidget*>(field);
+        QVERIFY(control && control->isVisible());
+        const auto fieldText = [control] {
+            if (auto* line = qobject_cast<QLineEdit*>(control))
+                return line->text();
+            return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
+        };
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        typeText(typed);
+        QCOMPARE(fieldText(), typed);
+        fake->pressed.clear();
+
+        fake->clipboard = "before";
+        type(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fake->clipboard, QString("0.6666666666666666"));
+
+        type(Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            type(Qt::Key_Right, Qt::ShiftModifier);
+        type(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fake->clipboard, QString("0.1"));
+
+        QAction* copy = App().MenuBar->Item("EditCopy");
+        App().MenuBar->EnableMenuItems();
+        copy->trigger();
+        QCOMPARE(fake->clipboard, QString("0.6666666666666666"));
+
+        type(Qt::Key_A, Qt::ControlModifier);
+        type(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fake->clipboard, typed);
+
+        QCOMPARE(fieldText(), typed);
+        QVERIFY(control->hasFocus());
+        QCOMPARE(fake->pressed, QStringList());
+        QCOMPARE(window->Result, 2.0 / 3);
+        QCOMPARE(window->Display->text(), display);
+    }
+
     void aQuickChordActsWithTheModifiersItWasTypedWith()
     {
         typeText("123");
@@ -832,6 +940,18 @@ private slots:
         reactivate();
         type('7');
         QCOMPARE(window->Display->text(), QString("567"));
+    }
+
+    // The menu bar may hold the focus with no menu open (between two menus the
+    // pointer passes over): the keys still go to the calculator.
+    void keysReachTheCalculatorFromTheMenuBarWithNoMenuOpen()
+    {
+        menuBar()->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(window->focusWidget(), menuBar());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        type('7');
+        QCOMPARE(fake->pressed, QStringList({"Button7"}));
+        QCOMPARE(window->Display->text(), QString("7"));
     }
 
     // F10 opens the File menu, the arrows go from menu to menu, and F10 or

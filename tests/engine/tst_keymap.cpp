@@ -77,6 +77,7 @@ private slots:
         // folding would take more than case.
         QTest::newRow("long s ſ is not s") << Ch(0x17F) << false << false << true << "none";
         QTest::newRow("dotless ı is not i") << Ch(0x131) << false << false << true << "none";
+        QTest::newRow("dotted capital İ is not i") << Ch(0x130) << false << false << true << "none";
 
         // The decimal point and the period of a stopped computation.
         QTest::newRow(".") << "." << false << false << true << "push:ButtonDecimal";

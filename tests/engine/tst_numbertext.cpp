@@ -82,6 +82,10 @@ private slots:
         QTest::newRow("a carry through every digit") << "C" << 1 - 0x1p-53 << "1";
         QTest::newRow("a carry into exponent form") << "C" << 999999999999999.9 << "1e+15";
         QTest::newRow("no real 16th digit told from noise") << "C" << 100000000000000.1 << "100000000000000";
+        QTest::newRow("rounding leaves 12 digits: 1.00000000001 x 0.2")
+            << "C" << 1.00000000001 * 0.2 << "0.200000000002";
+        QTest::newRow("rounding would leave 13 digits: 1.000000000001 x 0.2")
+            << "C" << 1.000000000001 * 0.2 << "0.20000000000020002";
         QTest::newRow("1 / 3") << "C" << 1.0 / 3 << "0.3333333333333333";
         QTest::newRow("5 / 3") << "C" << 5.0 / 3 << "1.6666666666666667";
         QTest::newRow("a real 16th digit") << "C" << 100000000000004.3 << "100000000000004.3";

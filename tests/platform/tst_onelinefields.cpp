@@ -194,6 +194,9 @@ private slots:
                 {"a local file", {}, {file}, true, false, false},
                 {"a local file with its address as text", file.toLocalFile(), {file}, true, false, false},
                 {"a web address as text", link.toString(), {link}, true, true, false},
+                // Not only files: the text is taken, the file's address with it.
+                {"a local file and a web address as text", file.toString() + "\n" + link.toString(), {file, link},
+                 true, true, false},
             };
             for (const auto& row : cases)
                 QTest::addRow("%s, %s", kind.name, row.name)

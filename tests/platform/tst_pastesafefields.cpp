@@ -382,9 +382,10 @@ private slots:
     }
 
     // The expression field and the report take no files: a drag that offers
-    // only local files is refused while it moves and at the drop, without a
-    // beep, however the file manager offers the address as text; a web
-    // address is text like any other.
+    // only local files is refused as it enters, so that neither its moves nor
+    // its drop reach the field, without a beep, however the file manager
+    // offers the address as text. A web address is text like any other, also
+    // beside a local file.
     void aDragOfLocalFilesIsRefused_data()
     {
         QTest::addColumn<QString>("name");
@@ -401,6 +402,8 @@ private slots:
             QTest::addRow("%s, two local files with their paths as text", name)
                 << name << QList<QUrl>{file, other} << file.toLocalFile() + "\n" + other.toLocalFile() << false;
             QTest::addRow("%s, a web address as text", name) << name << QList<QUrl>{link} << link.toString() << true;
+            QTest::addRow("%s, a local file and a web address as text", name)
+                << name << QList<QUrl>{file, link} << file.toString() + "\n" + link.toString() << true;
         }
     }
     void aDragOfLocalFilesIsRefused()
