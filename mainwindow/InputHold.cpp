@@ -3,7 +3,6 @@
 #include "platform/Platform.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -74,23 +73,6 @@ QWindow* systemTarget(const SystemEvent& event)
         return static_cast<const SystemEvents::LeaveEvent&>(event).leave;
     default:
         return static_cast<const SystemEvents::UserEvent&>(event).window;
-    }
-}
-
-// Input held while a sheet showed goes on as soon as the sheet has closed,
-// before the desktop has given the activation back to the window the sheet
-// was on: that window takes it at once, so that its shortcuts act.
-void activateFor(QWindow* window)
-{
-    const QWidget* active = QApplication::activeWindow();
-    if ((active && active->isVisible()) || !window->isVisible())
-        return;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->windowHandle() == window) {
-            QApplication::setActiveWindow(top);
-            top->activateWindow();
-            return;
-        }
     }
 }
 
@@ -391,7 +373,6 @@ private:
         handingOn = true;
         auto* window = qobject_cast<QWindow*>(input.receiver.data());
         if (window && press.type() == QEvent::KeyPress) {
-            activateFor(window);
             // As the window system hands on a key: a shortcut may take it
             // (an application-wide one even from a window that a sheet
             // blocks), else the window, which gives it to its focus unless
@@ -419,8 +400,6 @@ private:
                 key.window = input.fallback;
             if (!key.window)
                 return;
-            if (key.keyType == QEvent::KeyPress)
-                activateFor(key.window);
             handingOn = true;
             QGuiApplicationPrivate::processWindowSystemEvent(&event);
             handingOn = false;

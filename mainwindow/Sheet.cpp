@@ -120,6 +120,23 @@ void Sheet::resizeEvent(QResizeEvent* event)
     }
 }
 
+void Sheet::hideEvent(QHideEvent* event)
+{
+    // The desktop gives the activation back to the window a sheet was on only
+    // a moment after the sheet has gone, and without a window manager nothing
+    // does: the window takes it at once, so that the keys typed from now on,
+    // and those held while the sheet showed, reach it and its shortcuts.
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    // The toolkit has let go of the sheet as its active window by now; the
+    // focus window is still the sheet's.
+    const bool wasActive = windowHandle() && QGuiApplication::focusWindow() == windowHandle();
+    QDialog::hideEvent(event);
+    if (wasActive && owner && owner->isVisible()) {
+        QApplication::setActiveWindow(owner);
+        owner->activateWindow();
+    }
+}
+
 void Sheet::GiveFirstFocus()
 {
     QWidget* control = firstInput;

@@ -61,6 +61,7 @@ protected:
     void Anchor(QWidget* control, Qt::Edges edges);
 
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void showNow();
