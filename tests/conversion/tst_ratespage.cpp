@@ -1,3 +1,4 @@
+#include "conversion/HtmlReferenceTable.h"
 #include "conversion/HtmlReferences.h"
 #include "conversion/RatesPage.h"
 
@@ -447,6 +448,14 @@ private slots:
     {
         QFETCH(QString, text);
         QTEST(HtmlReferences::CutShort(text), "cut");
+    }
+
+    void theNamesStayInTheOrderTheirLookupSearches()
+    {
+        const auto names = HtmlReferenceTable::Names();
+        for (std::size_t i = 1; i < names.size(); ++i)
+            QVERIFY2(QLatin1String(names[i - 1].name) < QLatin1String(names[i].name),
+                     qPrintable(QString("%1 before %2").arg(names[i - 1].name, names[i].name)));
     }
 
     // Random, mutated and truncated pages, their mutations aimed mostly at the
