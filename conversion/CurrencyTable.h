@@ -44,9 +44,9 @@ QString RestoredRate(int index, const QString& storedText, const QString& update
 // at its start (read with "." as the decimal point) is finite and above 0
 // and is not followed by a digit after a group or decimal mark of another
 // writing (",", "'", "’", U+02BC, U+066C, U+066B, U+00B7, U+2032 or "_"), nor
-// by a second "." and a digit, and when it is digits alone, RateLook keeps
-// it within the text. Anything else ("---", "", "0", "-1.5", "1,146.70",
-// "1 146.70", "1.146.70", "1&#8239;14", text without a number) means the
+// by a second "." and a digit, and RateLook keeps it within the text.
+// Anything else ("---", "", "0", "-1.5", "1,146.70", "1 146.70", "1.146.70",
+// "1&#8239;14", "1.&#53;", "146.70<!-", text without a number) means the
 // rate is unavailable.
 bool RateIsAvailable(const QString& rateText);
 

@@ -48,10 +48,19 @@ std::pair<qsizetype, int> numberStart(QStringView text)
     return {2, 10};
 }
 
-std::optional<Reference> numeric(QStringView text)
+// The character that "&#" and the number `value` stand for.
+char32_t numbered(char32_t value)
 {
-    const auto [start, base] = numberStart(text);
-    qsizetype at = start;
+    if (value == 0 || value > last || (value >= 0xD800 && value <= 0xDFFF))
+        return replacement;
+    if (value >= 0x80 && value <= 0x9F && windows1252[value - 0x80])
+        return windows1252[value - 0x80];
+    return value;
+}
+
+// Where the digits of "&#..." end from `at`, and their value.
+std::pair<qsizetype, char32_t> numberDigits(QStringView text, qsizetype at, int base)
+{
     char32_t value = 0;
     for (; at < text.size(); ++at) {
         const int digit = digitValue(text[at], base);
@@ -61,15 +70,42 @@ std::optional<Reference> numeric(QStringView text)
         // digits still belong to the reference.
         value = std::min<char32_t>(value * base + digit, last + 1);
     }
+    return {at, value};
+}
+
+std::optional<Reference> numeric(QStringView text)
+{
+    const auto [start, base] = numberStart(text);
+    auto [at, value] = numberDigits(text, start, base);
     if (at == start)
         return std::nullopt;
     if (at < text.size() && text[at] == u';')
         ++at;
-    if (value == 0 || value > last || (value >= 0xD800 && value <= 0xDFFF))
-        value = replacement;
-    else if (value >= 0x80 && value <= 0x9F && windows1252[value - 0x80])
-        value = windows1252[value - 0x80];
-    return Reference{at, value, 0};
+    return Reference{at, numbered(value), 0};
+}
+
+// Whether a number written so far as `value` could, with further digits,
+// stand for a character that `wanted` holds for: it reaches value x base^k
+// and the base^k - 1 numbers after it, and past the last code point U+FFFD.
+bool numberCouldStandFor(char32_t value, int base, const std::function<bool(char32_t)>& wanted)
+{
+    const auto anyBetween = [&wanted](quint64 from, quint64 to) {
+        for (quint64 c = from; c <= std::min<quint64>(to, last); ++c) {
+            if (wanted(numbered(char32_t(c))))
+                return true;
+        }
+        return false;
+    };
+    if (wanted(replacement))
+        return true;
+    // Leading zeros alone reach every number.
+    if (value == 0)
+        return anyBetween(1, last);
+    for (quint64 from = value, span = 1; from <= last; from *= base, span *= base) {
+        if (anyBetween(from, from + span - 1))
+            return true;
+    }
+    return false;
 }
 
 std::span<const HtmlReferenceTable::Name>::iterator firstNotBefore(QStringView name)
@@ -119,20 +155,27 @@ std::optional<Reference> At(QStringView text)
     return std::nullopt;
 }
 
-bool CutShort(QStringView text)
+bool CutShort(QStringView text, const std::function<bool(char32_t)>& wanted)
 {
     if (!text.startsWith(u'&'))
         return false;
     if (text.startsWith(u"&#")) {
         const auto [start, base] = numberStart(text);
-        return std::all_of(text.begin() + start, text.end(),
-                           [base = base](QChar c) { return digitValue(c, base) >= 0; });
+        const auto [end, value] = numberDigits(text, start, base);
+        if (end != text.size())
+            return false;
+        return !wanted || numberCouldStandFor(value, base, wanted);
     }
     const QStringView run = nameRun(text);
     if (1 + run.size() != text.size())
         return false;
-    const auto at = firstNotBefore(run);
-    return at != HtmlReferenceTable::Names().end() && QLatin1String(at->name).startsWith(run, Qt::CaseSensitive);
+    const auto names = HtmlReferenceTable::Names();
+    for (auto at = firstNotBefore(run); at != names.end() && QLatin1String(at->name).startsWith(run, Qt::CaseSensitive);
+         ++at) {
+        if (!wanted || wanted(at->first))
+            return true;
+    }
+    return false;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 // Character references as a browser reads them in a page's text: "&nbsp;",
@@ -22,7 +23,10 @@ struct Reference {
 std::optional<Reference> At(QStringView text);
 
 // Whether `text` is a known reference cut before its end: "&", "&#", "&#82",
-// "&#x2", "&thin", "&nbsp" (whose ";" may follow).
-bool CutShort(QStringView text);
+// "&#x2", "&thin", "&nbsp" (whose ";" may follow). With `wanted`, only one
+// whose further letters or digits could still make it stand for a character
+// that `wanted` holds for (for a name, its first character): "&#4" could
+// still be "&#48;", "&nbs" only a no-break space.
+bool CutShort(QStringView text, const std::function<bool(char32_t)>& wanted = {});
 
 }

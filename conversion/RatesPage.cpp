@@ -10,9 +10,11 @@ namespace {
 constexpr qsizetype Separator = 2;
 constexpr qsizetype RateLength = 10;
 
-bool acceptable(const QString& rateText)
+// A text holding "--" says that the page has no rate for the currency, unless
+// it begins with a number: "146.70<!--" is a rate, and its page goes on.
+bool givesNoRate(const QString& rateText)
 {
-    return rateText.contains(QLatin1String("--")) || CurrencyTable::RateIsAvailable(rateText);
+    return rateText.contains(QLatin1String("--")) && NumberText::ValLength(rateText) == 0;
 }
 
 // Where the rate after the first occurrence of `name` (letter case ignored)
@@ -48,12 +50,15 @@ std::optional<Rates> Read(const QString& page)
         const QString fromStart = page.mid(*start);
         const QString rate = fromStart.left(RateLength);
         const qsizetype length = NumberText::ValLength(fromStart);
-        if (!acceptable(rate) || cutShort(QStringView(fromStart).first(length)))
+        if (givesNoRate(rate)) {
+            rates[i] = rate;
+            continue;
+        }
+        if (!CurrencyTable::RateIsAvailable(rate) || cutShort(QStringView(fromStart).first(length)))
             return std::nullopt;
-        // The ten characters taken may end before the mark or the group that
-        // makes the number one of groups: the page tells.
-        if (!rate.contains(QLatin1String("--"))
-            && RateLook::Judge(fromStart, length, false) != RateLook::Verdict::Kept)
+        // The ten characters taken may end before the mark, the group or the
+        // digit that makes the number another: the page tells.
+        if (RateLook::Judge(fromStart, length, false) != RateLook::Verdict::Kept)
             return std::nullopt;
         rates[i] = rate;
     }

@@ -405,6 +405,10 @@ private slots:
             << pageReply(goodPage("Euro: 1@146.70").replace('@', '\xa0'), "text/html; charset=iso-8859-1") << false
             << false;
         QTest::newRow("rate cut before its point") << pageReply(goodPage("Euro: 1234567890123")) << false << false;
+        QTest::newRow("rate whose digits go on in another script")
+            << pageReply(goodPage("Euro: 1\u0664\u0666.70")) << false << false;
+        QTest::newRow("rate grouped by a comment") << pageReply(goodPage("Euro: 1<!-- x -->146.70")) << false << false;
+        QTest::newRow("a comment after the rate") << pageReply(goodPage("Euro: 146.70<!-- x -->")) << false << false;
         QTest::newRow("empty page") << pageReply("") << false << false;
         QTest::newRow("cut off before its length")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nEuro: 1.5") << false << false;

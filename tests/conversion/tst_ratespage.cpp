@@ -1,3 +1,4 @@
+#include "conversion/HtmlReferenceTable.h"
 #include "conversion/HtmlReferences.h"
 #include "conversion/RatesPage.h"
 
@@ -34,53 +35,106 @@ QString goodPage()
 
 enum class Look { Kept, Refused, Undecided };
 
+bool isDigitOrFormat(char32_t c)
+{
+    return QChar::category(c) == QChar::Number_DecimalDigit || QChar::category(c) == QChar::Other_Format;
+}
+
 // What a browser shows of `text`: references as their characters (read by
-// HtmlReferences), "<wbr>" as nothing; with `cut`, whether the text ends
-// inside a reference.
+// HtmlReferences); format characters, comments, "<!...>", "<?...>" and
+// word-break tags as nothing. With `cut`, whether the text ends where that
+// reading cannot tell yet: inside such markup or where one could still
+// begin, or inside a reference that could still be a digit or a format
+// character.
 struct Shown {
     QString text;
-    bool cutInsideReference = false;
+    bool endsUndecided = false;
 };
 Shown shown(QStringView text, bool cut)
 {
-    static const QRegularExpression wordBreak(QStringLiteral("\\A<wbr[ \\t\\n\\f\\r]*/?>"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression comment(QStringLiteral("\\A<!--(?:>|->|.*?-->)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression declaration(QStringLiteral("\\A<(?!!--)[!?][^>]*>"));
+    // A quote opens an attribute's value only after its "=".
+    static const QRegularExpression wordBreak(
+        QStringLiteral("\\A</?wbr(?=[\\t\\n\\f\\r />])(?:[\\t\\n\\f\\r /]|[^\\t\\n\\f\\r />][^\\t\\n\\f\\r />=]*+[\\t\\n\\f\\r ]*+"
+                       "(?:=[\\t\\n\\f\\r ]*+(?:\"[^\"]*+\"|'[^']*+'|[^\\t\\n\\f\\r >\"'][^\\t\\n\\f\\r >]*+|(?=>))|(?!=)))*+>"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression unclosed(QStringLiteral("\\A<(?:[!?]|/?wbr[\\t\\n\\f\\r />])"),
+                                             QRegularExpression::CaseInsensitiveOption);
     Shown seen;
-    for (qsizetype at = 0; at < text.size();) {
+    // No look goes past a letter or a line end, but for the character after
+    // a modifier letter that follows the number.
+    bool lookEnded = false;
+    int shownCount = 0;
+    auto show = [&seen, &lookEnded, &shownCount](char32_t c) {
+        if (QChar::category(c) == QChar::Other_Format)
+            return;
+        seen.text += QString::fromUcs4(&c, 1);
+        lookEnded = ++shownCount > 1
+            && (QChar::isLetter(c) || QStringView(u"\n\r\v\f\u0085\u2028\u2029").contains(QChar(char16_t(c))));
+    };
+    for (qsizetype at = 0; at < text.size() && !lookEnded;) {
         const QStringView rest = text.sliced(at);
-        if (const QRegularExpressionMatch tag = wordBreak.match(rest); tag.hasMatch()) {
-            at += tag.capturedLength(0);
-        } else if (cut && HtmlReferences::CutShort(rest)) {
-            seen.cutInsideReference = true;
+        qsizetype markup = 0;
+        if (rest.startsWith(u'<')) {
+            for (const QRegularExpression* invisible : {&comment, &declaration, &wordBreak})
+                if (const QRegularExpressionMatch match = invisible->match(rest); match.hasMatch())
+                    markup = match.capturedLength(0);
+        }
+        if (markup > 0) {
+            at += markup;
+        } else if (unclosed.match(rest).hasMatch()
+                   || (cut && (QStringView(u"<wbr").startsWith(rest, Qt::CaseInsensitive)
+                               || QStringView(u"</wbr").startsWith(rest, Qt::CaseInsensitive)))) {
+            seen.endsUndecided = cut;
+            break;
+        } else if (cut && HtmlReferences::CutShort(rest, isDigitOrFormat)) {
+            seen.endsUndecided = true;
             break;
         } else if (const auto reference = HtmlReferences::At(rest)) {
-            seen.text += QString::fromUcs4(&reference->first, 1);
+            show(reference->first);
             if (reference->second)
-                seen.text += QString::fromUcs4(&reference->second, 1);
+                show(reference->second);
             at += reference->length;
+        } else if (rest.size() > 1 && rest[0].isHighSurrogate() && rest[1].isLowSurrogate()) {
+            show(QChar::surrogateToUcs4(rest[0], rest[1]));
+            at += 2;
         } else {
-            seen.text += text[at++];
+            show(rest[0].unicode());
+            ++at;
         }
     }
     return seen;
 }
 
-// How a number of digits alone stands with what follows it (`after`): a mark
-// (no letter, digit, blank of Unicode's Zs or tab or zero-width space, line
-// end or "<", or else a modifier apostrophe) and a digit refuse it; so, after
-// one to three digits, does a run of exactly three digits behind anything
-// that is no letter, digit or line end. With `cut`, the look running into
-// the text's end inside a reference or after one or two digits decides
-// nothing.
-Look byTheLook(QStringView after, bool oneToThreeDigits, bool cut)
+// How a number stands with what follows it (`after`): a digit shown at once
+// refuses it. A number of digits alone is refused as well by a mark (no
+// letter, digit, blank of Unicode's Zs or tab, line end or "<", or else a
+// modifier letter) and a digit; so, after one to three digits, by a run of
+// exactly three digits behind anything that is no letter, digit or line end.
+// With `cut`, the look running into an end that cannot tell yet, or ending
+// after one or two digits of a run, decides nothing.
+Look byTheLook(QStringView after, bool digitsAlone, bool oneToThreeDigits, bool cut)
 {
-    static const QRegularExpression markThenDigit(QStringLiteral(
-        "\\A(?:\\x{2bc}|[^\\p{L}\\p{Nd}\\p{Zs}\\t\\x{200b}\\n\\r\\x{0b}\\f\\x{85}\\x{2028}\\x{2029}<])\\p{Nd}"));
+    static const QRegularExpression digit(QStringLiteral("\\A\\p{Nd}"));
+    static const QRegularExpression mark(QStringLiteral(
+        "\\A(?:\\p{Lm}|[^\\p{L}\\p{Nd}\\p{Zs}\\t\\n\\r\\x{0b}\\f\\x{85}\\x{2028}\\x{2029}<])(\\p{Nd}?)"));
     static const QRegularExpression group(
         QStringLiteral("\\A[^\\p{L}\\p{Nd}\\n\\r\\x{0b}\\f\\x{85}\\x{2028}\\x{2029}]*(\\p{Nd}*)"));
     const Shown seen = shown(after, cut);
-    if (markThenDigit.match(seen.text).hasMatch())
+    if (seen.text.isEmpty() && seen.endsUndecided)
+        return Look::Undecided;
+    if (digit.match(seen.text).hasMatch())
         return Look::Refused;
+    if (!digitsAlone)
+        return Look::Kept;
+    if (const QRegularExpressionMatch marked = mark.match(seen.text); marked.hasMatch()) {
+        if (marked.capturedLength(1) > 0)
+            return Look::Refused;
+        if (marked.capturedEnd(0) == seen.text.size() && seen.endsUndecided)
+            return Look::Undecided;
+    }
     if (!oneToThreeDigits)
         return Look::Kept;
     const QRegularExpressionMatch look = group.match(seen.text);
@@ -88,7 +142,7 @@ Look byTheLook(QStringView after, bool oneToThreeDigits, bool cut)
     const bool toTheEnd = look.capturedEnd(0) == seen.text.size();
     if (digits > 3)
         return Look::Kept;
-    if (toTheEnd && seen.cutInsideReference)
+    if (toTheEnd && seen.endsUndecided)
         return Look::Undecided;
     if (digits == 3)
         return Look::Refused;
@@ -97,17 +151,19 @@ Look byTheLook(QStringView after, bool oneToThreeDigits, bool cut)
 
 // The page's rates by the rule, worked out apart from the reader: for each
 // name its first place, letter case ignored; the ten characters that follow
-// two characters after it; a rate text that holds "--", or that begins (after
-// blanks and tabs, with at most a "+") with a number written with "." as
-// decimal point whose value is finite and above 0 and which no group or
-// decimal mark of another writing ("," "'" "’" "ʼ" "٬" "٫" "·" "′" "_") and
-// digit follow, nor a second point and a digit, nor, when it is digits
-// alone, what byTheLook refuses on the page or in the ten characters, and
-// which, when the page's number runs on past the ten characters, loses only
-// decimals there. Nothing when a name is missing or a rate text is neither.
+// two characters after it; a rate text that holds "--" and begins with no
+// number, or that begins (after blanks and tabs, with at most a "+") with a
+// number written with "." as decimal point whose value is finite and above 0
+// and which no group or decimal mark of another writing ("," "'" "’" "ʼ" "٬"
+// "٫" "·" "′" "_") and digit follow, nor a second point and a digit, nor
+// what byTheLook refuses on the page or in the ten characters, and which,
+// when the page's number runs on past the ten characters, loses only
+// decimals there. Nothing when a name is missing, a rate text is neither, or
+// a number is followed by "--".
 std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
 {
     static const QRegularExpression number(QStringLiteral("\\A[ \\t]*\\+?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    static const QRegularExpression signedNumber(QStringLiteral("\\A[ \\t]*[+-]?(?:\\d|\\.\\d)"));
     static const QRegularExpression grouped(QStringLiteral("\\A[,'\u2019\u02bc\u066c\u066b\u00b7\u2032_]\\d"));
     static const QRegularExpression digitsAlone(QStringLiteral("\\A[0-9]+\\z"));
     static const QRegularExpression secondPoint(QStringLiteral("\\A\\.[0-9]"));
@@ -132,6 +188,8 @@ std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
             if (onPage.capturedLength(0) > 10 && (!onPage.captured(2).isEmpty() || point < 0 || point >= 10))
                 return std::nullopt;
         }
+        if (rate.contains("--") && signedNumber.match(rate).hasMatch())
+            return std::nullopt;
         if (!rate.contains("--")) {
             const QRegularExpressionMatch start = number.match(rate);
             const double value = start.hasMatch() ? strtod_l(start.captured(0).toLatin1().constData(), nullptr, cLocale) : 0;
@@ -141,13 +199,12 @@ std::optional<RatesPage::Rates> ratesByTheRule(const QString& page)
             if (grouped.match(after).hasMatch())
                 return std::nullopt;
             const QString mantissa = start.captured(1);
-            if (start.captured(2).isEmpty() && digitsAlone.match(mantissa).hasMatch()) {
-                const bool oneToThree = mantissa.size() <= 3;
-                const qsizetype pageAfter = found.capturedStart(1) + onPage.capturedEnd(0);
-                if (byTheLook(after, oneToThree, true) != Look::Kept
-                    || byTheLook(QStringView(page).sliced(pageAfter), oneToThree, false) != Look::Kept)
-                    return std::nullopt;
-            }
+            const bool alone = start.captured(2).isEmpty() && digitsAlone.match(mantissa).hasMatch();
+            const bool oneToThree = mantissa.size() <= 3;
+            const qsizetype pageAfter = found.capturedStart(1) + onPage.capturedEnd(0);
+            if (byTheLook(after, alone, oneToThree, true) != Look::Kept
+                || byTheLook(QStringView(page).sliced(pageAfter), alone, oneToThree, false) != Look::Kept)
+                return std::nullopt;
             if (mantissa.contains('.') && secondPoint.match(after).hasMatch())
                 return std::nullopt;
         }
@@ -306,6 +363,51 @@ private slots:
         QTest::newRow("a comma written as a reference") << "1&#44;5" << false << "";
         QTest::newRow("a middle dot written as a reference") << "1&middot;5" << false << "";
         QTest::newRow("a modifier apostrophe written as a reference") << "1&#700;146" << false << "";
+        QTest::newRow("grouped by a modifier prime") << "1\u02b9146.70" << false << "";
+        QTest::newRow("grouped by a modifier turned comma") << "1\u02bb146.70" << false << "";
+        QTest::newRow("grouped by a modifier vertical line") << "1\u02c8146.70" << false << "";
+        // A digit that the number's reader stops at, shown right after the
+        // number's digits or its point, makes one longer number on screen.
+        QTest::newRow("a digit written as a reference between digits") << "1&#48;0" << false << "";
+        QTest::newRow("a digit written as a reference among four") << "12&#51;4" << false << "";
+        QTest::newRow("Arabic-Indic digits after the first") << "1\u0664\u0666.70" << false << "";
+        QTest::newRow("Devanagari digits after the first") << "1\u096a\u096c" << false << "";
+        QTest::newRow("fullwidth digits after the first") << "1\uff14\uff16.70" << false << "";
+        QTest::newRow("a zero-width space before the next digits") << "1\u200b46.70" << false << "";
+        QTest::newRow("a zero-width joiner written as a reference before a digit") << "1146&zwj;0" << false << "";
+        QTest::newRow("a soft hyphen's reference without its semicolon before a digit") << "1146&shy5" << false << "";
+        QTest::newRow("a digit written as a reference after the point") << "1.&#53;" << false << "";
+        QTest::newRow("an Arabic-Indic digit after the point") << "1.\u0665" << false << "";
+        QTest::newRow("a zero-width space after the point") << "1.\u200b5" << false << "";
+        QTest::newRow("a digit written as a reference among the decimals") << "146.&#55;0" << false << "";
+        QTest::newRow("a digit written as a reference after the exponent") << "1.5e3&#48;" << false << "";
+        QTest::newRow("a group's digits split by a zero-width space") << "1 14\u200b6.70" << false << "";
+        QTest::newRow("a comma, a zero-width space and a digit") << "1146,\u200b5" << false << "";
+        // Markup that a browser shows as nothing.
+        QTest::newRow("an empty comment between the groups") << "1<!---->146.70" << false << "";
+        QTest::newRow("a comment between the groups") << "1<!-- x -->146.70" << false << "";
+        QTest::newRow("a character data section between the groups") << "1<![CDATA[]]>146.70" << false << "";
+        QTest::newRow("a processing instruction between the groups") << "1<?x>146.70" << false << "";
+        QTest::newRow("grouped by a word-break tag with an attribute") << "1<wbr class=\"x\">146.70" << false << "";
+        QTest::newRow("grouped by a word-break tag with a blank after its slash") << "1<wbr/ >146.70" << false << "";
+        QTest::newRow("grouped by a word-break end tag") << "1</wbr>146.70" << false << "";
+        QTest::newRow("a word-break tag after the point") << "1.<wbr>5" << false << "";
+        QTest::newRow("a comment after the rate") << "146.70<!-- x -->" << false << "";
+        QTest::newRow("a digit behind a comment past the ten characters") << "123456.789<!-- x -->1" << false << "";
+        QTest::newRow("a digit behind a comment closed at once") << "123456.789<!-->1" << false << "";
+        QTest::newRow("a digit behind a comment closed at its third dash") << "123456.789<!--->1" << false << "";
+        QTest::newRow("a digit behind a declaration") << "123456.789<!DOCTYPE x>1" << false << "";
+        QTest::newRow("a greater-than sign quoted in a word-break tag")
+            << "123456.789<wbr title=\"a>b\">1" << false << "";
+        QTest::newRow("a quote in a word-break tag's attribute name") << "123456.789<wbr a\"b>1" << false << "";
+        // The ten characters end where the look cannot tell yet.
+        QTest::newRow("a comment cut by the ten characters") << "1146.70<!-- x -->" << false << "";
+        QTest::newRow("a word-break tag cut by the ten characters") << "1146.7<wbr>" << false << "";
+        QTest::newRow("a reference that could still be a digit, cut") << "1146.70&#40;" << false << "";
+        QTest::newRow("a reference that could still be a format character, cut") << "1146.70&zwj;x" << false << "";
+        QTest::newRow("three digits, a no-break space reference and a date") << "146&nbsp;2024-06-01" << false << "";
+        QTest::newRow("dashes after a number") << "1.5 -- n/a" << false << "";
+        QTest::newRow("grouped number beside dashes") << "1,146 --" << false << "";
         // The page's number runs past the ten characters read.
         QTest::newRow("digits cut before the point") << "1234567890123" << false << "";
         QTest::newRow("cut just before the point") << "1234567890.5" << false << "";
@@ -345,8 +447,15 @@ private slots:
         QTest::newRow("a line end written as a reference") << "1&NewLine;146" << true << "1&NewLine;";
         QTest::newRow("a letter numbered as in Windows-1252") << "1&#138;146" << true << "1&#138;146";
         QTest::newRow("a letter beyond the basic plane") << "1\U0001D400146" << true << "1\U0001D400146\r\nKu";
+        QTest::newRow("a cell's end tag after the decimals") << "146.70</td>" << true << "146.70</td";
+        QTest::newRow("a superscript after the decimals") << "146.70<sup>2</sup>" << true << "146.70<sup";
+        QTest::newRow("a no-break space reference after the decimals") << "146.70&nbsp;" << true << "146.70&nbs";
+        QTest::newRow("a reference that can no longer be a digit, cut") << "146.70&#99;" << true << "146.70&#99";
+        QTest::newRow("a tag that is no word-break tag") << "1<wbrx>146.70" << true << "1<wbrx>146";
+        QTest::newRow("a format character before a word") << "1146\u200bwon" << true << "1146\u200bwon\r\n";
+        QTest::newRow("a comment after a line end") << "1146.70\n<!-- x -->1" << true << "1146.70\n<!";
         QTest::newRow("unavailable") << "--" << true << "--\r\nKuwait";
-        QTest::newRow("grouped number beside dashes") << "1,146 --" << true << "1,146 --\r\n";
+        QTest::newRow("dashes after blanks") << "  --" << true << "  --\r\nKuwa";
     }
     void aRateIsReadOrThePageRefused()
     {
@@ -380,6 +489,9 @@ private slots:
         QTest::newRow("four digits and a year in brackets") << "9290 (2024)";
         QTest::newRow("a cell's end and the next cell") << "1146</td><td>x";
         QTest::newRow("three digits at the end of their line") << "110\n";
+        QTest::newRow("a cell's end after the decimals") << "146.70</td>";
+        QTest::newRow("a superscript after the decimals") << "146.70<sup>2</sup>";
+        QTest::newRow("a no-break space reference after the decimals") << "146.70&nbsp;";
     }
     void aPageOfRatesWrittenSoKeepsThemAll()
     {
@@ -426,27 +538,46 @@ private slots:
         QTEST(reference ? uint(reference->second) : 0u, "second");
     }
 
+    // With a digit or format character wanted, only what the reference's
+    // further letters or digits can still reach counts.
     void aTextEndingInsideAReferenceIsToldApart_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("an ampersand") << "&" << true;
-        QTest::newRow("a number's start") << "&#" << true;
-        QTest::newRow("a hexadecimal number's start") << "&#x" << true;
-        QTest::newRow("a decimal number") << "&#82" << true;
-        QTest::newRow("a hexadecimal number") << "&#x2F" << true;
-        QTest::newRow("a name's start") << "&thin" << true;
-        QTest::newRow("a name that may go without its semicolon") << "&nbsp" << true;
-        QTest::newRow("a whole number reference") << "&#82;" << false;
-        QTest::newRow("a whole name") << "&nbsp;" << false;
-        QTest::newRow("what only a letter's name begins with") << "&eacu" << false;
-        QTest::newRow("a name and more") << "&nbsp x" << false;
-        QTest::newRow("a number and more") << "&#82 " << false;
+        QTest::addColumn<bool>("digitOrFormat");
+        QTest::newRow("an ampersand") << "&" << true << true;
+        QTest::newRow("a number's start") << "&#" << true << true;
+        QTest::newRow("a hexadecimal number's start") << "&#x" << true << true;
+        QTest::newRow("a decimal number that a zero-width space continues") << "&#82" << true << true;
+        QTest::newRow("a decimal number that a digit continues") << "&#4" << true << true;
+        QTest::newRow("a leading zero") << "&#0" << true << true;
+        QTest::newRow("a hexadecimal number that reaches only symbols") << "&#x2F" << true << false;
+        QTest::newRow("a decimal number that reaches only letters and symbols") << "&#99" << true << false;
+        QTest::newRow("a number past the last code point") << "&#99999999" << true << false;
+        QTest::newRow("a name's start") << "&thin" << true << false;
+        QTest::newRow("a name that may go without its semicolon") << "&nbsp" << true << false;
+        QTest::newRow("a format character's name") << "&zw" << true << true;
+        QTest::newRow("the start of names for a symbol and a format character") << "&N" << true << true;
+        QTest::newRow("a whole number reference") << "&#82;" << false << false;
+        QTest::newRow("a whole name") << "&nbsp;" << false << false;
+        QTest::newRow("a whole format character's name") << "&zwj;" << false << false;
+        QTest::newRow("what only a letter's name begins with") << "&eacu" << false << false;
+        QTest::newRow("a name and more") << "&nbsp x" << false << false;
+        QTest::newRow("a number and more") << "&#82 " << false << false;
     }
     void aTextEndingInsideAReferenceIsToldApart()
     {
         QFETCH(QString, text);
         QTEST(HtmlReferences::CutShort(text), "cut");
+        QTEST(HtmlReferences::CutShort(text, isDigitOrFormat), "digitOrFormat");
+    }
+
+    void theNamesStayInTheOrderTheirLookupSearches()
+    {
+        const auto names = HtmlReferenceTable::Names();
+        for (std::size_t i = 1; i < names.size(); ++i)
+            QVERIFY2(QLatin1String(names[i - 1].name) < QLatin1String(names[i].name),
+                     qPrintable(QString("%1 before %2").arg(names[i - 1].name, names[i].name)));
     }
 
     // Random, mutated and truncated pages, their mutations aimed mostly at the
@@ -464,7 +595,10 @@ private slots:
                                     "\u2032", "_", "\n146", "\r", "12345678901", "e+12", "3456", "&nbsp;",
                                     "&nbsp", "&thinsp;", "&#8239;", "&#x202F;", "&#44;", "&#54;", "&#", "#", ";",
                                     "&lt;", "&eacute;", "&NewLine;", "<wbr>", "<WBR />", "<span>", "\uff0e",
-                                    "\u3001", "\u2060", "\ufffd", "`", "\u0085", " 2024", "146"};
+                                    "\u3001", "\u2060", "\ufffd", "`", "\u0085", " 2024", "146", "\u0664",
+                                    "\uff14", "\u02b9", "\u00ad", "&#48;", "&#4", "&shy;", "&zw", "<!--", "-->",
+                                    "<!---->", "<!-->", "<?x>", "<![CDATA[]]>", "<!x", "</wbr>", "<wbr class=\"x\">",
+                                    "<wbr/ >", "<w", "</", "\"", ">"};
         int read = 0;
         int refused = 0;
         for (int round = 0; round < 4000; ++round) {

@@ -421,7 +421,23 @@ private slots:
         QTest::newRow("grouped by a reference, cut after two digits") << "1&#8239;14";
         QTest::newRow("grouped by a reference, cut after one digit") << "1&thinsp;1";
         QTest::newRow("cut inside a numeric reference") << "1   &#823";
-        QTest::newRow("cut inside a named reference") << "1  &thinsp";
+        QTest::newRow("cut inside a named reference that could be a format character") << "1  &NoBrea";
+        // Shown as one longer number.
+        QTest::newRow("a digit written as a reference") << "1&#48;0";
+        QTest::newRow("an Arabic-Indic digit after the point") << "1.\u0665";
+        QTest::newRow("a zero-width space after the point") << "1.\u200b5";
+        QTest::newRow("grouped by a modifier prime") << "1\u02b9146.70";
+        QTest::newRow("grouped by a processing instruction") << "1<?x>146.7";
+        QTest::newRow("grouped by a word-break end tag") << "1</wbr>146";
+        // The look cannot tell what the page held after the cut.
+        QTest::newRow("cut inside a comment") << "1146.<!- x";
+        QTest::newRow("cut inside a processing instruction") << "1146.7<?x ";
+        QTest::newRow("cut inside a word-break tag") << "1146.<wbr ";
+        QTest::newRow("cut where a word-break tag could begin") << "1146.70<wb";
+        QTest::newRow("cut where a word-break end tag could begin") << "1146.700</";
+        QTest::newRow("cut after a less-than sign") << "1146.7000<";
+        QTest::newRow("cut inside a reference that could be a digit") << "1146.70&#4";
+        QTest::newRow("cut inside a reference that could be a format character") << "1146.70&zw";
     }
     void aRateThatCannotBeComputedWithIsUnavailable()
     {
@@ -451,6 +467,13 @@ private slots:
         QTest::newRow("a whole reference at the end") << "1 &thinsp;";
         QTest::newRow("a tag's letters") << "1<span>146";
         QTest::newRow("a letter written as a reference, then a digit") << "1&eacute;1";
+        QTest::newRow("a blank's reference cut at the end") << "1  &thinsp";
+        QTest::newRow("a cell's end tag after the decimals") << "146.70</td";
+        QTest::newRow("a superscript's tag after the decimals") << "146.70<sup";
+        QTest::newRow("a cell's end and the next tag's start") << "1146</td><";
+        QTest::newRow("a no-break space reference cut at the end") << "146.70&nbs";
+        QTest::newRow("a number cut among its decimals") << "8707.47716";
+        QTest::newRow("a whole word-break tag at the end") << "146.7<wbr>";
     }
     void rateTextsThatCanBeComputedWith()
     {
