@@ -50,18 +50,24 @@ QPageLayout acceptedPaper(QPrinter& printer, const QPageLayout& pageSetup)
 }
 
 // The paper the print dialog prints on when it is accepted as it opens. On a
-// print server's printer that is the printer's default paper at its printable
-// margins, whatever paper the printer had: the dialog sets it up as it shows,
-// after it has read its page range. Asked of a dialog that is set up but
-// never put on the screen.
+// print server's printer the dialog puts the printer's default paper, at the
+// printer's printable margins and in the page setup's orientation, in place of
+// the paper the printer had; other printers keep theirs. Worked out without a
+// dialog: one accepted unseen checks its settings first, and a conflict in the
+// printer's options would open a message box before the print dialog.
 QPageLayout paperTheDialogStartsWith(const QPageLayout& pageSetup)
 {
     QPrinter printer;
     applyPageSetup(printer, pageSetup);
-    QPrintDialog dialog(&printer);
-    dialog.setAttribute(Qt::WA_DontShowOnScreen);
-    dialog.show();
-    dialog.accept();
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QPageSize defaultPaper = QPrinterInfo(printer).defaultPageSize();
+        if (defaultPaper.isValid()) {
+            // The print server's engine keeps a paper's printable margins as
+            // its layout's least margins.
+            printer.setPageSize(defaultPaper);
+            printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
+        }
+    }
     return acceptedPaper(printer, pageSetup);
 }
 }

@@ -109,6 +109,35 @@ private slots:
         QCOMPARE(pdfPages(pdf), drawn.size());
     }
 
+    // The range is counted before the dialog shows, and nothing shows for it:
+    // no window, seen or unseen, opens before the print dialog.
+    void thePrintDialogIsTheFirstWindowToShow()
+    {
+        class ShownWindows : public QObject {
+        public:
+            QList<const QObject*> shown;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && watched->isWidgetType()
+                    && static_cast<QWidget*>(watched)->isWindow())
+                    shown.append(watched);
+                return false;
+            }
+        } windows;
+        qApp->installEventFilter(&windows);
+        QList<const QObject*> shownBeforeAnswer;
+        answerNextDialog([&](QDialog& dialog) {
+            shownBeforeAnswer = windows.shown;
+            QCOMPARE(shownBeforeAnswer, QList<const QObject*>{&dialog});
+            press(dialog, QDialogButtonBox::Cancel);
+        });
+        const PrintOutcome outcome = qt.printPages(
+            QPageLayout(), [](const QPageLayout&) { return 2; }, [](QPainter&, int) {});
+        qApp->removeEventFilter(&windows);
+        QCOMPARE(outcome.result, PrintResult::Cancelled);
+        QCOMPARE(shownBeforeAnswer.size(), 1);
+    }
+
     // The job fails, and says on which printer.
     void aPrinterThatCannotBeOpenedFailsTheJob()
     {

@@ -22,6 +22,8 @@ namespace {
 
 const QString A6Printer = QStringLiteral("Fake A6 Printer");
 const QString UnpluggedPrinter = QStringLiteral("Fake Unplugged Printer");
+// Every printer's printable margins, on every paper, in points.
+constexpr qreal PrintableMargin = 12;
 
 class FakePrintDevice : public QPlatformPrintDevice {
 public:
@@ -39,7 +41,7 @@ public:
     }
     QMarginsF printableMargins(const QPageSize&, QPageLayout::Orientation, int) const override
     {
-        return QMarginsF(12, 12, 12, 12);
+        return QMarginsF(PrintableMargin, PrintableMargin, PrintableMargin, PrintableMargin);
     }
     int defaultResolution() const override { return 300; }
 
@@ -75,6 +77,18 @@ public:
     explicit FakePrintEngine(QPrinter::PrinterMode mode)
         : QPdfPrintEngine(mode)
     {
+    }
+    // As a print server's engine does, the layout keeps the printer's
+    // printable margins as its least margins, whatever paper it is given.
+    void setProperty(PrintEnginePropertyKey key, const QVariant& value) override
+    {
+        QPdfPrintEngine::setProperty(key, value);
+        QPageLayout layout = property(PPK_QPageLayout).value<QPageLayout>();
+        const QPageLayout::Unit units = layout.units();
+        layout.setUnits(QPageLayout::Point);
+        layout.setMinimumMargins(QMarginsF(PrintableMargin, PrintableMargin, PrintableMargin, PrintableMargin));
+        layout.setUnits(units);
+        QPdfPrintEngine::setProperty(PPK_QPageLayout, QVariant::fromValue(layout));
     }
     bool begin(QPaintDevice* device) override
     {
