@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <dlfcn.h>
+
 namespace {
 class QtPrintBackend : public PrintBackend {
 public:
@@ -47,6 +49,23 @@ QPageSize paperShownInstead(QPrinter& printer)
 QPageLayout acceptedPaper(QPrinter& printer, const QPageLayout& pageSetup)
 {
     return KeptPaper(pageSetup, printer.pageLayout(), paperShownInstead(printer));
+}
+
+// Whether the print server refused the job just sent to one of its printers
+// (its queue takes no jobs, the printer is gone). Qt's print engine hands the
+// job to libcups as the painting ends and takes no notice of the answer;
+// libcups keeps it for the calling thread, as an IPP status in which 0x0400
+// and above are the client's and the server's errors. libcups is found where
+// Qt's print-server plugin loaded it.
+bool printServerRefusedTheJob()
+{
+    void* const cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!cups)
+        return false;
+    const auto lastStatus = reinterpret_cast<int (*)()>(dlsym(cups, "cupsLastError"));
+    const bool refused = lastStatus && lastStatus() >= 0x0400;
+    dlclose(cups);
+    return refused;
 }
 
 // The paper the print dialog prints on when it is accepted as it opens. On a
@@ -142,8 +161,13 @@ PrintOutcome QtPrintBackend::printPages(const QPageLayout& pageSetup, const Plat
         drawPage(painter, choice.pages[i]);
         painter.restore();
     }
-    if (painter.end())
-        outcome.result = PrintResult::Printed;
+    if (!painter.end())
+        return outcome;
+    // Only a job to a print server's printer gets an answer: after a PDF file
+    // libcups would still hold the answer to an earlier request.
+    if (printer.outputFormat() == QPrinter::NativeFormat && printServerRefusedTheJob())
+        return outcome;
+    outcome.result = PrintResult::Printed;
     return outcome;
 }
 
