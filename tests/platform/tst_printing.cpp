@@ -453,7 +453,8 @@ private slots:
             std::optional<FolderTakingNoNewFiles> noNewFiles;
             if (!folderTakesNewFiles) {
                 noNewFiles.emplace(folder);
-                QVERIFY(!QFile(QDir(folder).filePath("new")).open(QIODevice::WriteOnly));
+                if (QFile(QDir(folder).filePath("new")).open(QIODevice::WriteOnly))
+                    QSKIP("this process may make files in any folder");
             }
             std::optional<FileSizeLimit> fullDisk;
             if (diskFills)
