@@ -10,6 +10,7 @@
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "platform/Platform.h"
+#include "platform/WriteWhole.h"
 #include "prefs/PreferencesWindow.h"
 
 #include <QFileInfo>
@@ -38,11 +39,8 @@ bool WriteTapeFile(const QString& path, QString text, QString& error)
     // Unbuffered, because QSaveFile::commit() does not report a failed flush of
     // its own buffer and would put a truncated file in place.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QByteArray bytes = text.toUtf8();
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return true;
-    }
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteWhole(file, text.toUtf8()) && file.commit())
+        return true;
     error = file.errorString();
     return false;
 }

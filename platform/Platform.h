@@ -16,7 +16,8 @@ enum class PrintResult {
     Printed,
     Cancelled,  // by the user, or no print module
     NoPageAsked,  // none of the pages asked for is on the paper: nothing printed
-    Failed,  // the printer could not be opened, or the printout could not be finished
+    Failed,  // the printer could not be opened, the printout could not be finished or written whole,
+             // or the print server refused the job
 };
 
 // What became of a print job, and where the print dialog sent it: a printer by

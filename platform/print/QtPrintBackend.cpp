@@ -2,14 +2,22 @@
 
 #include "platform/DialogParent.h"
 #include "platform/PrintChoices.h"
+#include "platform/WriteWhole.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+
+#include <dlfcn.h>
 
 namespace {
 class QtPrintBackend : public PrintBackend {
@@ -49,19 +57,103 @@ QPageLayout acceptedPaper(QPrinter& printer, const QPageLayout& pageSetup)
     return KeptPaper(pageSetup, printer.pageLayout(), paperShownInstead(printer));
 }
 
+// Whether the print server refused the job just sent to one of its printers
+// (its queue takes no jobs, the printer is gone). Qt's print engine hands the
+// job to libcups as the painting ends and takes no notice of the answer;
+// libcups keeps it for the calling thread, as an IPP status in which 0x0400
+// and above are the client's and the server's errors. libcups is found where
+// Qt's print-server plugin loaded it.
+bool printServerRefusedTheJob()
+{
+    void* const cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!cups)
+        return false;
+    const auto lastStatus = reinterpret_cast<int (*)()>(dlsym(cups, "cupsLastError"));
+    const bool refused = lastStatus && lastStatus() >= 0x0400;
+    dlclose(cups);
+    return refused;
+}
+
+// Draws the pages on a paged device, with the painter scaled from the
+// device's resolution to points.
+bool paintPages(QPagedPaintDevice& device, int resolution, const QList<int>& pages,
+                const Platform::DrawPage& drawPage)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.scale(resolution / 72.0, resolution / 72.0);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        painter.save();
+        drawPage(painter, pages[i]);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+bool printOnPrinter(QPrinter& printer, const QList<int>& pages, const Platform::DrawPage& drawPage)
+{
+    if (!paintPages(printer, printer.resolution(), pages, drawPage))
+        return false;
+    // Only a print server's printer answers the job: for any other, libcups
+    // would still hold the answer to an earlier request.
+    return printer.outputFormat() != QPrinter::NativeFormat || !printServerRefusedTheJob();
+}
+
+// Writes the pages into the PDF file that the print dialog's file printer
+// names, on its paper and at its resolution. Qt's PDF writer takes no notice
+// of a failed write (a full disk), so the file is made in memory and written
+// whole, through a temporary file beside the one chosen that takes its place
+// only once complete: a failure leaves an earlier file as it was.
+bool printToPdfFile(const QPrinter& printer, const QList<int>& pages, const Platform::DrawPage& drawPage)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setCreator(printer.creator());
+        writer.setTitle(printer.docName());
+        if (!paintPages(writer, writer.resolution(), pages, drawPage))
+            return false;
+    }
+    const QString path = printer.outputFileName();
+    // A temporary file would be renamed over whatever stands at the path:
+    // anything but a regular file (a pipe, a device) is written to as it is.
+    const QFileInfo target(path);
+    if (!target.exists() || target.isFile()) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return WriteWhole(file, pdf.data()) && file.commit();
+    }
+    // No file can be made beside it (a folder that takes no new files), or the
+    // path names no regular file: it is written over where it stands.
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteWhole(file, pdf.data());
+}
+
 // The paper the print dialog prints on when it is accepted as it opens. On a
-// print server's printer that is the printer's default paper at its printable
-// margins, whatever paper the printer had: the dialog sets it up as it shows,
-// after it has read its page range. Asked of a dialog that is set up but
-// never put on the screen.
+// print server's printer the dialog puts the printer's default paper, at the
+// printer's printable margins and in the page setup's orientation, in place of
+// the paper the printer had; other printers keep theirs. Worked out without a
+// dialog: one accepted unseen checks its settings first, and a conflict in the
+// printer's options would open a message box before the print dialog.
 QPageLayout paperTheDialogStartsWith(const QPageLayout& pageSetup)
 {
     QPrinter printer;
     applyPageSetup(printer, pageSetup);
-    QPrintDialog dialog(&printer);
-    dialog.setAttribute(Qt::WA_DontShowOnScreen);
-    dialog.show();
-    dialog.accept();
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QPageSize defaultPaper = QPrinterInfo(printer).defaultPageSize();
+        if (defaultPaper.isValid()) {
+            // The print server's engine keeps a paper's printable margins as
+            // its layout's least margins.
+            printer.setPageSize(defaultPaper);
+            printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
+        }
+    }
     return acceptedPaper(printer, pageSetup);
 }
 }
@@ -124,20 +216,9 @@ PrintOutcome QtPrintBackend::printPages(const QPageLayout& pageSetup, const Plat
     if (choice.serverOptions != serverOptions)
         engine->setProperty(ServerOptionsKey, choice.serverOptions);
 
-    QPainter painter;
-    outcome.result = PrintResult::Failed;
-    if (!painter.begin(&printer))
-        return outcome;
-    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-    for (qsizetype i = 0; i < choice.pages.size(); ++i) {
-        if (i > 0)
-            printer.newPage();
-        painter.save();
-        drawPage(painter, choice.pages[i]);
-        painter.restore();
-    }
-    if (painter.end())
-        outcome.result = PrintResult::Printed;
+    const bool done = outcome.file.isEmpty() ? printOnPrinter(printer, choice.pages, drawPage)
+                                             : printToPdfFile(printer, choice.pages, drawPage);
+    outcome.result = done ? PrintResult::Printed : PrintResult::Failed;
     return outcome;
 }
 

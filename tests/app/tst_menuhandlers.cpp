@@ -10,6 +10,7 @@
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "support/FakePlatform.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -17,6 +18,7 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <QtTest>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -174,6 +176,34 @@ private slots:
         }
         menu().EnableMenuItems();
         QVERIFY(item("FileSaveTape")->isEnabled());
+    }
+
+    // A disk that fills during the save takes part of the tape, and the write
+    // after that fails: the message gives that write's reason, and the file
+    // saved before stays as it was.
+    void saveTapeOntoADiskThatFillsTellsWhyAndKeepsTheEarlierFile()
+    {
+        const QString path = dir.filePath("filled.txt");
+        const QByteArray earlier = "an earlier tape\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        }
+        tape().AppendText(tapeLines(1000));
+        QVERIFY(tape().TapeEditField->toPlainText().toUtf8().size() > 20000);
+        fake.saveFileResult = path;
+        {
+            const FileSizeLimit fullDisk(8192);
+            choose("FileSaveTape");
+        }
+        QCOMPARE(fake.messages, QStringList{"The tape could not be saved to the file \"" + path
+                                            + "\": " + QString::fromLocal8Bit(std::strerror(EFBIG)) + "."});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+        QCOMPARE(QDir(dir.path()).entryList({"filled.txt*"}, QDir::Files | QDir::Hidden), QStringList{"filled.txt"});
+        QVERIFY(GlobalStuff::TapeHasChanged);
     }
 
     // Only a regular file is written, also through a symbolic link; any other

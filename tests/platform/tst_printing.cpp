@@ -3,6 +3,7 @@
 // writes a PDF file.
 #include "engine/TapePrintout.h"
 #include "platform/QtPlatform.h"
+#include "support/FileSizeLimit.h"
 #include "support/PrintDialogs.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -22,9 +24,43 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <linux/capability.h>
 #include <optional>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace PrintDialogs;
+
+namespace {
+
+// While one lives, no new file can be made in `folder`, though the files in it
+// can still be written: the folder loses its write permission, and a process
+// that may override permissions (the superuser) gives up that power meanwhile.
+class FolderTakingNoNewFiles {
+public:
+    explicit FolderTakingNoNewFiles(const QString& folder) : folder(folder)
+    {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        syscall(SYS_capget, &header, saved);
+        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+        lowered[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header, lowered);
+    }
+    ~FolderTakingNoNewFiles()
+    {
+        syscall(SYS_capset, &header, saved);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    FolderTakingNoNewFiles(const FolderTakingNoNewFiles&) = delete;
+    FolderTakingNoNewFiles& operator=(const FolderTakingNoNewFiles&) = delete;
+
+private:
+    QString folder;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+};
+
+}
 
 class TestPrinting : public QObject {
     Q_OBJECT
@@ -367,6 +403,81 @@ private slots:
         QVERIFY(offered > printout->PageCount());
         QCOMPARE(drawn, 0);
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Qt's PDF writer does not notice a failed write. The tape goes through a
+    // temporary file beside the one chosen, which takes its place only once
+    // it is whole; where the folder takes no new file, it is written in place.
+    void aPdfFileThatCannotBeWrittenWholeFailsTheJob_data()
+    {
+        QTest::addColumn<bool>("earlierFile");
+        QTest::addColumn<bool>("folderTakesNewFiles");
+        QTest::addColumn<bool>("diskFills");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("a new file") << false << true << false << true;
+        QTest::newRow("over an earlier file") << true << true << false << true;
+        QTest::newRow("the disk fills, a new file") << false << true << true << false;
+        QTest::newRow("the disk fills, over an earlier file") << true << true << true << false;
+        QTest::newRow("a folder that takes no new files") << true << false << false << true;
+        QTest::newRow("a folder that takes no new files, the disk fills") << true << false << true << false;
+    }
+    void aPdfFileThatCannotBeWrittenWholeFailsTheJob()
+    {
+        QFETCH(bool, earlierFile);
+        QFETCH(bool, folderTakesNewFiles);
+        QFETCH(bool, diskFills);
+        QFETCH(bool, printed);
+        const QString folder = dir.filePath(QString(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(QDir().mkpath(folder));
+        const QString pdf = QDir(folder).filePath("tape.pdf");
+        const QByteArray earlier = "an earlier file\n";
+        if (earlierFile) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        }
+
+        answerNextDialog([&](QDialog& dialog) {
+            // The dialog asks before it writes over a file.
+            if (earlierFile) {
+                QTimer::singleShot(0, [] {
+                    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    QVERIFY(question);
+                    question->button(QMessageBox::Yes)->click();
+                });
+            }
+            printToFile(dialog, pdf);
+        });
+        PrintOutcome outcome;
+        {
+            std::optional<FolderTakingNoNewFiles> noNewFiles;
+            if (!folderTakesNewFiles) {
+                noNewFiles.emplace(folder);
+                if (QFile(QDir(folder).filePath("new")).open(QIODevice::WriteOnly))
+                    QSKIP("this process may make files in any folder");
+            }
+            std::optional<FileSizeLimit> fullDisk;
+            if (diskFills)
+                fullDisk.emplace(1024);
+            outcome = qt.printPages(QPageLayout(), pages(2), [](QPainter& painter, int page) {
+                painter.drawText(QPointF(36, 36), QString("page %1").arg(page + 1));
+            });
+        }
+        QCOMPARE(outcome.result, printed ? PrintResult::Printed : PrintResult::Failed);
+        QCOMPARE(outcome.file, pdf);
+
+        QFile file(pdf);
+        if (printed) {
+            QCOMPARE(pdfPages(pdf), 2);
+        } else if (!earlierFile) {
+            QVERIFY(!file.exists());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            // Through a temporary file the earlier file stays; in place it is gone.
+            QCOMPARE(file.readAll() == earlier, folderTakesNewFiles);
+        }
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, (printed || earlierFile) ? QStringList{"tape.pdf"} : QStringList());
     }
 
     void cancelledPrintDialogPrintsNothing()

@@ -8,6 +8,7 @@
 #include "support/PrintDialogs.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -25,6 +26,27 @@ class TestPrintServer : public QObject {
 
     QtPlatform qt;
     QTemporaryDir dir;
+
+    // Prints a printout of two pages on the printer of that name, or into
+    // `file` through the dialog's PDF printer.
+    PrintOutcome printTwoPages(const QString& printer, int* drawn = nullptr, const QString& file = QString())
+    {
+        answerNextDialog([&](QDialog& dialog) {
+            auto* printers = dialog.findChild<QComboBox*>("printers");
+            printers->setCurrentIndex(printers->findText(printer));
+            QVERIFY(printers->currentIndex() >= 0);
+            if (!file.isEmpty())
+                dialog.findChild<QLineEdit*>("filename")->setText(file);
+            press(dialog, QDialogButtonBox::Ok);
+        });
+        return qt.printPages(
+            QPageLayout(), [](const QPageLayout&) { return 2; },
+            [&](QPainter& painter, int page) {
+                painter.drawText(QPointF(36, 36), QString::number(page + 1));
+                if (drawn)
+                    ++*drawn;
+            });
+    }
 
     static bool samePrintableArea(const QPageLayout& a, const QPageLayout& b)
     {
@@ -109,22 +131,80 @@ private slots:
         QCOMPARE(pdfPages(pdf), drawn.size());
     }
 
-    // The job fails, and says on which printer.
-    void aPrinterThatCannotBeOpenedFailsTheJob()
+    // The range is counted before the dialog shows, and nothing shows for it:
+    // no window, seen or unseen, opens before the print dialog.
+    void thePrintDialogIsTheFirstWindowToShow()
     {
-        answerNextDialog([](QDialog& dialog) {
-            auto* printers = dialog.findChild<QComboBox*>("printers");
-            printers->setCurrentIndex(printers->findText("Fake Unplugged Printer"));
-            QVERIFY(printers->currentIndex() >= 0);
-            press(dialog, QDialogButtonBox::Ok);
+        class ShownWindows : public QObject {
+        public:
+            QList<const QObject*> shown;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && watched->isWidgetType()
+                    && static_cast<QWidget*>(watched)->isWindow())
+                    shown.append(watched);
+                return false;
+            }
+        } windows;
+        qApp->installEventFilter(&windows);
+        QList<const QObject*> shownBeforeAnswer;
+        answerNextDialog([&](QDialog& dialog) {
+            shownBeforeAnswer = windows.shown;
+            QCOMPARE(shownBeforeAnswer, QList<const QObject*>{&dialog});
+            press(dialog, QDialogButtonBox::Cancel);
         });
-        int drawn = 0;
         const PrintOutcome outcome = qt.printPages(
-            QPageLayout(), [](const QPageLayout&) { return 2; }, [&](QPainter&, int) { ++drawn; });
-        QCOMPARE(outcome.result, PrintResult::Failed);
-        QCOMPARE(outcome.printer, QString("Fake Unplugged Printer"));
+            QPageLayout(), [](const QPageLayout&) { return 2; }, [](QPainter&, int) {});
+        qApp->removeEventFilter(&windows);
+        QCOMPARE(outcome.result, PrintResult::Cancelled);
+        QCOMPARE(shownBeforeAnswer.size(), 1);
+    }
+
+    // A job that the printer or the print server does not take fails, and
+    // says on which printer. The server answers each job as the row says
+    // (its IPP status); a job it refuses was drawn whole, and is lost.
+    void aJobThatIsNotTakenFailsWithItsPrinter_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<int>("serverAnswer");
+        QTest::addColumn<int>("drawn");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("taken") << "Fake A6 Printer" << 0x0000 << 2 << false;
+        QTest::newRow("taken, some options substituted") << "Fake A6 Printer" << 0x0001 << 2 << false;
+        QTest::newRow("queue not accepting jobs") << "Fake A6 Printer" << 0x0506 << 2 << true;
+        QTest::newRow("printer removed since the dialog") << "Fake A6 Printer" << 0x0406 << 2 << true;
+        QTest::newRow("printer cannot be opened") << "Fake Unplugged Printer" << 0x0000 << 0 << true;
+        QTest::newRow("printer fails at the end of the job") << "Fake Jamming Printer" << 0x0000 << 2 << true;
+    }
+    void aJobThatIsNotTakenFailsWithItsPrinter()
+    {
+        QFETCH(QString, printer);
+        QFETCH(int, serverAnswer);
+        QFETCH(int, drawn);
+        QFETCH(bool, failed);
+        qputenv("TALLYMOOR_FAKE_PRINT_SERVER_ANSWER", QByteArray::number(serverAnswer));
+        int pagesDrawn = 0;
+        const PrintOutcome outcome = printTwoPages(printer, &pagesDrawn);
+        qunsetenv("TALLYMOOR_FAKE_PRINT_SERVER_ANSWER");
+        QCOMPARE(outcome.result, failed ? PrintResult::Failed : PrintResult::Printed);
+        QCOMPARE(outcome.printer, printer);
         QCOMPARE(outcome.file, QString());
-        QCOMPARE(drawn, 0);
+        QCOMPARE(pagesDrawn, drawn);
+    }
+
+    // The print server's last answer belongs to the last job sent to it: a PDF
+    // file written after a refused job has printed.
+    void aFileAfterARefusedJobPrints()
+    {
+        qputenv("TALLYMOOR_FAKE_PRINT_SERVER_ANSWER", QByteArray::number(0x0506));
+        const PrintOutcome refused = printTwoPages("Fake A6 Printer");
+        const QString pdf = dir.filePath("after a refused job.pdf");
+        const PrintOutcome file = printTwoPages("Print to File (PDF)", nullptr, pdf);
+        qunsetenv("TALLYMOOR_FAKE_PRINT_SERVER_ANSWER");
+        QCOMPARE(refused.result, PrintResult::Failed);
+        QCOMPARE(file.result, PrintResult::Printed);
+        QCOMPARE(file.file, pdf);
+        QCOMPARE(pdfPages(pdf), 2);
     }
 };
 
