@@ -2,6 +2,7 @@
 
 #include "app/PrefsFile.h"
 #include "platform/Platform.h"
+#include "platform/WriteWhole.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -247,13 +248,8 @@ bool WriteOut()
     // in a flush that commit() does not check.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Failed(file.errorString());
-    bool written = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // A short write is no error by itself; the write after it tells the reason.
-    for (qsizetype done = 0; written && done < content.size();) {
-        const qint64 count = file.write(content.constData() + done, content.size() - done);
-        written = count > 0;
-        done += written ? count : 0;
-    }
+    const bool written =
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && WriteWhole(file, content);
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();
