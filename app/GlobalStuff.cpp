@@ -1,8 +1,8 @@
 #include "app/GlobalStuff.h"
 
 #include "app/Resources.h"
-#include "mainwindow/InputHold.h"
 #include "mainwindow/WindowPlacement.h"
+#include "platform/InputHold.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "mainwindow/CalcBevelButton.h"
 
-#include "mainwindow/InputHold.h"
+#include "platform/InputHold.h"
 
 #include <QStringList>
 

@@ -4,10 +4,12 @@
 #include "mainwindow/KeyboardFocus.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
 
@@ -120,21 +122,54 @@ void Sheet::resizeEvent(QResizeEvent* event)
     }
 }
 
+void Sheet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    activationAsked = !testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void Sheet::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    activationAsked = false;
+    // The activation asked for when the sheet showed can come after it has
+    // gone (shown and closed at once, without a window manager): the window
+    // it was on takes the keyboard back, once this change has been told.
+    if (!isVisible()) {
+        QMetaObject::invokeMethod(
+            this, [this] { GiveKeyboardBack(); }, Qt::QueuedConnection);
+    }
+}
+
 void Sheet::hideEvent(QHideEvent* event)
 {
     // The desktop gives the activation back to the window a sheet was on only
     // a moment after the sheet has gone, and without a window manager nothing
     // does: the window takes it at once, so that the keys typed from now on,
-    // and those held while the sheet showed, reach it and its shortcuts.
-    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    // and those held while the sheet showed, reach it and its shortcuts. Also
+    // when the sheet's own activation has not come yet, unless another window
+    // has taken the keyboard meanwhile.
     // The toolkit has let go of the sheet as its active window by now; the
     // focus window is still the sheet's.
-    const bool wasActive = windowHandle() && QGuiApplication::focusWindow() == windowHandle();
+    const QWindow* keyboard = QGuiApplication::focusWindow();
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool keyboardHere =
+        (windowHandle() && keyboard == windowHandle())
+        || (activationAsked && (!keyboard || (owner && keyboard == owner->windowHandle())));
     QDialog::hideEvent(event);
-    if (wasActive && owner && owner->isVisible()) {
-        QApplication::setActiveWindow(owner);
-        owner->activateWindow();
-    }
+    if (keyboardHere)
+        GiveKeyboardBack();
+}
+
+void Sheet::GiveKeyboardBack()
+{
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    QApplication::setActiveWindow(owner);
+    owner->activateWindow();
 }
 
 void Sheet::GiveFirstFocus()

@@ -61,7 +61,9 @@ protected:
     void Anchor(QWidget* control, Qt::Edges edges);
 
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showNow();
@@ -69,7 +71,11 @@ private:
     void hangFrom(QWidget* owner);
     static void showNext(QWidget* parent);
     void GiveFirstFocus();
+    // The window the sheet is on takes the keyboard.
+    void GiveKeyboardBack();
     QPointer<QWidget> firstInput;
+    // The sheet showed and its activation has not come yet.
+    bool activationAsked = false;
     QPointer<QPushButton> wayOut;
     QSize laidOut;
     struct Anchored {

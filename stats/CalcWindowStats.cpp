@@ -4,8 +4,8 @@
 #include "mainwindow/CalcWindow.h"
 
 #include "engine/TapeLine.h"
-#include "mainwindow/InputHold.h"
 #include "mainwindow/Sheet.h"
+#include "platform/InputHold.h"
 #include "platform/Platform.h"
 #include "stats/Combinatorics.h"
 #include "stats/FDistribution.h"
@@ -227,8 +227,11 @@ std::optional<double> CalcWindow::ComputeCombinations()
     // calculator goes on with its state when this returns.
     const DeletionHold hold(*this);
     // Input given meanwhile acts after the result, as typed ahead on a busy
-    // calculator; only Ctrl+period, which stops it, acts at once.
-    const InputHold::Wait inputWaits(QKeyCombination(Qt::ControlModifier, Qt::Key_Period));
+    // calculator; only Ctrl+period, which stops it, acts at once, and a quit.
+    bool stopped = false;
+    const InputHold::Wait inputWaits(QKeyCombination(Qt::ControlModifier, Qt::Key_Period), [&stopped] {
+        stopped = true;
+    });
     QPointer<ProgressBarWindow> sheet;
     Combinatorics::Step step;
     // Only a combination that will be computed shows the sheet, not one that
@@ -239,7 +242,7 @@ std::optional<double> CalcWindow::ComputeCombinations()
         sheet->ShowWithin();
         sheet->CalculatingProgressBar->setValue(1);
         sheet->CalculatingProgressBar->setMaximum(ProgressMaximum);
-        step = [&sheet](int done, int total) {
+        step = [&sheet, &stopped](int done, int total) {
             if (!sheet)
                 return false;
             QProgressBar* bar = sheet->CalculatingProgressBar;
@@ -250,7 +253,7 @@ std::optional<double> CalcWindow::ComputeCombinations()
             }
             // User input too, so that a Ctrl+period arrives; the rest is held.
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            return sheet && !sheet->AbortRequested;
+            return sheet && !sheet->AbortRequested && !stopped;
         };
     }
     const Combinatorics::Outcome combinations = Combinatorics::Combinations(n, k, step);
