@@ -23,6 +23,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <linux/capability.h>
 #include <optional>
@@ -408,25 +410,34 @@ private slots:
     // Qt's PDF writer does not notice a failed write. The tape goes through a
     // temporary file beside the one chosen, which takes its place only once
     // it is whole; where the folder takes no new file, it is written in place.
+    // A job that fails gives the reason of the write that failed.
     void aPdfFileThatCannotBeWrittenWholeFailsTheJob_data()
     {
         QTest::addColumn<bool>("earlierFile");
         QTest::addColumn<bool>("folderTakesNewFiles");
+        QTest::addColumn<bool>("fileTurnsReadOnly");  // once the dialog has accepted it
         QTest::addColumn<bool>("diskFills");
-        QTest::addColumn<bool>("printed");
-        QTest::newRow("a new file") << false << true << false << true;
-        QTest::newRow("over an earlier file") << true << true << false << true;
-        QTest::newRow("the disk fills, a new file") << false << true << true << false;
-        QTest::newRow("the disk fills, over an earlier file") << true << true << true << false;
-        QTest::newRow("a folder that takes no new files") << true << false << false << true;
-        QTest::newRow("a folder that takes no new files, the disk fills") << true << false << true << false;
+        QTest::addColumn<QString>("fileError");  // empty when it printed
+        const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+        const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+        QTest::newRow("a new file") << false << true << false << false << QString();
+        QTest::newRow("over an earlier file") << true << true << false << false << QString();
+        QTest::newRow("the disk fills, a new file") << false << true << false << true << tooLarge;
+        QTest::newRow("the disk fills, over an earlier file") << true << true << false << true << tooLarge;
+        QTest::newRow("a folder that takes no new files") << true << false << false << false << QString();
+        QTest::newRow("a folder that takes no new files, the disk fills") << true << false << false << true
+                                                                          << tooLarge;
+        QTest::newRow("a folder that takes no new files, a read-only file") << true << false << true << false
+                                                                            << denied;
     }
     void aPdfFileThatCannotBeWrittenWholeFailsTheJob()
     {
         QFETCH(bool, earlierFile);
         QFETCH(bool, folderTakesNewFiles);
+        QFETCH(bool, fileTurnsReadOnly);
         QFETCH(bool, diskFills);
-        QFETCH(bool, printed);
+        QFETCH(QString, fileError);
+        const bool printed = fileError.isEmpty();
         const QString folder = dir.filePath(QString(QTest::currentDataTag()).replace(' ', '-'));
         QVERIFY(QDir().mkpath(folder));
         const QString pdf = QDir(folder).filePath("tape.pdf");
@@ -447,6 +458,9 @@ private slots:
                 });
             }
             printToFile(dialog, pdf);
+            // The dialog refuses a file it cannot write.
+            if (fileTurnsReadOnly)
+                QVERIFY(QFile::setPermissions(pdf, QFileDevice::ReadOwner));
         });
         PrintOutcome outcome;
         {
@@ -465,6 +479,7 @@ private slots:
         }
         QCOMPARE(outcome.result, printed ? PrintResult::Printed : PrintResult::Failed);
         QCOMPARE(outcome.file, pdf);
+        QCOMPARE(outcome.fileError, fileError);
 
         QFile file(pdf);
         if (printed) {
@@ -473,8 +488,9 @@ private slots:
             QVERIFY(!file.exists());
         } else {
             QVERIFY(file.open(QIODevice::ReadOnly));
-            // Through a temporary file the earlier file stays; in place it is gone.
-            QCOMPARE(file.readAll() == earlier, folderTakesNewFiles);
+            // Through a temporary file the earlier file stays; in place it is
+            // gone, unless it could not be opened at all.
+            QCOMPARE(file.readAll() == earlier, folderTakesNewFiles || fileTurnsReadOnly);
         }
         const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(left, (printed || earlierFile) ? QStringList{"tape.pdf"} : QStringList());
