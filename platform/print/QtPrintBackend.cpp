@@ -103,14 +103,18 @@ bool printOnPrinter(QPrinter& printer, const QList<int>& pages, const Platform::
 }
 
 // Writes the pages into the PDF file that the print dialog's file printer
-// names, on its paper and at its resolution. Qt's PDF writer takes no notice
-// of a failed write (a full disk), so the file is made in memory and written
-// whole, through a temporary file beside the one chosen that takes its place
-// only once complete: a failure leaves an earlier file as it was. A failed
-// write leaves its reason in `error`.
+// names, on its paper and at its resolution, with the copies and in the order
+// asked for: a print server makes those from the job's options, a file holds
+// only what is written into it. Qt's PDF writer takes no notice of a failed
+// write (a full disk), so the file is made in memory and written whole,
+// through a temporary file beside the one chosen that takes its place only
+// once complete: a failure leaves an earlier file as it was. A failed write
+// leaves its reason in `error`.
 bool printToPdfFile(const QPrinter& printer, const QList<int>& pages, const Platform::DrawPage& drawPage,
                     QString& error)
 {
+    const QList<int> sheets = PagesWithCopies(pages, printer.copyCount(), printer.collateCopies(),
+                                              printer.pageOrder() == QPrinter::LastPageFirst);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -119,7 +123,7 @@ bool printToPdfFile(const QPrinter& printer, const QList<int>& pages, const Plat
         writer.setResolution(printer.resolution());
         writer.setCreator(printer.creator());
         writer.setTitle(printer.docName());
-        if (!paintPages(writer, writer.resolution(), pages, drawPage))
+        if (!paintPages(writer, writer.resolution(), sheets, drawPage))
             return false;
     }
     const QString path = printer.outputFileName();

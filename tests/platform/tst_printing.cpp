@@ -7,6 +7,7 @@
 #include "support/PrintDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -311,6 +312,52 @@ private slots:
         // layout made for it.
         QCOMPARE(laidOutFor, QList<QPageLayout>{QPageLayout()});
         QCOMPARE(offered, qMakePair(1, 13));
+    }
+
+    // The program writes the PDF file itself: the copies, their collation and
+    // the reverse order chosen in the dialog are its to apply, to the pages
+    // asked for.
+    void aPdfFileHoldsTheCopiesInTheOrderAskedFor_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("2 copies collated") << 0 << 0 << 2 << true << false << QList<int>{0, 1, 2, 0, 1, 2};
+        QTest::newRow("2 copies uncollated") << 0 << 0 << 2 << false << false << QList<int>{0, 0, 1, 1, 2, 2};
+        QTest::newRow("reversed") << 0 << 0 << 1 << false << true << QList<int>{2, 1, 0};
+        QTest::newRow("2 copies collated, reversed") << 0 << 0 << 2 << true << true << QList<int>{2, 1, 0, 2, 1, 0};
+        QTest::newRow("2 copies uncollated, reversed") << 0 << 0 << 2 << false << true
+                                                       << QList<int>{2, 2, 1, 1, 0, 0};
+        QTest::newRow("pages 2 to 3, 2 copies collated, reversed") << 2 << 3 << 2 << true << true
+                                                                   << QList<int>{2, 1, 2, 1};
+        QTest::newRow("pages 1 to 2, 3 copies uncollated") << 1 << 2 << 3 << false << false
+                                                           << QList<int>{0, 0, 0, 1, 1, 1};
+    }
+    void aPdfFileHoldsTheCopiesInTheOrderAskedFor()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, reverse);
+        QFETCH(QList<int>, printed);
+        const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+        answerNextDialog([&](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>("copies")->setValue(copies);
+            dialog.findChild<QCheckBox*>("collate")->setChecked(collate);
+            dialog.findChild<QCheckBox*>("reverse")->setChecked(reverse);
+            printToFile(dialog, pdf, from, to);
+        });
+        QList<int> drawn;
+        QCOMPARE(qt.printPages(QPageLayout(), pages(3), [&](QPainter& painter, int page) {
+            drawn.append(page);
+            painter.drawText(QPointF(36, 36), QString::number(page + 1));
+        }).result, PrintResult::Printed);
+        QCOMPARE(drawn, printed);
+        QCOMPARE(pdfPages(pdf), printed.size());
     }
 
     // The tape is laid out again for a paper chosen in the print dialog, and
