@@ -177,6 +177,8 @@ private slots:
         QTest::addColumn<bool>("failed");
         QTest::newRow("taken") << "Fake A6 Printer" << 0x0000 << 2 << false;
         QTest::newRow("taken, some options substituted") << "Fake A6 Printer" << 0x0001 << 2 << false;
+        QTest::newRow("taken, conflicting options ignored") << "Fake A6 Printer" << 0x0002 << 2 << false;
+        QTest::newRow("bad request") << "Fake A6 Printer" << 0x0400 << 2 << true;
         QTest::newRow("queue not accepting jobs") << "Fake A6 Printer" << 0x0506 << 2 << true;
         QTest::newRow("printer removed since the dialog") << "Fake A6 Printer" << 0x0406 << 2 << true;
         QTest::newRow("printer cannot be opened") << "Fake Unplugged Printer" << 0x0000 << 0 << true;
