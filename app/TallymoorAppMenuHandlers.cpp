@@ -45,12 +45,15 @@ bool WriteTapeFile(const QString& path, QString text, QString& error)
     return false;
 }
 
-// Names where the job went, so that the user knows which printer or file to look at.
+// Names where the job went, so that the user knows which printer or file to
+// look at; a file comes with the reason it could not be written, as a failed
+// save gives it.
 QString PrintFailedMessage(const PrintOutcome& printed)
 {
-    const QString where = printed.file.isEmpty() ? QStringLiteral(" Printer: \"%1\".").arg(printed.printer)
-                                                 : QStringLiteral(" File: \"%1\".").arg(printed.file);
-    return QStringLiteral("The tape could not be printed.") + where;
+    if (printed.file.isEmpty())
+        return QStringLiteral("The tape could not be printed. Printer: \"%1\".").arg(printed.printer);
+    const QString reason = printed.fileError.isEmpty() ? QString() : QStringLiteral(": ") + printed.fileError;
+    return QStringLiteral("The tape could not be printed. File: \"%1\"%2.").arg(printed.file, reason);
 }
 
 }

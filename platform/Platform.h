@@ -21,11 +21,13 @@ enum class PrintResult {
 };
 
 // What became of a print job, and where the print dialog sent it: a printer by
-// its name, or a file by its path (then the printer's name is empty).
+// its name, or a file by its path (then the printer's name is empty). A file
+// that could not be written comes with the reason its failing step gave.
 struct PrintOutcome {
     PrintResult result = PrintResult::Cancelled;
     QString printer;
     QString file;
+    QString fileError;
 };
 
 // Everything the program needs from the desktop that a test must be able to

@@ -2,6 +2,8 @@
 
 #include <QRectF>
 
+#include <algorithm>
+
 namespace {
 // The value of a name in the dialog's name and value pairs, or -1.
 qsizetype valueIndex(const QStringList& options, QLatin1StringView name)
@@ -66,4 +68,19 @@ PageChoice ChoosePages(int pageCount, const QPageRanges& asked, const QStringLis
         }
     }
     return choice;
+}
+
+QList<int> PagesWithCopies(const QList<int>& pages, int copies, bool collate, bool lastPageFirst)
+{
+    QList<int> ordered = pages;
+    if (lastPageFirst)
+        std::reverse(ordered.begin(), ordered.end());
+    QList<int> sheets;
+    for (int copy = 0; copy < (collate ? copies : 1); ++copy) {
+        for (const int page : ordered) {
+            for (int same = 0; same < (collate ? 1 : copies); ++same)
+                sheets.append(page);
+        }
+    }
+    return sheets;
 }

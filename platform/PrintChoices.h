@@ -31,3 +31,8 @@ bool SamePrintableArea(const QPageLayout& before, const QPageLayout& after);
 // the options the dialog put into the job for the print server, `pageCount` the
 // number of pages as laid out for the paper that is printed on.
 PageChoice ChoosePages(int pageCount, const QPageRanges& asked, const QStringList& serverOptions);
+
+// The pages of a file that the program writes itself, in the order they go
+// into it: `pages` as chosen, each `copies` times, a whole copy after another
+// when collated, and the last page first when asked.
+QList<int> PagesWithCopies(const QList<int>& pages, int copies, bool collate, bool lastPageFirst);

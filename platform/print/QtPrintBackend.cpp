@@ -103,12 +103,18 @@ bool printOnPrinter(QPrinter& printer, const QList<int>& pages, const Platform::
 }
 
 // Writes the pages into the PDF file that the print dialog's file printer
-// names, on its paper and at its resolution. Qt's PDF writer takes no notice
-// of a failed write (a full disk), so the file is made in memory and written
-// whole, through a temporary file beside the one chosen that takes its place
-// only once complete: a failure leaves an earlier file as it was.
-bool printToPdfFile(const QPrinter& printer, const QList<int>& pages, const Platform::DrawPage& drawPage)
+// names, on its paper and at its resolution, with the copies and in the order
+// asked for: a print server makes those from the job's options, a file holds
+// only what is written into it. Qt's PDF writer takes no notice of a failed
+// write (a full disk), so the file is made in memory and written whole,
+// through a temporary file beside the one chosen that takes its place only
+// once complete: a failure leaves an earlier file as it was. A failed write
+// leaves its reason in `error`.
+bool printToPdfFile(const QPrinter& printer, const QList<int>& pages, const Platform::DrawPage& drawPage,
+                    QString& error)
 {
+    const QList<int> sheets = PagesWithCopies(pages, printer.copyCount(), printer.collateCopies(),
+                                              printer.pageOrder() == QPrinter::LastPageFirst);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -117,7 +123,7 @@ bool printToPdfFile(const QPrinter& printer, const QList<int>& pages, const Plat
         writer.setResolution(printer.resolution());
         writer.setCreator(printer.creator());
         writer.setTitle(printer.docName());
-        if (!paintPages(writer, writer.resolution(), pages, drawPage))
+        if (!paintPages(writer, writer.resolution(), sheets, drawPage))
             return false;
     }
     const QString path = printer.outputFileName();
@@ -126,13 +132,20 @@ bool printToPdfFile(const QPrinter& printer, const QList<int>& pages, const Plat
     const QFileInfo target(path);
     if (!target.exists() || target.isFile()) {
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return WriteWhole(file, pdf.data()) && file.commit();
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            if (WriteWhole(file, pdf.data()) && file.commit())
+                return true;
+            error = file.errorString();
+            return false;
+        }
     }
     // No file can be made beside it (a folder that takes no new files), or the
     // path names no regular file: it is written over where it stands.
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteWhole(file, pdf.data());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteWhole(file, pdf.data()))
+        return true;
+    error = file.errorString();
+    return false;
 }
 
 // The paper the print dialog prints on when it is accepted as it opens. On a
@@ -217,7 +230,7 @@ PrintOutcome QtPrintBackend::printPages(const QPageLayout& pageSetup, const Plat
         engine->setProperty(ServerOptionsKey, choice.serverOptions);
 
     const bool done = outcome.file.isEmpty() ? printOnPrinter(printer, choice.pages, drawPage)
-                                             : printToPdfFile(printer, choice.pages, drawPage);
+                                             : printToPdfFile(printer, choice.pages, drawPage, outcome.fileError);
     outcome.result = done ? PrintResult::Printed : PrintResult::Failed;
     return outcome;
 }

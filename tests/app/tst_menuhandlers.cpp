@@ -93,6 +93,7 @@ private slots:
         fake.printResult = PrintResult::Printed;
         fake.printerName = "Fake Printer";
         fake.printFile.clear();
+        fake.printFileError.clear();
         fake.beeps = 0;
         GlobalStuff::TapeHasChanged = false;
     }
@@ -358,19 +359,28 @@ private slots:
     }
 
     // A print that the printer did not take is reported, naming the printer
-    // or the file it went to; no other outcome shows a message.
+    // or the file it went to, and for a file the reason it could not be
+    // written, as a failed save gives it; no other outcome shows a message.
     void aFailedPrintIsReportedWithItsPrinterOrFile_data()
     {
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("printer");
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("fileError");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("printer failed") << int(PrintResult::Failed) << "Office Laser" << QString()
+        QTest::newRow("printer failed") << int(PrintResult::Failed) << "Office Laser" << QString() << QString()
                                         << QStringList{"The tape could not be printed. Printer: \"Office Laser\"."};
-        QTest::newRow("file failed") << int(PrintResult::Failed) << QString() << "/tmp/tape.pdf"
+        QTest::newRow("file failed") << int(PrintResult::Failed) << QString() << "/tmp/tape.pdf" << QString()
                                      << QStringList{"The tape could not be printed. File: \"/tmp/tape.pdf\"."};
-        QTest::newRow("printed") << int(PrintResult::Printed) << "Office Laser" << QString() << QStringList();
-        QTest::newRow("no page asked") << int(PrintResult::NoPageAsked) << "Office Laser" << QString()
+        QTest::newRow("file on a full disk")
+            << int(PrintResult::Failed) << QString() << "/tmp/tape.pdf" << "No space left on device"
+            << QStringList{"The tape could not be printed. File: \"/tmp/tape.pdf\": No space left on device."};
+        QTest::newRow("read-only file")
+            << int(PrintResult::Failed) << QString() << "/tmp/tape.pdf" << "Permission denied"
+            << QStringList{"The tape could not be printed. File: \"/tmp/tape.pdf\": Permission denied."};
+        QTest::newRow("printed") << int(PrintResult::Printed) << "Office Laser" << QString() << QString()
+                                 << QStringList();
+        QTest::newRow("no page asked") << int(PrintResult::NoPageAsked) << "Office Laser" << QString() << QString()
                                        << QStringList();
     }
     void aFailedPrintIsReportedWithItsPrinterOrFile()
@@ -378,11 +388,13 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, printer);
         QFETCH(QString, file);
+        QFETCH(QString, fileError);
         QFETCH(QStringList, messages);
         tape().AppendText(tapeLines(3));
         fake.printResult = PrintResult(result);
         fake.printerName = printer;
         fake.printFile = file;
+        fake.printFileError = fileError;
         choose("FilePrintTape");
         QCOMPARE(fake.messages, messages);
     }

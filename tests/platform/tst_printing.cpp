@@ -7,6 +7,7 @@
 #include "support/PrintDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -23,6 +24,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <linux/capability.h>
 #include <optional>
@@ -311,6 +314,52 @@ private slots:
         QCOMPARE(offered, qMakePair(1, 13));
     }
 
+    // The program writes the PDF file itself: the copies, their collation and
+    // the reverse order chosen in the dialog are its to apply, to the pages
+    // asked for.
+    void aPdfFileHoldsTheCopiesInTheOrderAskedFor_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("2 copies collated") << 0 << 0 << 2 << true << false << QList<int>{0, 1, 2, 0, 1, 2};
+        QTest::newRow("2 copies uncollated") << 0 << 0 << 2 << false << false << QList<int>{0, 0, 1, 1, 2, 2};
+        QTest::newRow("reversed") << 0 << 0 << 1 << false << true << QList<int>{2, 1, 0};
+        QTest::newRow("2 copies collated, reversed") << 0 << 0 << 2 << true << true << QList<int>{2, 1, 0, 2, 1, 0};
+        QTest::newRow("2 copies uncollated, reversed") << 0 << 0 << 2 << false << true
+                                                       << QList<int>{2, 2, 1, 1, 0, 0};
+        QTest::newRow("pages 2 to 3, 2 copies collated, reversed") << 2 << 3 << 2 << true << true
+                                                                   << QList<int>{2, 1, 2, 1};
+        QTest::newRow("pages 1 to 2, 3 copies uncollated") << 1 << 2 << 3 << false << false
+                                                           << QList<int>{0, 0, 0, 1, 1, 1};
+    }
+    void aPdfFileHoldsTheCopiesInTheOrderAskedFor()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, reverse);
+        QFETCH(QList<int>, printed);
+        const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+        answerNextDialog([&](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>("copies")->setValue(copies);
+            dialog.findChild<QCheckBox*>("collate")->setChecked(collate);
+            dialog.findChild<QCheckBox*>("reverse")->setChecked(reverse);
+            printToFile(dialog, pdf, from, to);
+        });
+        QList<int> drawn;
+        QCOMPARE(qt.printPages(QPageLayout(), pages(3), [&](QPainter& painter, int page) {
+            drawn.append(page);
+            painter.drawText(QPointF(36, 36), QString::number(page + 1));
+        }).result, PrintResult::Printed);
+        QCOMPARE(drawn, printed);
+        QCOMPARE(pdfPages(pdf), printed.size());
+    }
+
     // The tape is laid out again for a paper chosen in the print dialog, and
     // the pages asked for are those of that layout: each page is drawn also on
     // a picture of the paper with room around it, where every line must be
@@ -408,25 +457,34 @@ private slots:
     // Qt's PDF writer does not notice a failed write. The tape goes through a
     // temporary file beside the one chosen, which takes its place only once
     // it is whole; where the folder takes no new file, it is written in place.
+    // A job that fails gives the reason of the write that failed.
     void aPdfFileThatCannotBeWrittenWholeFailsTheJob_data()
     {
         QTest::addColumn<bool>("earlierFile");
         QTest::addColumn<bool>("folderTakesNewFiles");
+        QTest::addColumn<bool>("fileTurnsReadOnly");  // once the dialog has accepted it
         QTest::addColumn<bool>("diskFills");
-        QTest::addColumn<bool>("printed");
-        QTest::newRow("a new file") << false << true << false << true;
-        QTest::newRow("over an earlier file") << true << true << false << true;
-        QTest::newRow("the disk fills, a new file") << false << true << true << false;
-        QTest::newRow("the disk fills, over an earlier file") << true << true << true << false;
-        QTest::newRow("a folder that takes no new files") << true << false << false << true;
-        QTest::newRow("a folder that takes no new files, the disk fills") << true << false << true << false;
+        QTest::addColumn<QString>("fileError");  // empty when it printed
+        const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+        const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+        QTest::newRow("a new file") << false << true << false << false << QString();
+        QTest::newRow("over an earlier file") << true << true << false << false << QString();
+        QTest::newRow("the disk fills, a new file") << false << true << false << true << tooLarge;
+        QTest::newRow("the disk fills, over an earlier file") << true << true << false << true << tooLarge;
+        QTest::newRow("a folder that takes no new files") << true << false << false << false << QString();
+        QTest::newRow("a folder that takes no new files, the disk fills") << true << false << false << true
+                                                                          << tooLarge;
+        QTest::newRow("a folder that takes no new files, a read-only file") << true << false << true << false
+                                                                            << denied;
     }
     void aPdfFileThatCannotBeWrittenWholeFailsTheJob()
     {
         QFETCH(bool, earlierFile);
         QFETCH(bool, folderTakesNewFiles);
+        QFETCH(bool, fileTurnsReadOnly);
         QFETCH(bool, diskFills);
-        QFETCH(bool, printed);
+        QFETCH(QString, fileError);
+        const bool printed = fileError.isEmpty();
         const QString folder = dir.filePath(QString(QTest::currentDataTag()).replace(' ', '-'));
         QVERIFY(QDir().mkpath(folder));
         const QString pdf = QDir(folder).filePath("tape.pdf");
@@ -447,6 +505,9 @@ private slots:
                 });
             }
             printToFile(dialog, pdf);
+            // The dialog refuses a file it cannot write.
+            if (fileTurnsReadOnly)
+                QVERIFY(QFile::setPermissions(pdf, QFileDevice::ReadOwner));
         });
         PrintOutcome outcome;
         {
@@ -465,6 +526,7 @@ private slots:
         }
         QCOMPARE(outcome.result, printed ? PrintResult::Printed : PrintResult::Failed);
         QCOMPARE(outcome.file, pdf);
+        QCOMPARE(outcome.fileError, fileError);
 
         QFile file(pdf);
         if (printed) {
@@ -473,8 +535,9 @@ private slots:
             QVERIFY(!file.exists());
         } else {
             QVERIFY(file.open(QIODevice::ReadOnly));
-            // Through a temporary file the earlier file stays; in place it is gone.
-            QCOMPARE(file.readAll() == earlier, folderTakesNewFiles);
+            // Through a temporary file the earlier file stays; in place it is
+            // gone, unless it could not be opened at all.
+            QCOMPARE(file.readAll() == earlier, folderTakesNewFiles || fileTurnsReadOnly);
         }
         const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(left, (printed || earlierFile) ? QStringList{"tape.pdf"} : QStringList());

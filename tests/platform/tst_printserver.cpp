@@ -7,6 +7,7 @@
 #include "platform/QtPlatform.h"
 #include "support/PrintDialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <optional>
 
 using namespace PrintDialogs;
@@ -28,8 +30,10 @@ class TestPrintServer : public QObject {
     QTemporaryDir dir;
 
     // Prints a printout of two pages on the printer of that name, or into
-    // `file` through the dialog's PDF printer.
-    PrintOutcome printTwoPages(const QString& printer, int* drawn = nullptr, const QString& file = QString())
+    // `file` through the dialog's PDF printer; `answer`, when given, answers
+    // the rest of the dialog first.
+    PrintOutcome printTwoPages(const QString& printer, QList<int>* drawn = nullptr, const QString& file = QString(),
+                               const std::function<void(QDialog&)>& answer = {})
     {
         answerNextDialog([&](QDialog& dialog) {
             auto* printers = dialog.findChild<QComboBox*>("printers");
@@ -37,6 +41,8 @@ class TestPrintServer : public QObject {
             QVERIFY(printers->currentIndex() >= 0);
             if (!file.isEmpty())
                 dialog.findChild<QLineEdit*>("filename")->setText(file);
+            if (answer)
+                answer(dialog);
             press(dialog, QDialogButtonBox::Ok);
         });
         return qt.printPages(
@@ -44,7 +50,7 @@ class TestPrintServer : public QObject {
             [&](QPainter& painter, int page) {
                 painter.drawText(QPointF(36, 36), QString::number(page + 1));
                 if (drawn)
-                    ++*drawn;
+                    drawn->append(page);
             });
     }
 
@@ -171,6 +177,8 @@ private slots:
         QTest::addColumn<bool>("failed");
         QTest::newRow("taken") << "Fake A6 Printer" << 0x0000 << 2 << false;
         QTest::newRow("taken, some options substituted") << "Fake A6 Printer" << 0x0001 << 2 << false;
+        QTest::newRow("taken, conflicting options ignored") << "Fake A6 Printer" << 0x0002 << 2 << false;
+        QTest::newRow("bad request") << "Fake A6 Printer" << 0x0400 << 2 << true;
         QTest::newRow("queue not accepting jobs") << "Fake A6 Printer" << 0x0506 << 2 << true;
         QTest::newRow("printer removed since the dialog") << "Fake A6 Printer" << 0x0406 << 2 << true;
         QTest::newRow("printer cannot be opened") << "Fake Unplugged Printer" << 0x0000 << 0 << true;
@@ -183,13 +191,41 @@ private slots:
         QFETCH(int, drawn);
         QFETCH(bool, failed);
         qputenv("TALLYMOOR_FAKE_PRINT_SERVER_ANSWER", QByteArray::number(serverAnswer));
-        int pagesDrawn = 0;
+        QList<int> pagesDrawn;
         const PrintOutcome outcome = printTwoPages(printer, &pagesDrawn);
         qunsetenv("TALLYMOOR_FAKE_PRINT_SERVER_ANSWER");
         QCOMPARE(outcome.result, failed ? PrintResult::Failed : PrintResult::Printed);
         QCOMPARE(outcome.printer, printer);
         QCOMPARE(outcome.file, QString());
-        QCOMPARE(pagesDrawn, drawn);
+        QCOMPARE(pagesDrawn.size(), drawn);
+    }
+
+    // The print server makes the copies and puts the pages in the order asked
+    // for: the program sends each page once, in its own order.
+    void aPrintServersPrinterGetsEachPageOnce_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("reverse");
+        QTest::newRow("2 copies collated") << 2 << true << false;
+        QTest::newRow("2 copies uncollated, reversed") << 2 << false << true;
+    }
+    void aPrintServersPrinterGetsEachPageOnce()
+    {
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, reverse);
+        const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+        qputenv("TALLYMOOR_FAKE_PRINT_FILE", pdf.toLocal8Bit());
+        QList<int> drawn;
+        const PrintOutcome outcome = printTwoPages("Fake A6 Printer", &drawn, QString(), [&](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>("copies")->setValue(copies);
+            dialog.findChild<QCheckBox*>("collate")->setChecked(collate);
+            dialog.findChild<QCheckBox*>("reverse")->setChecked(reverse);
+        });
+        QCOMPARE(outcome.result, PrintResult::Printed);
+        QCOMPARE(drawn, QList<int>({0, 1}));
+        QCOMPARE(pdfPages(pdf), 2);
     }
 
     // The print server's last answer belongs to the last job sent to it: a PDF

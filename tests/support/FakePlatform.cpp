@@ -38,7 +38,7 @@ PrintOutcome FakePlatform::printPages(const QPageLayout& pageSetup, const LayOut
         return PrintOutcome();
     printedPageSetups.append(pageSetup);
     const int pageCount = layOut(pageSetup);
-    PrintOutcome outcome{printResult, printFile.isEmpty() ? printerName : QString(), printFile};
+    PrintOutcome outcome{printResult, printFile.isEmpty() ? printerName : QString(), printFile, printFileError};
     if (printResult != PrintResult::Printed)
         return outcome;
     const QSizeF printable = pageSetup.isValid() ? pageSetup.paintRect(QPageLayout::Point).size() : pageSize;

@@ -63,6 +63,7 @@ public:
     // one is given.
     QString printerName = "Fake Printer";
     QString printFile;
+    QString printFileError;  // the reason a failed file gives
     QPageLayout pageSetupResult{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                 QPageLayout::Millimeter};
     QSizeF pageSize{576, 734};  // printable area without a page setup, in points
