@@ -30,6 +30,7 @@
 #include "engine/CalcWindowOutput.h"
 #include "mainwindow/CalcBevelButton.h"
 #include "stats/StatsSamples.h"
+#include "stats/StatsTextArea.h"
 
 class BasicHTTP;
 
@@ -204,7 +205,7 @@ public:
     QComboBox* CellNumberPopUp = nullptr;
     QPushButton* ButtonStatsInput = nullptr;
     QPushButton* ButtonStatsDel = nullptr;
-    QTextEdit* StatsEditField = nullptr;
+    StatsTextArea* StatsEditField = nullptr;
     QComboBox* ComputePopUp = nullptr;
     QPushButton* ShowComputationButton = nullptr;
     CalcBevelButton* ButtonFactorial = nullptr;

@@ -56,6 +56,9 @@ void CalcWindow::UpdateStatsEditField()
 
 bool CalcWindow::StatsEditField_MouseDown(int x, int y)
 {
+    // Eaten here, the press never reaches the field, whose own press would
+    // end its selection.
+    StatsEditField->Deselect();
     return true;
 }
 

@@ -3,6 +3,29 @@
 #include "platform/FocusFrame.h"
 
 #include <QKeyEvent>
+#include <QPalette>
+#include <QScrollBar>
+#include <QTextCursor>
+
+StatsTextArea::StatsTextArea(QWidget* parent)
+    : PasteSafeTextEdit(parent)
+{
+    hideSelectionWithoutFocus();
+}
+
+void StatsTextArea::Deselect()
+{
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return;
+    // Setting the cursor scrolls to it, and after Ctrl+A it sits at the end.
+    const int left = horizontalScrollBar()->value();
+    const int top = verticalScrollBar()->value();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+    horizontalScrollBar()->setValue(left);
+    verticalScrollBar()->setValue(top);
+}
 
 void StatsTextArea::paintEvent(QPaintEvent* event)
 {
@@ -33,6 +56,9 @@ void StatsTextArea::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End:
+        // Read-only, the field scrolls on these keys and leaves its cursor,
+        // and with it the selection, where it was.
+        Deselect();
         PasteSafeTextEdit::keyPressEvent(event);
         return;
     default:
@@ -41,4 +67,21 @@ void StatsTextArea::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+}
+
+void StatsTextArea::changeEvent(QEvent* event)
+{
+    PasteSafeTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        hideSelectionWithoutFocus();
+}
+
+void StatsTextArea::hideSelectionWithoutFocus()
+{
+    // The text control draws the selection in the palette's inactive colours
+    // while the field lacks the focus: there they show the plain text.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+    colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, colours.brush(QPalette::Inactive, QPalette::Text));
+    setPalette(colours);
 }

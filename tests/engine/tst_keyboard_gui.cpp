@@ -150,6 +150,18 @@ private:
         reactivate();
     }
 
+    // The Stats tab, its sample holding more values than its field shows.
+    QTextEdit* showValues()
+    {
+        window->ShowAdvancedFeatures = true;
+        window->ToggleAdvancedFeatures();
+        window->CalcTabSelector->setCurrentIndex(2);
+        for (int value = 1; value <= 40; ++value)
+            window->Samples.Append(1, value * 1000);
+        window->UpdateStatsEditField();
+        return window->StatsEditField;
+    }
+
     QListWidget* list() const { return window->StorageMenu; }
     // Pointer position in the coordinates of the controls' parent.
     QPoint pointerInContent() const { return window->centralWidget()->mapFromGlobal(QCursor::pos()); }
@@ -706,6 +718,103 @@ private slots:
         QCOMPARE(fake->pressed, QStringList({"ButtonClearEntry"}));
         QCOMPARE(window->Display->text(), QString("7."));
         QVERIFY(control->hasFocus());
+    }
+
+    // A key that moves through the Stats tab's values, or a click into them,
+    // ends the selection Ctrl+A made: Ctrl+C then copies the display's value.
+    // The key moves the values as it does with nothing selected.
+    void movingThroughTheValuesEndsTheirSelection_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Right") << int(Qt::Key_Right);
+        QTest::newRow("Left") << int(Qt::Key_Left);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+        QTest::newRow("End") << int(Qt::Key_End);
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp);
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown);
+        QTest::newRow("click") << 0;
+    }
+    void movingThroughTheValuesEndsTheirSelection()
+    {
+        QFETCH(int, key);
+        QTextEdit* field = showValues();
+        typeText("78");
+        QScrollBar* scroll = field->horizontalScrollBar();
+        const auto move = [&] {
+            field->setFocus(Qt::TabFocusReason);
+            if (key)
+                type(Qt::Key(key));
+            else
+                QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(5, field->viewport()->height() / 2));
+        };
+        // Half way, where Left and Right both move the values.
+        const int middle = scroll->maximum() / 2;
+        scroll->setValue(middle);
+        move();
+        const int moved = scroll->value();
+
+        scroll->setValue(middle);
+        field->setFocus(Qt::TabFocusReason);
+        type(Qt::Key_A, Qt::ControlModifier);
+        move();
+        QCOMPARE(scroll->value(), moved);
+        // A click leaves the focus with the window: Tab brings it back.
+        field->setFocus(Qt::TabFocusReason);
+        fake->clipboard.clear();
+        type(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fake->clipboard, QString("78"));
+    }
+
+    // The values' selection shows only while the field has the focus; it
+    // lasts through Tab away and back.
+    void theValuesSelectionShowsOnlyWithTheFocus_data()
+    {
+        QTest::addColumn<int>("away");
+        QTest::addColumn<int>("back");
+        QTest::newRow("Tab away, Shift+Tab back") << int(Qt::Key_Tab) << int(Qt::Key_Backtab);
+        QTest::newRow("Shift+Tab away, Tab back") << int(Qt::Key_Backtab) << int(Qt::Key_Tab);
+    }
+    void theValuesSelectionShowsOnlyWithTheFocus()
+    {
+        QFETCH(int, away);
+        QFETCH(int, back);
+        QTextEdit* field = showValues();
+        const auto modifiersOf = [](int key) {
+            return key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        };
+        // The selection fills the line of values in the highlight colour,
+        // which the style may shade a little from top to bottom; the focus
+        // frame alone is a thin outline.
+        const auto highlighted = [field] {
+            const QImage shown = field->grab().toImage();
+            const QColor highlight = field->palette().color(QPalette::Active, QPalette::Highlight);
+            const auto near = [](int a, int b) { return qAbs(a - b) <= 12; };
+            qsizetype pixels = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QColor pixel = shown.pixelColor(x, y);
+                    pixels += near(pixel.red(), highlight.red()) && near(pixel.green(), highlight.green())
+                        && near(pixel.blue(), highlight.blue());
+                }
+            return pixels > qsizetype(shown.width()) * shown.height() / 4;
+        };
+        field->setFocus(Qt::TabFocusReason);
+        QVERIFY(!highlighted());
+        type(Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(highlighted());
+
+        type(Qt::Key(away), modifiersOf(away));
+        QVERIFY(!field->hasFocus());
+        QVERIFY(!highlighted());
+
+        type(Qt::Key(back), modifiersOf(back));
+        QVERIFY(field->hasFocus());
+        QVERIFY(highlighted());
+        fake->clipboard.clear();
+        type(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(fake->clipboard, field->toPlainText());
     }
 
     void everyFieldThatTakesTypingIsInTheCopyTable()
