@@ -33,6 +33,12 @@ private slots:
         // Means 3, 5, 9 around 17/3, harmonic size 36/13: SSb = 672/13, SSw = 30.
         QTest::newRow("between, unequal sizes (unweighted means)")
             << Samples{{2, 4}, {3, 5, 7}, {6, 8, 10, 12}} << between << 2 << 6.0 << (672.0 / 13 / 2) / 5;
+        // The README's example. Means 5, 7, 12 around 8, harmonic size 360/59:
+        // SSb = 9360/59, SSw = 84, F = 15.109; weighted by the sizes, the
+        // usual analysis would give 14.546.
+        QTest::newRow("between, unequal sizes (the README's example)")
+            << Samples{{2, 4, 4, 4, 5, 5, 7, 9}, {3, 5, 6, 8, 9, 11}, {10, 12, 11, 14, 13}} << between << 2 << 16.0
+            << (9360.0 / 59 / 2) / (84.0 / 16);
         QTest::newRow("between, mixed order") << Samples{{1, 2, 4}, {4, 5, 6}, {7, 9, 8}} << between << 2 << 6.0
                                               << (217.0 / 9) / ((26.0 / 3) / 6);
         // SSc = 434/9, SSe = 22/9.
