@@ -19,8 +19,8 @@
 // Qt's private API, checked on Qt 6.4 only: the window system's event queue
 // and the delivery of its events (to hold the user's input in front of the
 // toolkit and hand it on later as the window system would have delivered
-// it), the key mapper (to match a key as shortcuts match it), and whether a
-// sheet blocks a window.
+// it), where the pointer was last, the key mapper (to match a key as
+// shortcuts match it), and whether a sheet blocks a window.
 #include <private/qguiapplication_p.h>
 #include <private/qkeymapper_p.h>
 #include <private/qwindow_p.h>
@@ -115,14 +115,16 @@ public:
     void handOn() override
     {
         if (event->type == SystemEvents::Key) {
-            // As the window system hands on a key: to the window with the
-            // keyboard, or where none has it, to the window typed into.
+            // As the window system hands on a key typed now: to the window
+            // with the keyboard, or where none has it, to the window under the
+            // pointer.
             auto& key = static_cast<SystemEvents::KeyEvent&>(*event);
             QWindow* keyboard = QGuiApplication::focusWindow();
-            if (keyboard && keyboard->isVisible())
-                key.window = keyboard;
-            else if (!key.window || !key.window->isVisible())
+            if (!keyboard || !keyboard->isVisible())
+                keyboard = QGuiApplication::topLevelAt(QGuiApplicationPrivate::lastCursorPosition.toPoint());
+            if (!keyboard)
                 return;
+            key.window = keyboard;
         } else if (!event->nullWindow()) {
             // The pointer's input belongs to the place it was given on.
             QWindow* target = window();
@@ -302,7 +304,7 @@ public:
         if (!quitting) {
             if (event->type == SystemEvents::Close && closeBlockedWindow(*event))
                 return true;
-            if (holding()) {
+            if (holdingSystemInput()) {
                 if (std::unique_ptr<HeldInput> copy = SystemInput::heldCopy(*event)) {
                     hold(std::move(copy));
                     return true;
@@ -343,6 +345,11 @@ private:
     QPointer<QWidget> pressedBeforeWait;
 
     bool holding() const { return look || !waits.empty() || !held.empty(); }
+    // The window system's input given while what went on before it has not
+    // yet acted (a window it showed is not active yet) waits its turn too, as
+    // the input does that the window system kept back during a wait and
+    // brings when it ends.
+    bool holdingSystemInput() const { return holding() || settling; }
 
     bool stopsWait(const QKeyEvent& key, const InputHold::Wait& wait) const
     {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 namespace {
 
@@ -69,6 +70,7 @@ QList<Input> inputs(const QString& given)
         {"Return", {Input::Key, Qt::Key_Return, {}, "\r", {}}},
         {"Space", {Input::Key, Qt::Key_Space, {}, " ", {}}},
         {"Tab", {Input::Key, Qt::Key_Tab, {}, "\t", {}}},
+        {"Escape", {Input::Key, Qt::Key_Escape, {}, "\x1b", {}}},
         {"+", {Input::Key, Qt::Key_Plus, {}, "+", {}}},
         {"*", {Input::Key, Qt::Key_Asterisk, {}, "*", {}}},
         {"-", {Input::Key, Qt::Key_Minus, {}, "-", {}}},
@@ -98,6 +100,44 @@ QList<Input> inputs(const QString& given)
     }
     return read;
 }
+
+// A window manager's pace: a window that shows is made active a moment later,
+// not at once as by the offscreen platform, and a menu never is (it takes the
+// keys while the window keeps the keyboard). Stands in front of the program's
+// own handler of the window system's events.
+class SlowActivation : public QWindowSystemEventHandler {
+public:
+    SlowActivation() : next(QWindowSystemInterfacePrivate::eventHandler)
+    {
+        QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(next);
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
+    }
+    ~SlowActivation() override
+    {
+        QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this);
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(next);
+    }
+
+    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
+    {
+        using Activated = QWindowSystemInterfacePrivate::ActivatedWindowEvent;
+        if (event->type == QWindowSystemInterfacePrivate::ActivatedWindow) {
+            const QPointer<QWindow> window = static_cast<Activated*>(event)->activated;
+            const Qt::FocusReason reason = static_cast<Activated*>(event)->reason;
+            if (window && window->type() == Qt::Popup)
+                return true;
+            QTimer::singleShot(100, qApp, [window, reason] {
+                QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(window,
+                                                                                                         reason);
+            });
+            return true;
+        }
+        return next ? next->sendEvent(event) : QWindowSystemEventHandler::sendEvent(event);
+    }
+
+private:
+    QWindowSystemEventHandler* next;
+};
 
 // What the user sees of the program, for one run to be compared with another.
 struct Seen {
@@ -145,6 +185,7 @@ public:
 
 private:
     std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<SlowActivation> windowManager;
     std::unique_ptr<CalcWindow> window;
     QPointer<QWidget> sheet;
     int lastProgress = -1;
@@ -216,6 +257,9 @@ private:
         displayAtClose = QString();
         window = std::make_unique<CalcWindow>();
         QVERIFY(OpenWithoutStartupTasks(*window));
+        // In front of the program's hold, which the window has set up.
+        if (!windowManager)
+            windowManager = std::make_unique<SlowActivation>();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         // The pointer rests over the display.
@@ -453,6 +497,7 @@ private slots:
     }
     void cleanupTestCase()
     {
+        windowManager.reset();
         window.reset();
         for (QWidget* widget : QApplication::topLevelWidgets())
             widget->close();
@@ -468,6 +513,8 @@ private slots:
         QTest::addColumn<When>("atRest");
         const QList<std::pair<const char*, QString>> sequences = {
             {"F10 Right Up Return", "F10 Right Up Return"},
+            // Escape closes the preferences window once it has the keyboard.
+            {"F10 Right Up Return Escape 5", "F10 Right Up Return Escape 5"},
             {"F10 Down Down Return", "F10 Down Down Return"},
             {"Ctrl+T 1 2", "Ctrl+T 1 2"},
             {"Space 1 2", "Space 1 2"},
