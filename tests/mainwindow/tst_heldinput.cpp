@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
@@ -403,16 +404,22 @@ private:
         return now;
     }
 
+    // What a run reads once it has settled; a run that gave up on it is over.
+    struct Reading {
+        std::optional<Seen> seen;
+        bool over = false;
+    };
+
     // Waits until nothing changes any more, reads what shows, and closes
     // a modal dialog the input opened (its own event loop holds the test's).
-    void readWhenSettled(Seen& read, bool& done)
+    void readWhenSettled(const std::shared_ptr<Reading>& reading)
     {
         auto last = std::make_shared<QString>();
         auto still = std::make_shared<QElapsedTimer>();
         auto poll = std::make_shared<std::function<void()>>();
-        *poll = [this, &read, &done, last, still, poll] {
-            if (!window) {
-                done = true;
+        *poll = [this, reading, last, still, poll] {
+            if (reading->over || !window) {
+                *poll = nullptr;
                 return;
             }
             const bool sheetGone = !sheet || !sheet->isVisible();
@@ -425,8 +432,7 @@ private:
                 QTimer::singleShot(50, this, *poll);
                 return;
             }
-            read = now;
-            done = true;
+            reading->seen = now;
             *poll = nullptr;
             if (QWidget* modal = QApplication::activeModalWidget())
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -441,13 +447,12 @@ private:
     Seen run(When when, const QString& given)
     {
         openFresh();
-        Seen read;
-        bool done = false;
+        const auto reading = std::make_shared<Reading>();
         Watch watch(*this);
         const QList<Input> all = inputs(given);
         const bool behindTheResult = when == When::AtRestAfterTheResult || when == When::DuringEqualsLook
                                      || when == When::WhileTheSheetShows;
-        const auto thenRead = [this, &read, &done] { readWhenSettled(read, done); };
+        const auto thenRead = [this, reading] { readWhenSettled(reading); };
         if (behindTheResult) {
             enterALongCombination();
             if (when == When::DuringEqualsLook)
@@ -471,12 +476,13 @@ private:
                 giveAtRest(all, thenRead);
             }
         }
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 30000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(reading->seen.has_value(), 30000); }();
+        reading->over = true;
         if (behindTheResult) {
             // The combination ran to its end in every run of this table.
             [&] { QCOMPARE(lastProgress, 500); }();
         }
-        return read;
+        return reading->seen.value_or(Seen{});
     }
 
 private slots:
