@@ -42,6 +42,10 @@ using SystemEvent = SystemEvents::WindowSystemEvent;
 // active or give the keyboard back.
 constexpr int SettleMs = 250;
 constexpr int SettlePollMs = 5;
+// A window manager makes windows active one request at a time: a window shown
+// and then another made active become active in turn, a moment apart. The
+// keyboard has come to rest once it has stayed in one window this long.
+constexpr int KeyboardStillMs = 50;
 
 // A key's pressed look: the key shown pressed and what runs when it ends.
 struct Look {
@@ -341,6 +345,10 @@ private:
     quint64 settleRound = 0;
     Scene settleScene;
     QElapsedTimer settleClock;
+    // Where the keyboard was last seen during the settle, and since when
+    // (not started while it has not moved).
+    QPointer<QWindow> keyboardSeen;
+    QElapsedTimer keyboardStill;
     Scene waitScene;
     QPointer<QWidget> pressedBeforeWait;
 
@@ -447,6 +455,8 @@ private:
         settling = true;
         settleScene = before;
         settleClock.start();
+        keyboardSeen = QGuiApplication::focusWindow();
+        keyboardStill.invalidate();
         const quint64 round = ++settleRound;
         // Posted behind every event posted so far.
         QMetaObject::invokeMethod(
@@ -457,7 +467,12 @@ private:
     {
         if (round != settleRound || !settling)
             return;
-        if (!hasActed() && settleClock.elapsed() < SettleMs) {
+        if (QGuiApplication::focusWindow() != keyboardSeen) {
+            keyboardSeen = QGuiApplication::focusWindow();
+            keyboardStill.start();
+        }
+        const bool keyboardAtRest = !keyboardStill.isValid() || keyboardStill.elapsed() >= KeyboardStillMs;
+        if (!(hasActed() && keyboardAtRest) && settleClock.elapsed() < SettleMs) {
             QTimer::singleShot(SettlePollMs, this, [this, round] { checkSettled(round); });
             return;
         }

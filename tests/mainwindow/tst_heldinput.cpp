@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -104,12 +105,15 @@ QList<Input> inputs(const QString& given)
 
 // A window manager's pace: a window that shows is made active a moment later,
 // not at once as by the offscreen platform, and a menu never is (it takes the
-// keys while the window keeps the keyboard). Stands in front of the program's
-// own handler of the window system's events.
+// keys while the window keeps the keyboard). Requests are done one at a time,
+// a little apart, so that a window shown and then another made active become
+// active in two steps. Stands in front of the program's own handler of the
+// window system's events.
 class SlowActivation : public QWindowSystemEventHandler {
 public:
     SlowActivation() : next(QWindowSystemInterfacePrivate::eventHandler)
     {
+        clock.start();
         QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(next);
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
     }
@@ -127,7 +131,9 @@ public:
             const Qt::FocusReason reason = static_cast<Activated*>(event)->reason;
             if (window && window->type() == Qt::Popup)
                 return true;
-            QTimer::singleShot(100, qApp, [window, reason] {
+            const qint64 due = std::max(clock.elapsed() + 100, lastDue + 20);
+            lastDue = due;
+            QTimer::singleShot(due - clock.elapsed(), Qt::PreciseTimer, qApp, [window, reason] {
                 QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(window,
                                                                                                          reason);
             });
@@ -138,6 +144,8 @@ public:
 
 private:
     QWindowSystemEventHandler* next;
+    QElapsedTimer clock;
+    qint64 lastDue = 0;
 };
 
 // What the user sees of the program, for one run to be compared with another.
