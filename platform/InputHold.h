@@ -17,11 +17,12 @@ class QKeyEvent;
 // sends to a widget, joins one queue in the order given. The queue goes on
 // from the event loop one input at a time, each once the one before has
 // acted: the events it posted have run, and a window it showed is shown and
-// active (or 250 ms have passed), a menu it opened is open, the window that
-// had the keyboard has it again. A key goes to the window that has the
-// keyboard when it goes on, as a key typed then would; a key sent by code to
-// the widget it was sent to; a click or wheel turn to the window it was given
-// on, when that still shows.
+// active, a menu it opened is open, the window that had the keyboard has it
+// again, and the keyboard has stayed in one window a moment (or 250 ms have
+// passed in all). A key goes to the window that has the keyboard when it goes
+// on, as a key typed then would; a key sent by code to the widget it was sent
+// to; a click or wheel turn to the window it was given on, when that still
+// shows.
 //
 // A calculator key's pressed look holds the input given during it and ends as
 // soon as a press (of a key or a button) or a wheel turn is next in turn: its

@@ -4,9 +4,9 @@
 #include "engine/TapeWindow.h"
 #include "mainwindow/CalcWindow.h"
 #include "platform/InputHold.h"
-#include "platform/QtPlatform.h"
 #include "prefs/PreferencesWindow.h"
 #include "stats/ProgressBarWindow.h"
+#include "support/DesktopClock.h"
 #include "support/TestWindows.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QWindow>
 #include <QtTest>
@@ -26,28 +25,6 @@
 #include <qpa/qwindowsysteminterface_p.h>
 
 namespace {
-
-// The desktop's own clock, sleep and animated resizes; sound, speech and
-// message boxes go nowhere, and the preferences into a folder of the test.
-class Desktop : public QtPlatform {
-public:
-    Desktop() : previous(&platform()) { setPlatform(this); }
-    ~Desktop() override { setPlatform(previous); }
-
-    void playSound(const QString&) override {}
-    void speak(const QString&) override {}
-    void beep() override {}
-    void messageBox(const QString&) override {}
-    QString clipboardText() override { return {}; }
-    void setClipboardText(const QString&) override {}
-    QString preferencesFolder() override { return folder.path(); }
-    bool animatesWindows() override { return true; }
-
-    QTemporaryDir folder;
-
-private:
-    Platform* previous;
-};
 
 // One input as the user gives it: a key typed (press and release), or the
 // pointer moved onto a control, pressed or released there, or clicked.
@@ -193,7 +170,7 @@ public:
     Q_ENUM(When)
 
 private:
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<DesktopClock> desktop;
     std::unique_ptr<SlowActivation> windowManager;
     std::unique_ptr<CalcWindow> window;
     QPointer<QWidget> sheet;
@@ -494,7 +471,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { desktop = std::make_unique<Desktop>(); }
+    void initTestCase() { desktop = std::make_unique<DesktopClock>(); }
     void cleanup()
     {
         InputHold::SetPossibleKeys(nullptr);
